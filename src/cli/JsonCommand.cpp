@@ -1,0 +1,205 @@
+// nilara-cli json FILE.nlr: every computed figure as one JSON document.
+#include <cstdio>
+
+#include "cli/Commands.h"
+#include "cli/JsonWriter.h"
+#include "core/AppObjects.h"
+#include "core/Groups.h"
+#include "core/Project.h"
+
+namespace nilara::cli {
+
+namespace {
+
+struct Groups {
+    bool selected = false;
+    int size = 0;
+};
+
+// Brings every result up to date in the order of the all-analyses command.
+Groups RunAll(AppObjects& app) {
+    app.Skor.Calculate(app.Mentah, app.Analyses);  // only when the file asks for it
+    app.Reliabilitas.Reset();
+    app.Reliabilitas.Calculate(app.Skor);
+    Groups groups;
+    if (app.Skor.Count() > 0) {
+        groups.size = SelectGroups(app.Skor);
+        groups.selected = true;
+    }
+    app.Pembeda.Reset();
+    app.Pembeda.Calculate(app.Skor);
+    app.Kesukaran.Reset();
+    app.Kesukaran.Calculate(app.Skor);
+    app.Korelasi.Reset();
+    app.Korelasi.Calculate(app.Skor);
+    app.Pengecoh.Reset();
+    app.Pengecoh.Calculate(app.Mentah);
+    return groups;
+}
+
+void WriteScores(JsonWriter& j, const TDataSkor& skor) {
+    j.Key("scores");
+    j.BeginObject();
+    j.Key("JumButir"), j.Integer(skor.JumButir);
+    j.Key("Rata2"), j.Number(static_cast<double>(skor.Rata2));
+    j.Key("SD"), j.Number(static_cast<double>(skor.SD));
+    j.Key("IsUrutkanBerdSkor"), j.Bool(skor.IsUrutkanBerdSkor);
+    j.Key("BobotBetul"), j.Integer(skor.BobotBetul);
+    j.Key("BobotSalah"), j.Integer(skor.BobotSalah);
+    j.Key("rows");
+    j.BeginArray();
+    for (const auto& row : skor.List().Entries()) {
+        j.BeginObject();
+        j.Key("UrutanAwal"), j.Integer(row->UrutanAwal);
+        j.Key("Nama"), j.String(row->Nama);
+        j.Key("SkorButir"), j.String(row->SkorButir);
+        j.Key("JumBetul"), j.Integer(row->JumBetul);
+        j.Key("JumSalah"), j.Integer(row->JumSalah);
+        j.Key("JumBlank"), j.Integer(row->JumBlank);
+        j.Key("SkorAkhir"), j.Number(row->SkorAkhir);
+        j.Key("SkorDibobot"), j.Number(row->SkorDibobot);
+        j.EndObject();
+    }
+    j.EndArray();
+    j.EndObject();
+}
+
+void WriteGroups(JsonWriter& j, const TDataSkor& skor, const Groups& groups) {
+    j.Key("groups");
+    j.BeginObject();
+    j.Key("n"), j.Integer(groups.size);
+    const auto& rows = skor.List().Entries();
+    const int count = static_cast<int>(rows.size());
+    j.Key("upper");
+    j.BeginArray();
+    for (int p = 0; p < groups.size; ++p) j.Integer(rows[p]->UrutanAwal);
+    j.EndArray();
+    j.Key("lower");
+    j.BeginArray();
+    for (int p = count - groups.size; p < count; ++p) j.Integer(rows[p]->UrutanAwal);
+    j.EndArray();
+    j.EndObject();
+}
+
+void WriteAnalyses(JsonWriter& j, const AppObjects& app) {
+    j.Key("reliability");
+    j.BeginObject();
+    j.Key("CorrelationXY"), j.Number(app.Reliabilitas.CorrelationXY);
+    j.Key("Reliability"), j.Number(app.Reliabilitas.Reliability);
+    j.Key("rows");
+    j.BeginArray();
+    for (const auto& row : app.Reliabilitas.List().Entries()) {
+        j.BeginObject();
+        j.Key("SubjectName"), j.String(row->SubjectName);
+        j.Key("OddScore"), j.Number(row->OddScore);
+        j.Key("EvenScore"), j.Number(row->EvenScore);
+        j.Key("TotalScore"), j.Number(row->TotalScore);
+        j.EndObject();
+    }
+    j.EndArray();
+    j.EndObject();
+
+    j.Key("discrimination");
+    j.BeginObject();
+    j.Key("JumKel"), j.Integer(app.Pembeda.JumKel);
+    j.Key("rows");
+    j.BeginArray();
+    for (const auto& row : app.Pembeda.List().Entries()) {
+        j.BeginObject();
+        j.Key("NoButir"), j.Integer(row->NoButir);
+        j.Key("KelAtas"), j.Number(row->KelAtas);
+        j.Key("KelBawah"), j.Number(row->KelBawah);
+        j.Key("Beda"), j.Number(row->Beda);
+        j.Key("IndeksDP"), j.Number(row->IndeksDP);
+        j.EndObject();
+    }
+    j.EndArray();
+    j.EndObject();
+
+    j.Key("difficulty");
+    j.BeginObject();
+    j.Key("rows");
+    j.BeginArray();
+    for (const auto& row : app.Kesukaran.List().Entries()) {
+        j.BeginObject();
+        j.Key("NoButir"), j.Integer(row->NoButir);
+        j.Key("JmlBetul"), j.Integer(row->JmlBetul);
+        j.Key("TktKesukaran"), j.Number(row->TktKesukaran);
+        j.Key("Tafsiran"), j.String(row->Tafsiran);
+        j.EndObject();
+    }
+    j.EndArray();
+    j.EndObject();
+
+    j.Key("correlation");
+    j.BeginObject();
+    j.Key("rows");
+    j.BeginArray();
+    for (const auto& row : app.Korelasi.List().Entries()) {
+        j.BeginObject();
+        j.Key("ItemNumber"), j.Integer(row->ItemNumber);
+        j.Key("Correlation"), j.Number(row->Correlation);
+        j.Key("Significance"), j.String(row->Significance);
+        j.EndObject();
+    }
+    j.EndArray();
+    j.EndObject();
+
+    j.Key("distractors");
+    j.BeginObject();
+    j.Key("rows");
+    j.BeginArray();
+    for (const auto& row : app.Pengecoh.List().Entries()) {
+        j.BeginObject();
+        j.Key("NoButir"), j.Integer(row->NoButir);
+        j.Key("JmlBetul"), j.Integer(row->JmlBetul);
+        j.Key("JmlKosong"), j.Integer(row->JmlKosong);
+        j.Key("JmlPemilih");
+        j.BeginArray();
+        for (int count : row->JmlPemilih) j.Integer(count);
+        j.EndArray();
+        j.Key("IndeksPengecoh");
+        j.BeginArray();
+        for (double index : row->IndeksPengecoh) j.Number(index);
+        j.EndArray();
+        j.Key("Tanda");
+        j.BeginArray();
+        for (const auto& mark : row->Tanda) j.String(mark);
+        j.EndArray();
+        j.EndObject();
+    }
+    j.EndArray();
+    j.EndObject();
+}
+
+}  // namespace
+
+int Json(const std::vector<std::string>& args) {
+    if (args.size() != 1 || (!args[0].empty() && args[0][0] == '-'))
+        throw UsageError{"json takes exactly one project file"};
+    AppObjects app;
+    OpenProject(app, args[0]);
+    const Groups groups = RunAll(app);
+
+    // Nothing is printed unless every analysis succeeded.
+    JsonWriter j(stdout);
+    j.BeginObject();
+    j.Key("file"), j.String(app.Global.FileName);
+    j.Key("raw");
+    j.BeginObject();
+    j.Key("JumSubyek"), j.Integer(app.Mentah.JumSubyek);
+    j.Key("JumButir"), j.Integer(app.Mentah.JumButir);
+    j.Key("JumPilihan"), j.Integer(app.Mentah.JumPilihan);
+    j.Key("Kunci"), j.String(app.Mentah.Kunci);
+    j.EndObject();
+    WriteScores(j, app.Skor);
+    WriteGroups(j, app.Skor, groups);
+    WriteAnalyses(j, app);
+    j.EndObject();
+    std::string newline = "\n";
+    j.Flush();
+    std::fputs(newline.c_str(), stdout);
+    return std::fflush(stdout) == 0 ? kOk : kFailed;
+}
+
+}  // namespace nilara::cli

@@ -1,0 +1,138 @@
+#include "cli/JsonWriter.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace nilara::cli {
+
+namespace {
+
+// Length of the valid UTF-8 sequence starting at text[i], or 0.
+size_t Utf8Length(std::string_view text, size_t i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + length > text.size()) return 0;
+    for (size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
+}  // namespace
+
+void JsonWriter::Raw(std::string_view text) {
+    buffer_.append(text);
+    if (buffer_.size() > (1 << 20)) Flush();
+}
+
+void JsonWriter::BeforeValue() {
+    if (afterKey_) {
+        afterKey_ = false;
+        return;
+    }
+    if (!first_.empty()) {
+        if (!first_.back()) buffer_ += ',';
+        first_.back() = false;
+    }
+}
+
+void JsonWriter::BeginObject() {
+    BeforeValue();
+    Raw("{");
+    first_.push_back(true);
+}
+
+void JsonWriter::EndObject() {
+    first_.pop_back();
+    Raw("}");
+}
+
+void JsonWriter::BeginArray() {
+    BeforeValue();
+    Raw("[");
+    first_.push_back(true);
+}
+
+void JsonWriter::EndArray() {
+    first_.pop_back();
+    Raw("]");
+}
+
+void JsonWriter::Key(std::string_view key) {
+    BeforeValue();
+    WriteString(key);
+    buffer_ += ':';
+    afterKey_ = true;
+}
+
+void JsonWriter::String(std::string_view text) {
+    BeforeValue();
+    WriteString(text);
+}
+
+void JsonWriter::WriteString(std::string_view text) {
+    std::string out = "\"";
+    for (size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        const size_t length = Utf8Length(text, i);
+        if (length == 0) {
+            out += "\\ufffd";
+            ++i;
+            continue;
+        }
+        if (length > 1) {
+            out.append(text.substr(i, length));
+            i += length;
+            continue;
+        }
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                    out += escaped;
+                } else {
+                    out += c;
+                }
+        }
+        ++i;
+    }
+    out += '"';
+    Raw(out);
+}
+
+void JsonWriter::Number(double value) {
+    BeforeValue();
+    if (!std::isfinite(value)) {
+        Raw("null");
+        return;
+    }
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    Raw(std::string_view(text, result.ptr - text));
+}
+
+void JsonWriter::Integer(long long value) {
+    BeforeValue();
+    Raw(std::to_string(value));
+}
+
+void JsonWriter::Bool(bool value) {
+    BeforeValue();
+    Raw(value ? "true" : "false");
+}
+
+bool JsonWriter::Flush() {
+    if (!buffer_.empty()) {
+        const bool ok = std::fwrite(buffer_.data(), 1, buffer_.size(), out_) == buffer_.size();
+        buffer_.clear();
+        return ok;
+    }
+    return true;
+}
+
+}  // namespace nilara::cli

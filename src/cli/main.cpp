@@ -1,0 +1,59 @@
+// nilara-cli: the program's computations and reports without a display.
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.h"
+#include "core/Errors.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: nilara-cli COMMAND [ARGS]\n"
+    "\n"
+    "Commands:\n"
+    "  rescore FILE.nlr [-o OUT.nlr] [--weights RIGHT,WRONG]\n"
+    "      Open the project, score every subject again from the raw answers,\n"
+    "      optionally apply the weights of a right and a wrong answer, and save\n"
+    "      to OUT.nlr (default: back to FILE.nlr).\n"
+    "  json FILE.nlr\n"
+    "      Open the project, bring the scores up to date (only when the file\n"
+    "      says they are out of date), run every analysis in the order of\n"
+    "      \"Olah Semua Otomatis\" and print every figure as one JSON document.\n"
+    "\n"
+    "Errors are printed to standard error as the program shows them.\n"
+    "Exit status: 0 success, 1 the command failed, 2 wrong usage.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace nilara;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        std::fputs(kUsage, stderr);
+        return cli::kUsage;
+    }
+    const std::string command = args.front();
+    args.erase(args.begin());
+    try {
+        if (command == "-h" || command == "--help" || command == "help") {
+            std::fputs(kUsage, stdout);
+            return cli::kOk;
+        }
+        if (command == "rescore") return cli::Rescore(args);
+        if (command == "json") return cli::Json(args);
+        throw cli::UsageError{"unknown command: " + command};
+    } catch (const cli::UsageError& e) {
+        std::fprintf(stderr, "nilara-cli: %s\n\n%s", e.message.c_str(), kUsage);
+        return cli::kUsage;
+    } catch (const NilaraError& e) {
+        std::fprintf(stderr, "%s\n", ShownMessage(e.what()).c_str());
+        return cli::kFailed;
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "%s\n", ShownMessage("Out of memory").c_str());
+        return cli::kFailed;
+    }
+}

@@ -1,0 +1,30 @@
+#include "core/AnalButirSoal.h"
+
+#include "core/DataKesukaran.h"
+#include "core/DataKorelasiButir.h"
+#include "core/DataPembeda.h"
+#include "core/DataPengecoh.h"
+#include "core/DataReliabilitas.h"
+
+namespace nilara {
+
+TAnalButirSoal::TAnalButirSoal(TDataReliabilitas& reliabilitas, TDataPembeda& pembeda,
+                               TDataKesukaran& kesukaran, TDataKorelasiButir& korelasi,
+                               TDataPengecoh& pengecoh)
+    : reliabilitas_(reliabilitas),
+      pembeda_(pembeda),
+      kesukaran_(kesukaran),
+      korelasi_(korelasi),
+      pengecoh_(pengecoh) {}
+
+void TAnalButirSoal::SetNeedRecalc(bool value) {
+    reliabilitas_.NeedsRecalc = value;
+    pembeda_.NeedsRecalc = value;
+    kesukaran_.NeedsRecalc = value;
+    korelasi_.NeedsRecalc = value;
+    pengecoh_.NeedsRecalc = value;
+    if (value)
+        for (const auto& listener : groupListeners_) listener();
+}
+
+}  // namespace nilara

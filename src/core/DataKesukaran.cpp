@@ -1,0 +1,47 @@
+#include "core/DataKesukaran.h"
+
+#include <vector>
+
+#include "core/DataSkor.h"
+#include "core/Messages.h"
+
+namespace nilara {
+
+const char* DifficultyBand(double p) {
+    if (p >= 0 && p <= 15) return msg::kSangatSukar;
+    if (p > 15 && p <= 30) return msg::kSukar;
+    if (p > 30 && p <= 70) return msg::kSedang;
+    if (p > 70 && p <= 85) return msg::kMudah;
+    return msg::kSangatMudah;
+}
+
+void TDataKesukaran::Calculate(const TDataSkor& scores) {
+    const int items = std::max(scores.JumButir, 0);
+    std::vector<long long> right(items, 0);
+    const auto& rows = scores.List().Entries();
+    for (const auto& row : rows) {
+        const std::string& marks = row->SkorButir;
+        if (marks.size() >= static_cast<size_t>(items)) {
+            for (int k = 0; k < items; ++k) right[k] += marks[k] == '1';
+        } else {
+            for (int k = 0; k < items; ++k) right[k] += IsRight(marks, k);
+        }
+    }
+    const long long subjects = static_cast<long long>(rows.size());
+    for (int k = 0; k < items; ++k) {
+        auto row = std::make_unique<TItemKesukaran>();
+        row->NoButir = k + 1;
+        row->JmlBetul = static_cast<int>(right[k]);
+        items_.Add(std::move(row));
+    }
+    for (int k = 0; k < items; ++k) {
+        TItemKesukaran& row = Items(k);
+        if (subjects == 0) throw NilaraError(msg::kInvalidFloatOp);  // 0 / 0
+        row.TktKesukaran = static_cast<double>(static_cast<long double>(row.JmlBetul) /
+                                               static_cast<long double>(subjects) * 100.0L);
+        row.Tafsiran = DifficultyBand(row.TktKesukaran);
+    }
+    NeedsRecalc = false;
+}
+
+}  // namespace nilara

@@ -1,0 +1,34 @@
+#include "core/DataMentah.h"
+
+namespace nilara {
+
+void TJawaban::Reset() {
+    Nama.clear();
+    Jwb.clear();
+}
+
+TDataMentah::TDataMentah() {
+    OrderNumber = 0;
+    Reset();
+}
+
+void TDataMentah::Reset() {
+    items_.Clear();
+    Kunci.clear();
+    IsNeedRecalc = true;
+}
+
+std::unique_ptr<TData> TDataMentah::NewEmpty() const { return std::make_unique<TDataMentah>(); }
+
+void TDataMentah::TakeFrom(TData& loaded) {
+    auto& other = dynamic_cast<TDataMentah&>(loaded);
+    IsModified = other.IsModified;
+    IsNeedRecalc = other.IsNeedRecalc;
+    Kunci = std::move(other.Kunci);
+    JumSubyek = other.JumSubyek;
+    JumButir = other.JumButir;
+    JumPilihan = other.JumPilihan;
+    std::swap(items_, other.items_);
+}
+
+}  // namespace nilara

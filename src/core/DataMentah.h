@@ -1,0 +1,65 @@
+// The raw answer set: the key and every subject's answers, one character per
+// item ("a".."e" in either case, "*" typed blank, "#" empty cell, or the
+// empty string for a row without any answer).
+#pragma once
+
+#include <string>
+
+#include "core/Data.h"
+
+namespace nilara {
+
+class TJawaban : public TData {
+public:
+    pugi::xml_node Node;  // only during a load
+    std::string Nama;
+    std::string Jwb;
+
+    void Reset() override;
+    void SaveToXml(XmlWriter& out) override;
+    void LoadFromXml(const pugi::xml_node& root) override;
+};
+
+class TDataMentah : public TData {
+public:
+    TDataMentah();
+
+    bool IsModified = false;
+    bool IsNeedRecalc = true;
+    std::string Kunci;
+    int JumSubyek = 0;
+    int JumButir = 0;
+    int JumPilihan = 0;
+
+    // Empties the rows and the key and marks the scores out of date; the
+    // three counts and IsModified stay.
+    void Reset() override;
+    void SaveToXml(XmlWriter& out) override;
+    void LoadFromXml(const pugi::xml_node& root) override;
+    std::unique_ptr<TData> NewEmpty() const override;
+    void TakeFrom(TData& loaded) override;
+    void Saved() override { IsModified = false; }
+
+    int AddJawaban(std::unique_ptr<TJawaban> row) { return items_.Add(std::move(row)); }
+    TJawaban& Items(long long index) const { return items_[index]; }
+    int Count() const { return items_.Count(); }
+    const OwnedList<TJawaban>& List() const { return items_; }
+
+    // The lower-case letter of the last valid option ("a" for 1, "e" for 5).
+    char LastOptionLetter() const { return static_cast<char>(96 + JumPilihan); }
+
+private:
+    OwnedList<TJawaban> items_;
+};
+
+// The answer at 0-based item position `i`, a position beyond the end of a
+// short string reading as an empty cell.
+inline char AnswerAt(const std::string& answers, size_t i) {
+    return i < answers.size() ? answers[i] : '#';
+}
+
+// Upper case for "a".."z" only.
+inline char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+inline char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+}  // namespace nilara

@@ -1,0 +1,145 @@
+#include "core/DataSkor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "core/AnalButirSoal.h"
+#include "core/DataMentah.h"
+#include "core/Messages.h"
+
+namespace nilara {
+
+void TItemSkor::Reset() {
+    Nama.clear();
+    SkorButir.clear();
+    SkorAkhir = 0;
+}
+
+TDataSkor::TDataSkor() {
+    OrderNumber = 1;
+    Reset();
+}
+
+void TDataSkor::Reset() {
+    items_.Clear();
+    Rata2 = 0;
+    SD = 0;
+    IsUrutkanBerdSkor = false;
+    JumButir = 0;
+    BobotBetul = 1;
+    BobotSalah = 0;
+}
+
+std::unique_ptr<TData> TDataSkor::NewEmpty() const { return std::make_unique<TDataSkor>(); }
+
+void TDataSkor::TakeFrom(TData& loaded) {
+    auto& other = dynamic_cast<TDataSkor&>(loaded);
+    Rata2 = other.Rata2;
+    SD = other.SD;
+    IsUrutkanBerdSkor = other.IsUrutkanBerdSkor;
+    JumButir = other.JumButir;
+    BobotBetul = other.BobotBetul;
+    BobotSalah = other.BobotSalah;
+    std::swap(items_, other.items_);
+}
+
+void TDataSkor::Calculate(TDataMentah& raw, TAnalButirSoal& analyses) {
+    if (!raw.IsNeedRecalc) return;
+    Reset();
+    raw.IsNeedRecalc = false;
+    analyses.SetNeedRecalc(true);
+    try {
+        if (raw.Kunci.empty()) throw NilaraError(msg::kKunciBelumDiisi);
+        JumButir = raw.JumButir;
+        const size_t items = static_cast<size_t>(std::max(JumButir, 0));
+
+        // The key in upper case once, so the inner loop is a plain compare.
+        std::string key(items, '#');
+        for (size_t i = 0; i < items; ++i) key[i] = UpperAscii(AnswerAt(raw.Kunci, i));
+
+        items_.Reserve(std::max(raw.JumSubyek, 0));
+        for (int k = 0; k < raw.JumSubyek; ++k) {
+            const TJawaban& answers = raw.Items(k);
+            auto row = std::make_unique<TItemSkor>();
+            row->Nama = answers.Nama;
+            row->UrutanAwal = k;
+            row->SkorButir.resize(items);
+            // An empty row stands for a blank on every item.
+            const bool allBlank = answers.Jwb.empty();
+            int right = 0, blank = 0, wrong = 0;
+            for (size_t i = 0; i < items; ++i) {
+                const char answer = allBlank ? '*' : AnswerAt(answers.Jwb, i);
+                char mark;
+                if (UpperAscii(answer) == key[i]) {
+                    mark = '1';
+                    ++right;
+                } else if (answer == '*' || answer == '#') {
+                    mark = '*';
+                    ++blank;
+                } else {
+                    mark = '-';
+                    ++wrong;
+                }
+                row->SkorButir[i] = mark;
+            }
+            row->JumBetul = right;
+            row->JumSalah = wrong;
+            row->JumBlank = blank;
+            row->SkorAkhir = right;
+            items_.Add(std::move(row));
+        }
+        ApplyWeights(raw.JumSubyek);
+        ComputeMeanAndSD();
+    } catch (...) {
+        // A failed scoring leaves no scores that could pass for up to date.
+        raw.IsNeedRecalc = true;
+        throw;
+    }
+}
+
+void TDataSkor::ApplyWeights(int subjects) {
+    for (int k = 0; k < subjects; ++k) {
+        TItemSkor& row = Items(k);
+        // 32-bit integer arithmetic, as the weights and counts are; wrapping
+        // is done in unsigned to stay defined.
+        const auto weighted = static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(BobotBetul) * static_cast<std::uint32_t>(row.JumBetul) +
+            static_cast<std::uint32_t>(BobotSalah) * static_cast<std::uint32_t>(row.JumSalah));
+        row.SkorDibobot = weighted;
+    }
+}
+
+void TDataSkor::ComputeMeanAndSD() {
+    const auto& rows = items_.Entries();
+    scoreCopy_.resize(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) scoreCopy_[i] = rows[i]->SkorAkhir;
+    const size_t n = scoreCopy_.size();
+    if (n == 0) throw NilaraError(msg::kInvalidFloatOp);  // 0 / 0
+    if (n == 1) {
+        Rata2 = scoreCopy_[0];
+        SD = scoreCopy_[0];
+        return;
+    }
+    long double sum = 0;
+    for (double x : scoreCopy_) sum += x;
+    Rata2 = sum / static_cast<long double>(n);
+    long double squares = 0;
+    for (double x : scoreCopy_) squares += (Rata2 - x) * (Rata2 - x);
+    SD = std::sqrt(squares / static_cast<long double>(n - 1));
+}
+
+void TDataSkor::Sort(bool rawOrder) {
+    auto& rows = items_.Entries();
+    if (rawOrder) {
+        std::sort(rows.begin(), rows.end(),
+                  [](const auto& a, const auto& b) { return a->UrutanAwal < b->UrutanAwal; });
+    } else {
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+            if (a->SkorAkhir != b->SkorAkhir) return a->SkorAkhir > b->SkorAkhir;
+            return a->UrutanAwal < b->UrutanAwal;
+        });
+    }
+}
+
+}  // namespace nilara

@@ -1,0 +1,71 @@
+// The scoring result: one row per subject with its right, wrong and blank
+// counts, item score string ("1" right, "-" wrong, "*" blank), raw and
+// weighted score, and the mean and standard deviation of the raw scores.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Data.h"
+
+namespace nilara {
+
+class TDataMentah;
+class TAnalButirSoal;
+
+class TItemSkor : public TData {
+public:
+    pugi::xml_node Node;  // only during a load
+    int UrutanAwal = 0;   // index in the raw answer set; restores raw order
+    std::string Nama;
+    int JumBetul = 0;
+    int JumSalah = 0;
+    int JumBlank = 0;
+    double SkorDibobot = 0;
+    double SkorAkhir = 0;
+    std::string SkorButir;
+
+    void Reset() override;
+    void SaveToXml(XmlWriter& out) override;
+    void LoadFromXml(const pugi::xml_node& root) override;
+};
+
+class TDataSkor : public TData {
+public:
+    TDataSkor();
+
+    long double Rata2 = 0;
+    long double SD = 0;
+    bool IsUrutkanBerdSkor = false;
+    int JumButir = 0;
+    int BobotBetul = 1;
+    int BobotSalah = 0;
+
+    void Reset() override;
+    void SaveToXml(XmlWriter& out) override;
+    void LoadFromXml(const pugi::xml_node& root) override;
+    std::unique_ptr<TData> NewEmpty() const override;
+    void TakeFrom(TData& loaded) override;
+
+    int AddItem(std::unique_ptr<TItemSkor> row) { return items_.Add(std::move(row)); }
+    TItemSkor& Items(long long index) const { return items_[index]; }
+    int Count() const { return items_.Count(); }
+    const OwnedList<TItemSkor>& List() const { return items_; }
+
+    // Rescores every subject when the raw answers say so; otherwise nothing
+    // changes. On success the rows are in raw-data order.
+    void Calculate(TDataMentah& raw, TAnalButirSoal& analyses);
+    // SkorDibobot = BobotBetul * JumBetul + BobotSalah * JumSalah for the
+    // first `subjects` rows (the raw answer set's JumSubyek).
+    void ApplyWeights(int subjects);
+    void ComputeMeanAndSD();
+    // True: raw-data order (UrutanAwal ascending). False: score order
+    // (SkorAkhir descending, equal scores by UrutanAwal ascending).
+    void Sort(bool rawOrder);
+
+private:
+    std::vector<double> scoreCopy_;  // working copy for the mean and SD
+    OwnedList<TItemSkor> items_;
+};
+
+}  // namespace nilara

@@ -1,0 +1,33 @@
+// Every user-visible text of the data and analysis layer, in one place so a
+// translation can be added without touching the logic. "%s" and "%d" mark
+// where FormatMessage puts its arguments.
+#pragma once
+
+namespace nilara::msg {
+
+inline constexpr const char* kListIndexOutOfBounds = "List index out of bounds (%d)";
+inline constexpr const char* kInvalidFloatOp = "Invalid floating point operation";
+inline constexpr const char* kFloatDivByZero = "Floating point division by zero";
+
+inline constexpr const char* kKunciBelumDiisi =
+    "Ada sedikit masalah, kunci belum diisi. Mohon isi kunci terlebih dahulu. Untuk mengisinya, "
+    "pilih \"Kembali ke Menu Utama\" lalu pilih \"Edit Data Mentah\" selanjutnya isi baris pertama";
+inline constexpr const char* kDayaPembedaKelompokNol =
+    "Maaf, daya pembeda tidak bisa dihitung karena jumlah subyek kelompok = 0";
+
+inline constexpr const char* kDefaultFileName = "Belum_ada_nama.nlr";
+
+// Interpretation bands of the difficulty index.
+inline constexpr const char* kSangatSukar = "Sangat Sukar";
+inline constexpr const char* kSukar = "Sukar";
+inline constexpr const char* kSedang = "Sedang";
+inline constexpr const char* kMudah = "Mudah";
+inline constexpr const char* kSangatMudah = "Sangat Mudah";
+
+// Significance verdicts of the item-total correlation.
+inline constexpr const char* kSangatSignifikan = "Sangat Signifikan";
+inline constexpr const char* kSignifikan = "Signifikan";
+inline constexpr const char* kTidakSignifikan = "-";
+inline constexpr const char* kNan = "NAN";
+
+}  // namespace nilara::msg

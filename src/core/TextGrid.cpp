@@ -1,0 +1,202 @@
+#include "core/TextGrid.h"
+
+#include <algorithm>
+
+namespace nilara {
+
+namespace {
+
+// A packed row is a sequence of cells, each a length in base-128 digits (the
+// high bit set on every digit but the last) followed by the text.
+size_t ReadLength(const std::string& row, size_t& pos) {
+    size_t length = 0;
+    int shift = 0;
+    while (pos < row.size()) {
+        const auto byte = static_cast<unsigned char>(row[pos++]);
+        length |= static_cast<size_t>(byte & 0x7f) << shift;
+        if (!(byte & 0x80)) break;
+        shift += 7;
+    }
+    return length;
+}
+
+void WriteLength(std::string& out, size_t length) {
+    while (length >= 0x80) {
+        out += static_cast<char>((length & 0x7f) | 0x80);
+        length >>= 7;
+    }
+    out += static_cast<char>(length);
+}
+
+// Byte range [begin, end) of cell `col` in a packed row, or begin == npos
+// when the row holds fewer cells.
+struct CellSpan {
+    size_t headerBegin = std::string::npos;
+    size_t textBegin = 0;
+    size_t textEnd = 0;
+};
+
+CellSpan FindCell(const std::string& row, int col) {
+    size_t pos = 0;
+    for (int c = 0; pos < row.size(); ++c) {
+        const size_t header = pos;
+        const size_t length = ReadLength(row, pos);
+        if (c == col) return {header, pos, pos + length};
+        pos += length;
+    }
+    return {};
+}
+
+int CellsIn(const std::string& row) {
+    size_t pos = 0;
+    int cells = 0;
+    while (pos < row.size()) {
+        pos += ReadLength(row, pos);
+        ++cells;
+    }
+    return cells;
+}
+
+// Drops the cells from `col` on.
+void TruncateRow(std::string& row, int col) {
+    const CellSpan span = FindCell(row, col);
+    if (span.headerBegin != std::string::npos) row.resize(span.headerBegin);
+}
+
+}  // namespace
+
+TextGrid::TextGrid(int colCount, int rowCount) : colCount_(std::max(colCount, 0)) {
+    rows_.resize(std::max(rowCount, 0));
+    colWidths_.assign(colCount_, -1);
+}
+
+void TextGrid::SetColCount(int count) {
+    count = std::max(count, 0);
+    if (count == colCount_) return;
+    if (count < colCount_)
+        for (auto& row : rows_) TruncateRow(row, count);
+    colCount_ = count;
+    colWidths_.resize(count, -1);
+    Changed();
+}
+
+void TextGrid::SetRowCount(int count) {
+    count = std::max(count, 0);
+    if (count == RowCount()) return;
+    rows_.resize(count);
+    if (static_cast<size_t>(count) * 4 < rows_.capacity()) rows_.shrink_to_fit();
+    Changed();
+}
+
+void TextGrid::SetFixed(int cols, int rows) {
+    fixedCols_ = std::max(cols, 0);
+    fixedRows_ = std::max(rows, 0);
+    Changed();
+}
+
+std::string_view TextGrid::Cell(int col, int row) const {
+    if (col < 0 || col >= colCount_ || row < 0 || row >= RowCount()) return {};
+    const std::string& packed = rows_[row];
+    const CellSpan span = FindCell(packed, col);
+    if (span.headerBegin == std::string::npos) return {};
+    return std::string_view(packed).substr(span.textBegin, span.textEnd - span.textBegin);
+}
+
+std::vector<std::string_view> TextGrid::RowCells(int row) const {
+    std::vector<std::string_view> cells(colCount_);
+    if (row < 0 || row >= RowCount()) return cells;
+    const std::string& packed = rows_[row];
+    size_t pos = 0;
+    for (int c = 0; c < colCount_ && pos < packed.size(); ++c) {
+        const size_t length = ReadLength(packed, pos);
+        cells[c] = std::string_view(packed).substr(pos, length);
+        pos += length;
+    }
+    return cells;
+}
+
+void TextGrid::SetCell(int col, int row, std::string_view text) {
+    if (col < 0 || col >= colCount_ || row < 0 || row >= RowCount()) return;
+    std::string& packed = rows_[row];
+    const int present = CellsIn(packed);
+    if (col >= present) {
+        if (text.empty()) return;  // cells past the end already read as empty
+        for (int c = present; c < col; ++c) WriteLength(packed, 0);
+        WriteLength(packed, text.size());
+        packed.append(text);
+    } else {
+        const CellSpan span = FindCell(packed, col);
+        std::string cell;
+        WriteLength(cell, text.size());
+        cell.append(text);
+        packed.replace(span.headerBegin, span.textEnd - span.headerBegin, cell);
+    }
+    Changed();
+}
+
+void TextGrid::SetCells(int row, int startCol, const std::vector<std::string_view>& cells) {
+    if (row < 0 || row >= RowCount() || startCol < 0 || startCol >= colCount_) return;
+    std::vector<std::string_view> current = RowCells(row);
+    for (size_t i = 0; i < cells.size() && startCol + i < current.size(); ++i)
+        current[startCol + i] = cells[i];
+    int last = static_cast<int>(current.size());
+    while (last > 0 && current[last - 1].empty()) --last;
+    std::string packed;
+    for (int c = 0; c < last; ++c) {
+        WriteLength(packed, current[c].size());
+        packed.append(current[c]);
+    }
+    rows_[row] = std::move(packed);  // the views point into the old text until here
+    Changed();
+}
+
+void TextGrid::SetDefaultColWidth(int width) {
+    defaultColWidth_ = width;
+    Changed();
+}
+
+int TextGrid::ColWidth(int col) const {
+    if (col < 0 || col >= colCount_ || colWidths_[col] < 0) return defaultColWidth_;
+    return colWidths_[col];
+}
+
+void TextGrid::SetColWidth(int col, int width) {
+    if (col < 0 || col >= colCount_) return;
+    colWidths_[col] = width;
+    Changed();
+}
+
+void TextGrid::EndUpdate() {
+    if (updateDepth_ > 0 && --updateDepth_ == 0 && pending_) {
+        pending_ = false;
+        if (listener_) listener_();
+    }
+}
+
+void TextGrid::ClearRow(int row) {
+    if (row < 0 || row >= RowCount() || rows_[row].empty()) return;
+    rows_[row].clear();
+    Changed();
+}
+
+void TextGrid::InsertRow(int row) {
+    row = std::clamp(row, 0, RowCount());
+    rows_.insert(rows_.begin() + row, std::string());
+    Changed();
+}
+
+void TextGrid::DeleteRow(int row) {
+    if (row < 0 || row >= RowCount()) return;
+    rows_.erase(rows_.begin() + row);
+    Changed();
+}
+
+void TextGrid::Changed() {
+    if (updateDepth_ > 0) {
+        pending_ = true;
+        return;
+    }
+    if (listener_) listener_();
+}
+
+}  // namespace nilara

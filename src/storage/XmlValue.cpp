@@ -1,0 +1,90 @@
+#include "storage/XmlValue.h"
+
+#include <cstring>
+
+#include "core/Errors.h"
+#include "core/NumberText.h"
+#include "storage/StorageMessages.h"
+
+namespace nilara::xml {
+
+namespace {
+
+bool IsBlank(std::string_view text) {
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+    return true;
+}
+
+// The element's text content; whitespace-only text reads as empty.
+std::string_view ElementText(const pugi::xml_node& element, std::string& joined) {
+    if (!element) return {};
+    // Text before any child is kept in the element itself.
+    std::string_view text = element.value();
+    bool pieces = false;
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        switch (child.type()) {
+            case pugi::node_element:
+                throw NilaraError(msg::kNotSingleTextNode);
+            case pugi::node_pcdata:
+            case pugi::node_cdata:
+                if (!pieces) joined.assign(text);
+                pieces = true;
+                joined += child.value();
+                break;
+            default:  // comments and processing instructions carry no text
+                break;
+        }
+    }
+    if (pieces) text = joined;
+    return IsBlank(text) ? std::string_view() : text;
+}
+
+}  // namespace
+
+pugi::xml_node Child(const pugi::xml_node& parent, const char* name) {
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element && std::strcmp(child.name(), name) == 0) return child;
+    return {};
+}
+
+std::string Text(const pugi::xml_node& parent, const char* name) {
+    std::string joined;
+    return std::string(ElementText(Child(parent, name), joined));
+}
+
+int Integer(const pugi::xml_node& parent, const char* name) {
+    std::string joined;
+    const std::string_view text = ElementText(Child(parent, name), joined);
+    int value = 0;
+    if (!ParseInt(text, value)) throw NilaraError(FormatMessage(msg::kNotValidInteger, text));
+    return value;
+}
+
+bool Boolean(const pugi::xml_node& parent, const char* name) {
+    std::string joined;
+    const std::string_view text = ElementText(Child(parent, name), joined);
+    long double number = 0;
+    if (ParseDecimal(text, number)) return number != 0;
+    std::string lower(text);
+    for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    if (lower == "true") return true;
+    if (lower == "false") return false;
+    throw NilaraError(FormatMessage(msg::kNotValidBoolean, text));
+}
+
+long double Decimal(const pugi::xml_node& parent, const char* name) {
+    std::string joined;
+    const std::string_view text = ElementText(Child(parent, name), joined);
+    long double value = 0;
+    if (!ParseDecimal(text, value)) throw NilaraError(FormatMessage(msg::kNotValidFloat, text));
+    return value;
+}
+
+unsigned ParseOptions() {
+    // Text is stored in its element (half the nodes of a separate text node);
+    // entities and line ends decoded as usual; whitespace-only text dropped.
+    return pugi::parse_default | pugi::parse_embed_pcdata;
+}
+
+}  // namespace nilara::xml

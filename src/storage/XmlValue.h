@@ -1,0 +1,26 @@
+// Reading values from a parsed project file, with the lookup rules every
+// section follows: the first child of a name counts, a missing child reads as
+// empty text, whitespace-only text reads as empty, and an element holding
+// other elements cannot be read as a value.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+namespace nilara::xml {
+
+// The first child element named `name` (a null node when there is none).
+pugi::xml_node Child(const pugi::xml_node& parent, const char* name);
+
+// The text of the child `name` of `parent`.
+std::string Text(const pugi::xml_node& parent, const char* name);
+int Integer(const pugi::xml_node& parent, const char* name);
+bool Boolean(const pugi::xml_node& parent, const char* name);
+long double Decimal(const pugi::xml_node& parent, const char* name);
+
+// The parse options every load uses (text kept inside its element).
+unsigned ParseOptions();
+
+}  // namespace nilara::xml
