@@ -19,5 +19,6 @@ struct UsageError {
 
 int Rescore(const std::vector<std::string>& args);
 int Json(const std::vector<std::string>& args);
+int Report(const std::vector<std::string>& args);
 
 }  // namespace nilara::cli

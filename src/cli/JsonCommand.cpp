@@ -3,9 +3,9 @@
 
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
-#include "core/AppObjects.h"
+#include "report/AppObjects.h"
 #include "core/Groups.h"
-#include "core/Project.h"
+#include "report/Project.h"
 
 namespace nilara::cli {
 

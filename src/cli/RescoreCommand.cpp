@@ -2,9 +2,9 @@
 #include <string>
 
 #include "cli/Commands.h"
-#include "core/AppObjects.h"
+#include "report/AppObjects.h"
 #include "core/NumberText.h"
-#include "core/Project.h"
+#include "report/Project.h"
 
 namespace nilara::cli {
 

@@ -23,6 +23,16 @@ constexpr const char* kUsage =
     "      Open the project, bring the scores up to date (only when the file\n"
     "      says they are out of date), run every analysis in the order of\n"
     "      \"Olah Semua Otomatis\" and print every figure as one JSON document.\n"
+    "  report FILE.nlr [--view NAME] [--decimal-separator SEP] [--output OUT.txt]\n"
+    "      Open the project as \"Baca File yg Ada\" does, run \"Olah Semua\n"
+    "      Otomatis\" and print its preview, one line per preview line. With\n"
+    "      --view, print the report of one window as its \"Cetak\" does after\n"
+    "      the window was shown; NAME is one of skor, skor-dibobot,\n"
+    "      reliabilitas, unggul-asor, daya-pembeda, kesukaran, korelasi,\n"
+    "      pengecoh. Numbers use the decimal separator of the user's locale\n"
+    "      (LC_ALL, LC_NUMERIC, LANG) unless --decimal-separator names one.\n"
+    "      --output appends the report to a text file (CR LF line ends) the\n"
+    "      way \"Cetak ke file\" does, instead of printing it.\n"
     "\n"
     "Errors are printed to standard error as the program shows them.\n"
     "Exit status: 0 success, 1 the command failed, 2 wrong usage.\n";
@@ -45,6 +55,7 @@ int main(int argc, char** argv) {
         }
         if (command == "rescore") return cli::Rescore(args);
         if (command == "json") return cli::Json(args);
+        if (command == "report") return cli::Report(args);
         throw cli::UsageError{"unknown command: " + command};
     } catch (const cli::UsageError& e) {
         std::fprintf(stderr, "nilara-cli: %s\n\n%s", e.message.c_str(), kUsage);

@@ -18,13 +18,16 @@ const char* DifficultyBand(double p) {
 void TDataKesukaran::Calculate(const TDataSkor& scores) {
     const int items = std::max(scores.JumButir, 0);
     std::vector<long long> right(items, 0);
+    long long* counts = right.data();
     const auto& rows = scores.List().Entries();
-    for (const auto& row : rows) {
-        const std::string& marks = row->SkorButir;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        PrefetchRowsAhead(rows, i);
+        const std::string& marks = rows[i]->SkorButir;
         if (marks.size() >= static_cast<size_t>(items)) {
-            for (int k = 0; k < items; ++k) right[k] += marks[k] == '1';
+            const char* m = marks.data();
+            for (int k = 0; k < items; ++k) counts[k] += m[k] == '1';
         } else {
-            for (int k = 0; k < items; ++k) right[k] += IsRight(marks, k);
+            for (int k = 0; k < items; ++k) counts[k] += IsRight(marks, k);
         }
     }
     const long long subjects = static_cast<long long>(rows.size());

@@ -40,17 +40,32 @@ void TDataKorelasiButir::Calculate(const TDataSkor& scores) {
     // One pass: the Y sums are the same for every item; per item only the
     // count of right answers (sum X = sum X^2) and the sum of Y over them.
     // Every term is a whole number, so the double sums are exact in any order.
+    // Without branches: a wrong answer adds 0 to both sums, which leaves them
+    // exactly as they were.
     double sumY = 0, sumY2 = 0;
     std::vector<double> sumX(items, 0), sumXY(items, 0);
-    for (const auto& row : rows) {
-        const double y = row->SkorAkhir;
+    double* x = sumX.data();
+    double* xy = sumXY.data();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        PrefetchRowsAhead(rows, i);
+        const TItemSkor& row = *rows[i];
+        const double y = row.SkorAkhir;
         sumY += y;
         sumY2 += y * y;
-        const std::string& marks = row->SkorButir;
-        for (int k = 0; k < items; ++k) {
-            if (IsRight(marks, k)) {
-                sumX[k] += 1;
-                sumXY[k] += y;
+        const std::string& marks = row.SkorButir;
+        if (marks.size() >= static_cast<size_t>(items)) {
+            const char* m = marks.data();
+            for (int k = 0; k < items; ++k) {
+                const bool right = m[k] == '1';
+                x[k] += right ? 1.0 : 0.0;
+                xy[k] += right ? y : 0.0;
+            }
+        } else {
+            for (int k = 0; k < items; ++k) {
+                if (IsRight(marks, k)) {
+                    x[k] += 1;
+                    xy[k] += y;
+                }
             }
         }
     }

@@ -19,9 +19,15 @@ void TDataPembeda::Calculate(TDataSkor& scores) {
     std::vector<long long> upper(items, 0), lower(items, 0);
     const auto& rows = scores.List().Entries();
     auto count = [&](int position, std::vector<long long>& into) {
+        PrefetchRowsAhead(rows, position);
         const std::string& marks = rows[position]->SkorButir;
-        for (int k = 0; k < items; ++k)
-            if (IsRight(marks, k)) ++into[k];
+        long long* counts = into.data();
+        if (marks.size() >= static_cast<size_t>(items)) {
+            const char* m = marks.data();
+            for (int k = 0; k < items; ++k) counts[k] += m[k] == '1';
+        } else {
+            for (int k = 0; k < items; ++k) counts[k] += IsRight(marks, k);
+        }
     };
     for (int p = 0; p < n; ++p) count(p, upper);
     for (int p = subjects - n; p < subjects; ++p) count(p, lower);

@@ -33,12 +33,24 @@ void TDataReliabilitas::Calculate(const TDataSkor& scores) {
     double sumA = 0, sumB = 0, sumA2 = 0, sumB2 = 0, sumAB = 0;
     const auto& rows = scores.List().Entries();
     items_.Reserve(items_.Count() + rows.size());
-    for (const auto& subject : rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        PrefetchRowsAhead(rows, i);
+        const TItemSkor* subject = rows[i].get();
         const std::string& marks = subject->SkorButir;
         int odd = 0, even = 0;
         // Item k (1-based) is odd when its 0-based position is even.
-        for (int k = 0; k < items; ++k)
-            if (IsRight(marks, k)) ++((k % 2 == 0) ? odd : even);
+        if (marks.size() >= static_cast<size_t>(items)) {
+            const char* m = marks.data();
+            int k = 0;
+            for (; k + 1 < items; k += 2) {
+                odd += m[k] == '1';
+                even += m[k + 1] == '1';
+            }
+            if (k < items) odd += m[k] == '1';
+        } else {
+            for (int k = 0; k < items; ++k)
+                if (IsRight(marks, k)) ++((k % 2 == 0) ? odd : even);
+        }
         auto row = std::make_unique<TItemReliabilitas>();
         row->SetScores(odd, even);
         row->SubjectName = subject->Nama;

@@ -6,6 +6,7 @@
 
 #include "core/AnalButirSoal.h"
 #include "core/DataMentah.h"
+#include "core/Limits.h"
 #include "core/Messages.h"
 
 namespace nilara {
@@ -67,24 +68,22 @@ void TDataSkor::Calculate(TDataMentah& raw, TAnalButirSoal& analyses) {
             row->SkorButir.resize(items);
             // An empty row stands for a blank on every item.
             const bool allBlank = answers.Jwb.empty();
-            int right = 0, blank = 0, wrong = 0;
+            const bool full = answers.Jwb.size() >= items;
+            const char* jwb = answers.Jwb.data();
+            char* marks = row->SkorButir.data();
+            int right = 0, blank = 0;
+            // Without branches: right and wrong answers come in no pattern, so
+            // a branch per answer would be mispredicted half the time.
             for (size_t i = 0; i < items; ++i) {
-                const char answer = allBlank ? '*' : AnswerAt(answers.Jwb, i);
-                char mark;
-                if (UpperAscii(answer) == key[i]) {
-                    mark = '1';
-                    ++right;
-                } else if (answer == '*' || answer == '#') {
-                    mark = '*';
-                    ++blank;
-                } else {
-                    mark = '-';
-                    ++wrong;
-                }
-                row->SkorButir[i] = mark;
+                const char answer = allBlank ? '*' : full ? jwb[i] : AnswerAt(answers.Jwb, i);
+                const bool isRight = UpperAscii(answer) == key[i];
+                const bool isBlank = !isRight & ((answer == '*') | (answer == '#'));
+                marks[i] = isRight ? '1' : isBlank ? '*' : '-';
+                right += isRight;
+                blank += isBlank;
             }
             row->JumBetul = right;
-            row->JumSalah = wrong;
+            row->JumSalah = static_cast<int>(items) - right - blank;
             row->JumBlank = blank;
             row->SkorAkhir = right;
             items_.Add(std::move(row));
@@ -129,12 +128,53 @@ void TDataSkor::ComputeMeanAndSD() {
     SD = std::sqrt(squares / static_cast<long double>(n - 1));
 }
 
+namespace {
+
+// Score order by counting, for the usual case of a list in raw-data order
+// (UrutanAwal strictly ascending) whose scores are whole numbers from 0 to
+// kMaxJumButir, as scoring leaves it. The order is then the same as the
+// comparison sort's: scores descending, equal scores in their present,
+// ascending UrutanAwal order. It needs no comparison that reads two rows
+// scattered in memory. Returns false, with the list untouched, when the
+// list does not qualify.
+bool CountingSortByScore(std::vector<std::unique_ptr<TItemSkor>>& rows) {
+    const size_t n = rows.size();
+    std::vector<std::uint32_t> place(n);  // each row's score, then its new position
+    std::vector<std::uint32_t> start(kMaxJumButir + 1, 0);
+    for (size_t i = 0; i < n; ++i) {
+        const TItemSkor& row = *rows[i];
+        if (i > 0 && row.UrutanAwal <= rows[i - 1]->UrutanAwal) return false;
+        const double score = row.SkorAkhir;
+        if (!(score >= 0 && score <= kMaxJumButir) || score != std::floor(score)) return false;
+        place[i] = static_cast<std::uint32_t>(score);
+        ++start[place[i]];
+    }
+    std::uint32_t next = 0;  // the highest score first
+    for (int score = kMaxJumButir; score >= 0; --score) {
+        const std::uint32_t count = start[score];
+        start[score] = next;
+        next += count;
+    }
+    for (size_t i = 0; i < n; ++i) place[i] = start[place[i]]++;
+    // Move every row to its place, one cycle of the permutation at a time.
+    for (std::uint32_t i = 0; i < n; ++i) {
+        while (place[i] != i) {
+            const std::uint32_t j = place[i];
+            std::swap(rows[i], rows[j]);
+            std::swap(place[i], place[j]);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void TDataSkor::Sort(bool rawOrder) {
     auto& rows = items_.Entries();
     if (rawOrder) {
         std::sort(rows.begin(), rows.end(),
                   [](const auto& a, const auto& b) { return a->UrutanAwal < b->UrutanAwal; });
-    } else {
+    } else if (!CountingSortByScore(rows)) {
         std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
             if (a->SkorAkhir != b->SkorAkhir) return a->SkorAkhir > b->SkorAkhir;
             return a->UrutanAwal < b->UrutanAwal;

@@ -68,4 +68,21 @@ private:
     OwnedList<TItemSkor> items_;
 };
 
+// The rows lie wherever they were allocated, so a loop over a list in score
+// order jumps around memory. Loops that read every row's SkorButir call this
+// at row i to have the rows a little further on fetched meanwhile.
+inline void PrefetchRowsAhead(const std::vector<std::unique_ptr<TItemSkor>>& rows, size_t i) {
+    constexpr size_t kRowAhead = 16, kMarksAhead = 8;
+    if (i + kRowAhead < rows.size()) {
+        const char* row = reinterpret_cast<const char*>(rows[i + kRowAhead].get());
+        __builtin_prefetch(row);
+        __builtin_prefetch(row + 64);
+    }
+    if (i + kMarksAhead < rows.size()) {
+        const char* marks = rows[i + kMarksAhead]->SkorButir.data();
+        __builtin_prefetch(marks);
+        __builtin_prefetch(marks + 64);
+    }
+}
+
 }  // namespace nilara

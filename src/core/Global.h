@@ -35,6 +35,9 @@ public:
     const Rgb HeaderColor = colors::kHeader;
     const int HeaderFontSize = 8;
     std::string FileName = msg::kDefaultFileName;
+    // The decimal separator of the user's regional settings, for numbers in
+    // windows and reports (project files always use ".").
+    char DecimalSeparator = '.';
 
     // (space - extent) / 2, truncated toward zero.
     static int CenterOffset(int space, int extent) { return (space - extent) / 2; }
@@ -47,6 +50,13 @@ public:
     // their own: the file-name part of FileName is the default name.
     bool HasDefaultName() const;
 };
+
+// The decimal separator of a locale name as found in LC_ALL, LC_NUMERIC or
+// LANG ("id_ID.UTF-8" gives ","; "C", "POSIX" and unknown names give ".").
+char DecimalSeparatorOfLocale(std::string_view localeName);
+// The separator of the user's locale: the first non-empty of LC_ALL,
+// LC_NUMERIC and LANG.
+char UserDecimalSeparator();
 
 // The file-name part of a path, without its folder.
 std::string_view BaseName(std::string_view path);

@@ -154,8 +154,10 @@ std::string FormatMessage(std::string_view pattern, std::initializer_list<std::s
 bool ParseInt(std::string_view text, int& value) {
     if (text.empty()) return false;
     std::string_view digits = text;
-    if (digits[0] == '+') digits.remove_prefix(1);
-    if (digits.empty() || digits[0] == '+') return false;
+    const bool plus = digits[0] == '+';
+    if (plus) digits.remove_prefix(1);
+    // One sign at most: from_chars would still take the "-" of "+-1".
+    if (digits.empty() || digits[0] == '+' || (plus && digits[0] == '-')) return false;
     int parsed = 0;
     const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
     if (ec != std::errc() || ptr != digits.data() + digits.size()) return false;

@@ -191,6 +191,24 @@ void TextGrid::DeleteRow(int row) {
     Changed();
 }
 
+void ClearGridCells(TextGrid& grid) {
+    GridUpdate update(grid);
+    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+        if (grid.FixedCols() == 0) {
+            grid.ClearRow(r);
+            continue;
+        }
+        std::vector<std::string_view> cells = grid.RowCells(r);
+        bool empty = true;
+        for (int c = grid.FixedCols(); c < static_cast<int>(cells.size()); ++c) empty = empty && cells[c].empty();
+        if (empty) continue;
+        std::vector<std::string> fixed(cells.begin(), cells.begin() + std::min<size_t>(grid.FixedCols(), cells.size()));
+        grid.ClearRow(r);
+        std::vector<std::string_view> keep(fixed.begin(), fixed.end());
+        grid.SetCells(r, 0, keep);
+    }
+}
+
 void TextGrid::Changed() {
     if (updateDepth_ > 0) {
         pending_ = true;

@@ -81,4 +81,8 @@ private:
     TextGrid& grid_;
 };
 
+// Empties every cell outside the fixed rows and columns, as one update;
+// the fixed cells and the grid's size stay.
+void ClearGridCells(TextGrid& grid);
+
 }  // namespace nilara

@@ -1,6 +1,6 @@
-#include "core/Project.h"
+#include "report/Project.h"
 
-#include "core/AppObjects.h"
+#include "report/AppObjects.h"
 
 namespace nilara {
 

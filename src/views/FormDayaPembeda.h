@@ -1,0 +1,35 @@
+// TFDayaPembeda: per item the right answers in the upper and the lower
+// group, their difference and the discrimination index.
+#pragma once
+
+#include "views/AnalysisView.h"
+
+namespace nilara {
+
+class TFDayaPembeda : public AnalysisView {
+public:
+    TFDayaPembeda(AppObjects& app, ReportText& preview, UserPrompts& prompts);
+
+    TextGrid SG;
+    std::string LjumSubyek = kUnfilled;
+    std::string LJumKel = kUnfilled;
+    std::string LButirSoal = kUnfilled;
+
+    void FillGrid() override;
+    void BuildReport(bool clearFirst) override;
+
+    std::string Caption() const override { return "Daya Pembeda"; }
+    std::string Title() const override { return "Daya Pembeda"; }
+    std::vector<SummaryValue> Summary() const override;
+    std::vector<TextGrid*> Grids() override { return {&SG}; }
+    CellStyle Style(const TextGrid& grid, int col, int row) const override;
+
+protected:
+    bool NeedsRecalc() const override;
+    void BlankLabels() override;
+    void Recompute() override;
+    void SetLabels() override;
+    TextGrid& Grid() override { return SG; }
+};
+
+}  // namespace nilara

@@ -1,0 +1,40 @@
+// TFKorelasiButir: per item the item-total correlation and its significance,
+// with the table of critical values behind "Info tentang batas
+// signifikansi" and at the end of the report.
+#pragma once
+
+#include "views/AnalysisView.h"
+
+namespace nilara {
+
+class TFKorelasiButir : public AnalysisView {
+public:
+    TFKorelasiButir(AppObjects& app, ReportText& preview, UserPrompts& prompts);
+
+    TextGrid SG;
+    std::string LjumSubyek = kUnfilled;
+    std::string LButirSoal = kUnfilled;
+
+    void FillGrid() override;
+    void BuildReport(bool clearFirst) override;
+
+    std::string Caption() const override { return "Korelasi Butir dengan Skor Total"; }
+    std::string Title() const override { return "Korelasi Skor Butir dg Skor Total"; }
+    std::vector<SummaryValue> Summary() const override;
+    std::vector<TextGrid*> Grids() override { return {&SG}; }
+    CellStyle Style(const TextGrid& grid, int col, int row) const override;
+    std::string ExtraButton() const override { return "Info tentang batas signifikansi"; }
+    void ExtraButtonClicked() override;
+
+protected:
+    bool NeedsRecalc() const override;
+    void BlankLabels() override;
+    void Recompute() override;
+    void SetLabels() override;
+    TextGrid& Grid() override { return SG; }
+};
+
+// TFInfoBatasSIg: the text of the significance information dialog.
+std::vector<std::string> InfoBatasSigLines();
+
+}  // namespace nilara

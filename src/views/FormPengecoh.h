@@ -1,0 +1,40 @@
+// TFPengecoh: per item and option the subjects who chose it with the
+// option's mark, and the blank answers; good and bad choices told apart by
+// colour.
+#pragma once
+
+#include "views/AnalysisView.h"
+
+namespace nilara {
+
+class TFPengecoh : public AnalysisView {
+public:
+    TFPengecoh(AppObjects& app, ReportText& preview, UserPrompts& prompts);
+
+    TextGrid SG;
+    std::string LjumSubyek = kUnfilled;
+    std::string LButirSoal = kUnfilled;
+
+    void FillGrid() override;
+    void BuildReport(bool clearFirst) override;
+
+    std::string Caption() const override { return "Kualitas Pengecoh"; }
+    std::string Title() const override { return "Kualitas Pengecoh"; }
+    std::vector<SummaryValue> Summary() const override;
+    std::vector<std::string> Legend() const override;
+    std::vector<TextGrid*> Grids() override { return {&SG}; }
+    CellStyle Style(const TextGrid& grid, int col, int row) const override;
+
+protected:
+    bool NeedsRecalc() const override;
+    void BlankLabels() override;
+    void Recompute() override;
+    void SetLabels() override;
+    TextGrid& Grid() override { return SG; }
+
+private:
+    // Columns "No Butir", one per option letter, and "*".
+    void BuildColumns(int options);
+};
+
+}  // namespace nilara

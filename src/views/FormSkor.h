@@ -1,0 +1,37 @@
+// TFSkor: every subject's raw score and per-item result, in the score list's
+// current order, sortable by score.
+#pragma once
+
+#include "views/ResultView.h"
+
+namespace nilara {
+
+// The sort check box shared by both score views: it sorts the one score list.
+class ScoreListView : public ResultView {
+public:
+    using ResultView::ResultView;
+    bool HasSortBox() const override { return true; }
+    void SortBoxClicked(bool checked) override;
+    // Scores the raw answers when they changed, then fills the grid.
+    void UpdateView() override;
+};
+
+class TFSkor : public ScoreListView {
+public:
+    TFSkor(AppObjects& app, ReportText& preview, UserPrompts& prompts);
+
+    TextGrid SG;
+    std::string LRata2 = kUnfilled;
+    std::string LSD = kUnfilled;
+
+    void FillGrid() override;
+    void BuildReport(bool clearFirst) override;
+
+    std::string Caption() const override { return "Skor Data"; }
+    std::string Title() const override { return "Skor Data"; }
+    std::vector<SummaryValue> Summary() const override;
+    std::vector<TextGrid*> Grids() override { return {&SG}; }
+    CellStyle Style(const TextGrid& grid, int col, int row) const override;
+};
+
+}  // namespace nilara

@@ -1,0 +1,87 @@
+#include "views/FormSkordiBobot.h"
+
+#include "core/NumberText.h"
+#include "report/AppObjects.h"
+#include "views/FormEditBobot.h"
+#include "views/UserPrompts.h"
+#include "views/ViewMessages.h"
+
+namespace nilara {
+
+TFSkorDibobot::TFSkorDibobot(AppObjects& app, ReportText& preview, UserPrompts& prompts,
+                             TFEditBobot& editBobot)
+    : ScoreListView(app, preview, prompts), editBobot_(editBobot) {
+    SetupGrid(SG, 7, 3,
+              {"No ", "Kode/Nama", "Benar", "Salah", "Kosong", "Skr Asli", "Skr Bobot"},
+              {60, 126, 67, 71, 67, 86, 89}, 64);
+}
+
+void TFSkorDibobot::FillGrid() {
+    const TDataSkor& skor = app_.Skor;
+    const int subjects = skor.Count();
+    GridUpdate update(SG);
+    ClearGridCells(SG);
+    SG.SetRowCount(subjects > 0 ? subjects + 1 : 2);
+    int r = 1;
+    for (const auto& row : skor.List().Entries()) {
+        const std::string cells[] = {FormatInt(r),           row->Nama,
+                                     FormatInt(row->JumBetul), FormatInt(row->JumSalah),
+                                     FormatInt(row->JumBlank), Number(row->SkorAkhir),
+                                     Number(row->SkorDibobot)};
+        SG.SetCells(r, 0, {std::begin(cells), std::end(cells)});
+        ++r;
+    }
+    LjumSubyek = FormatInt(subjects);
+    LButirSoal = FormatInt(skor.JumButir);
+    Lbobotbenar = FormatInt(skor.BobotBetul);
+    LbobotSalah = FormatInt(skor.BobotSalah);
+    sortChecked_ = skor.IsUrutkanBerdSkor;
+}
+
+void TFSkorDibobot::BuildReport(bool /*clearFirst*/) {
+    TCetakSG& builder = app_.CetakSG;
+    builder.SetGrid(SG);
+    builder.SetAllWidths(2);
+    const int widths[] = {3, 13, 5, 5, 7, 8, 9};
+    for (int c = 0; c < 7; ++c) builder.SetWidth(c, widths[c]);
+    builder.Header = {"SKOR DATA DIBOBOT",
+                      "=================",
+                      "",
+                      "Jumlah Subyek   = " + LjumSubyek,
+                      "Jumlah butir    = " + LButirSoal,
+                      "Bobot jwb benar = " + Lbobotbenar,
+                      "Bobot jwb salah = " + LbobotSalah};
+    if (sortChecked_) builder.Header.push_back(msg::kKeterangan);
+    builder.Memo = &preview_;
+    builder.Build(true);
+}
+
+void TFSkorDibobot::GantiBobot() {
+    TDataSkor& skor = app_.Skor;
+    editBobot_.BobotBetul = skor.BobotBetul;
+    editBobot_.BobotSalah = skor.BobotSalah;
+    prompts_.ShowEditBobot(editBobot_);
+    if (editBobot_.Cancelled) return;
+    skor.BobotBetul = editBobot_.BobotBetul;
+    skor.BobotSalah = editBobot_.BobotSalah;
+    skor.ApplyWeights(app_.Mentah.JumSubyek);
+    FillGrid();
+}
+
+std::vector<SummaryValue> TFSkorDibobot::Summary() const {
+    return {{"Jml Subyek=", &LjumSubyek},
+            {"Butir Soal =", &LButirSoal},
+            {"Bobot utk jwban benar=", &Lbobotbenar},
+            {"Bobot utk jwban salah=", &LbobotSalah}};
+}
+
+CellStyle TFSkorDibobot::Style(const TextGrid&, int col, int row) const {
+    const TGlobal& g = app_.Global;
+    if (row == 0 || col == 0) return styles::Fixed(g);
+    if (col == 1) return styles::Label(g);
+    if (col == 5) return styles::Emphasised(colors::kYellow, false);
+    if (col == 6) return styles::Emphasised(colors::kMoneyGreen, false);
+    return styles::Ordinary();
+}
+
+}  // namespace nilara

@@ -1,0 +1,40 @@
+// TFSkorDibobot: right, wrong and blank counts with the raw and the weighted
+// score of every subject, and "Ganti Bobot" to change the weights.
+#pragma once
+
+#include "views/FormSkor.h"
+
+namespace nilara {
+
+class TFEditBobot;
+
+class TFSkorDibobot : public ScoreListView {
+public:
+    TFSkorDibobot(AppObjects& app, ReportText& preview, UserPrompts& prompts, TFEditBobot& editBobot);
+
+    TextGrid SG;
+    std::string LjumSubyek = kUnfilled;
+    std::string LButirSoal = kUnfilled;
+    std::string Lbobotbenar = kUnfilled;
+    std::string LbobotSalah = kUnfilled;
+
+    void FillGrid() override;
+    // Always starts a new preview text: it is the first report of "Olah
+    // Semua Otomatis".
+    void BuildReport(bool clearFirst = true) override;
+    // "Ganti Bobot".
+    void GantiBobot();
+
+    std::string Caption() const override { return "Skor Data Dibobot"; }
+    std::string Title() const override { return "Skor Data Dibobot"; }
+    std::vector<SummaryValue> Summary() const override;
+    std::vector<TextGrid*> Grids() override { return {&SG}; }
+    CellStyle Style(const TextGrid& grid, int col, int row) const override;
+    std::string ExtraButton() const override { return "Ganti Bobot"; }
+    void ExtraButtonClicked() override { GantiBobot(); }
+
+private:
+    TFEditBobot& editBobot_;
+};
+
+}  // namespace nilara

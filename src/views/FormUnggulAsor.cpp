@@ -1,0 +1,89 @@
+#include "views/FormUnggulAsor.h"
+
+#include "core/Groups.h"
+#include "core/NumberText.h"
+#include "report/AppObjects.h"
+#include "views/ViewMessages.h"
+
+namespace nilara {
+
+namespace {
+const std::vector<std::string> kHeaders{"No.Urut", "Kode/Nama Subyek", "Skor"};
+const std::vector<int> kWidths{60, 126, 30};
+}  // namespace
+
+TFUnggulAsor::TFUnggulAsor(AppObjects& app, ReportText& preview, UserPrompts& prompts)
+    : ResultView(app, preview, prompts) {
+    SetupGrid(SGUnggul, 4, 3, kHeaders, kWidths, 30);
+    SetupGrid(SGAsor, 4, 3, kHeaders, kWidths, 30);
+    app.Analyses.OnGroupsInvalidated([this] { Invalidate(); });
+}
+
+void TFUnggulAsor::UpdateView() {
+    if (Filled) return;
+    TDataSkor& skor = app_.Skor;
+    const int subjects = skor.Count();
+    GroupSize = nilara::GroupSize(subjects);
+    if (subjects == 0) return;
+    BringIntoScoreOrder(skor);
+    FillGroup(SGUnggul, 0);
+    FillGroup(SGAsor, subjects - GroupSize);
+    Filled = true;
+}
+
+void TFUnggulAsor::FillGroup(TextGrid& grid, int firstPosition) {
+    const TDataSkor& skor = app_.Skor;
+    const int items = skor.JumButir;
+    const int n = GroupSize;
+    GridUpdate update(grid);
+    ClearGridCells(grid);
+    grid.SetColCount(items > 0 ? items + 3 : 4);
+    grid.SetRowCount(n > 0 ? n + 2 : 2);
+    for (int i = 1; i <= items; ++i) grid.SetCell(i + 2, 0, FormatInt(i));
+
+    std::vector<int> right(std::max(items, 0), 0);
+    const auto& rows = skor.List().Entries();
+    for (int r = 1; r <= n; ++r) {
+        const TItemSkor& member = *rows[firstPosition + r - 1];
+        const std::string place = FormatInt(r);
+        const std::string score = Number(member.SkorAkhir);
+        grid.SetCells(r, 0, {place, member.Nama, score});
+        TGlobal::StringToGridRow(member.SkorButir, grid, r, 3);
+        // The count row counts the cells that show "1".
+        for (int k = 0; k < items && k < static_cast<int>(member.SkorButir.size()); ++k)
+            right[k] += member.SkorButir[k] == '1';
+    }
+    const int countRow = n + 1;
+    std::vector<std::string> counts;
+    counts.reserve(items + 3);
+    counts.push_back("");
+    counts.push_back(msg::kJmlJwbBenar);
+    counts.push_back("");
+    for (int k = 0; k < items; ++k) counts.push_back(FormatInt(right[k]));
+    grid.SetCells(countRow, 0, {counts.begin(), counts.end()});
+}
+
+void TFUnggulAsor::BuildReport(bool clearFirst) {
+    TCetakMultiSG& builder = app_.CetakMultiSG;
+    builder.SetGrid(1, SGUnggul);
+    builder.SetGrid(2, SGAsor);
+    builder.SetAllWidths(2);
+    builder.SetWidth(0, 7);
+    builder.SetWidth(1, 16);
+    builder.SetWidth(2, 4);
+    builder.Header[0] = {"Kel Unggul & Asor", "=================", "", "Kelompok Unggul"};
+    builder.Header[1] = {"Kelompok Asor"};
+    builder.Memo = &preview_;
+    builder.Build(clearFirst);
+}
+
+CellStyle TFUnggulAsor::Style(const TextGrid& grid, int col, int row) const {
+    const TGlobal& g = app_.Global;
+    if (row == 0 || col == 0) return styles::Fixed(g);
+    const bool countRow = GroupSize > 0 && row == grid.RowCount() - 1;
+    if (col == 2 || countRow) return styles::Emphasised(colors::kMoneyGreen, true);
+    if (col == 1) return styles::Label(g);
+    return styles::Ordinary();
+}
+
+}  // namespace nilara

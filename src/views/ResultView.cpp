@@ -1,0 +1,45 @@
+#include "views/ResultView.h"
+
+#include "core/NumberText.h"
+#include "report/AppObjects.h"
+#include "views/UserPrompts.h"
+
+namespace nilara {
+
+ResultView::ResultView(AppObjects& app, ReportText& preview, UserPrompts& prompts)
+    : app_(app), preview_(preview), prompts_(prompts) {}
+
+void ResultView::Showing() {
+    try {
+        UpdateView();
+    } catch (const NilaraError& e) {
+        prompts_.ShowError(e.what());
+    }
+}
+
+void ResultView::Cetak() {
+    BuildReport(true);
+    prompts_.ShowPreview();
+}
+
+void ResultView::SetupGrid(TextGrid& grid, int cols, int rows,
+                           const std::vector<std::string>& headers, const std::vector<int>& widths,
+                           int defaultWidth) {
+    GridUpdate update(grid);
+    grid.SetColCount(cols);
+    grid.SetRowCount(rows);
+    grid.SetFixed(1, 1);
+    grid.SetDefaultColWidth(defaultWidth);
+    for (size_t c = 0; c < widths.size(); ++c) grid.SetColWidth(static_cast<int>(c), widths[c]);
+    for (size_t c = 0; c < headers.size(); ++c) grid.SetCell(static_cast<int>(c), 0, headers[c]);
+}
+
+std::string ResultView::Number(long double value) const {
+    return FormatGeneral(value, app_.Global.DecimalSeparator);
+}
+
+std::string ResultView::Fixed(long double value, int decimals) const {
+    return FormatFixed(value, 4, decimals, app_.Global.DecimalSeparator);
+}
+
+}  // namespace nilara

@@ -1,0 +1,77 @@
+// What every result window shares: a title, a summary of captioned values,
+// one or two grids, "Kembali Ke Menu Utama" and "Cetak", and being brought
+// up to date each time it is shown.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/TextGrid.h"
+#include "views/CellStyle.h"
+
+namespace nilara {
+
+class AppObjects;
+class ReportText;
+class UserPrompts;
+
+// One caption and its value label in the summary panel.
+struct SummaryValue {
+    std::string caption;
+    const std::string* value;  // the view's label text
+    bool bold = false;
+};
+
+class ResultView {
+public:
+    ResultView(AppObjects& app, ReportText& preview, UserPrompts& prompts);
+    virtual ~ResultView() = default;
+    ResultView(const ResultView&) = delete;
+    ResultView& operator=(const ResultView&) = delete;
+
+    virtual void UpdateView() = 0;
+    virtual void FillGrid() = 0;
+    // Writes the view's report into the preview, emptied first when asked.
+    virtual void BuildReport(bool clearFirst) = 0;
+
+    // Runs when the window is about to be shown: UpdateView, and when that
+    // fails the error box first; the window opens either way.
+    void Showing();
+    // "Cetak": the report into an emptied preview, then the preview.
+    virtual void Cetak();
+
+    // What the window shows.
+    virtual std::string Caption() const = 0;  // title bar
+    virtual std::string Title() const = 0;    // title label
+    virtual std::vector<SummaryValue> Summary() const = 0;
+    virtual std::vector<std::string> Legend() const { return {}; }
+    virtual std::vector<TextGrid*> Grids() = 0;
+    virtual CellStyle Style(const TextGrid& grid, int col, int row) const = 0;
+
+    // The sort check box, where a view has one.
+    virtual bool HasSortBox() const { return false; }
+    bool SortChecked() const { return sortChecked_; }
+    virtual void SortBoxClicked(bool /*checked*/) {}
+
+    // An extra button in the summary panel ("Ganti Bobot", "Info ..."), if any.
+    virtual std::string ExtraButton() const { return {}; }
+    virtual void ExtraButtonClicked() {}
+
+protected:
+    // A grid with one fixed row and column, headers and pixel widths.
+    static void SetupGrid(TextGrid& grid, int cols, int rows,
+                          const std::vector<std::string>& headers, const std::vector<int>& widths,
+                          int defaultWidth);
+    std::string Number(long double value) const;  // general notation, user's separator
+    std::string Fixed(long double value, int decimals) const;  // "%4.<decimals>f"
+
+    AppObjects& app_;
+    ReportText& preview_;
+    UserPrompts& prompts_;
+    bool sortChecked_ = false;
+};
+
+// The label text before a view is first filled.
+inline constexpr const char* kUnfilled = "XX";
+
+}  // namespace nilara

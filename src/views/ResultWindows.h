@@ -1,0 +1,51 @@
+// The result windows' logic, created once in the program's window order, and
+// the all-analyses command that drives them all.
+#pragma once
+
+#include "views/FormDayaPembeda.h"
+#include "views/FormEditBobot.h"
+#include "views/FormKorelasiButir.h"
+#include "views/FormMemoCetak.h"
+#include "views/FormPengecoh.h"
+#include "views/FormReliabilitas.h"
+#include "views/FormSkor.h"
+#include "views/FormSkordiBobot.h"
+#include "views/FormTingkatKesukaran.h"
+#include "views/FormUnggulAsor.h"
+
+namespace nilara {
+
+class AppObjects;
+class UserPrompts;
+
+class ResultWindows {
+public:
+    ResultWindows(AppObjects& app, UserPrompts& prompts);
+
+    // Members are created in this order and destroyed in reverse; the views
+    // only keep a reference to the preview, which comes later.
+    TFSkor Skor;
+    TFUnggulAsor UnggulAsor;
+    TFReliabilitasTes Reliabilitas;
+    TFDayaPembeda DayaPembeda;
+    TFPengecoh Pengecoh;
+    TFKorelasiButir KorelasiButir;
+    TFTingkatKesukaran TingkatKesukaran;
+    TFMemoCetak MemoCetak;
+    TdmCetak DmCetak;
+    TFSkorDibobot SkorDibobot;
+    TFEditBobot EditBobot;
+
+    // "Olah Semua Otomatis": every result brought up to date and its report
+    // collected into one preview, which is then shown. An error ends the
+    // command at the failing step (it propagates to the caller).
+    void OlahSemuaOtomatis();
+
+    // The views whose "Cetak" a caller can name, in menu order.
+    ResultView* ByName(std::string_view name);
+
+private:
+    UserPrompts& prompts_;
+};
+
+}  // namespace nilara

@@ -1,0 +1,39 @@
+// Everything a window's logic needs from the user goes through this one
+// interface: message boxes, the beep, modal dialogs and windows, file
+// dialogs. The desktop layer answers with real widgets; tests and nilara-cli
+// answer with scripted or fixed replies.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace nilara {
+
+class TFEditBobot;
+
+class UserPrompts {
+public:
+    virtual ~UserPrompts() = default;
+
+    // The error box: application title, stop icon, one OK button; the
+    // message is shown with its full stop (ShownMessage).
+    virtual void ShowError(const std::string& message) = 0;
+    // A plain message box: application title, no icon, one OK button.
+    virtual void ShowMessage(const std::string& text) = 0;
+    virtual void Beep() = 0;
+
+    // Shows the report preview modally and returns when it is closed.
+    virtual void ShowPreview() = 0;
+    // Shows the answer weight dialog modally; the dialog's state tells how
+    // it ended.
+    virtual void ShowEditBobot(TFEditBobot& dialog) = 0;
+    // Shows the significance information dialog modally.
+    virtual void ShowInfoBatasSig() = 0;
+    // The report file dialog of "Cetak ke file": a chosen path, or nothing
+    // when the user cancelled.
+    virtual std::optional<std::string> AskReportFile(const std::string& proposedName) = 0;
+    // Brings the main window's menu up to date (its UpdateMenuState).
+    virtual void RefreshMenu() = 0;
+};
+
+}  // namespace nilara
