@@ -5,8 +5,7 @@
 #include "cli/Commands.h"
 #include "core/Errors.h"
 #include "report/AppObjects.h"
-#include "report/Project.h"
-#include "views/ResultWindows.h"
+#include "views/Windows.h"
 #include "views/UserPrompts.h"
 
 namespace nilara::cli {
@@ -28,6 +27,17 @@ public:
     void ShowInfoBatasSig() override {}
     std::optional<std::string> AskReportFile(const std::string&) override { return reportFile_; }
     void RefreshMenu() override {}
+    // Nothing else is asked on this path.
+    SaveFirstAnswer AskSaveFirst() override { return SaveFirstAnswer::No; }
+    bool Confirm(const std::string&) override { return false; }
+    bool ShowInfoJawaban(TFInfoJawaban&) override { return false; }
+    std::optional<std::string> AskOpenProject(DialogOwner) override { return std::nullopt; }
+    std::optional<std::string> AskSaveProject(DialogOwner, const std::string&) override {
+        return std::nullopt;
+    }
+    void ShowEditor() override {}
+    void ShowResultView(ResultView&) override {}
+    void ShowAbout() override {}
 
 private:
     std::string reportFile_;
@@ -64,17 +74,17 @@ int Report(const std::vector<std::string>& args) {
     AppObjects app;
     app.Global.DecimalSeparator = separator ? *separator : UserDecimalSeparator();
     CliPrompts prompts(output);
-    ResultWindows windows(app, prompts);
+    Windows all(app, prompts);
+    ResultWindows& windows = all.Results;
     ResultView* single = nullptr;
     if (!view.empty()) {
         single = windows.ByName(view);
         if (!single) throw UsageError{"unknown view: " + view};
     }
 
-    // As "Baca File yg Ada": load, show the stored scores as they are.
-    OpenProject(app, file);
-    windows.Skor.FillGrid();
-    windows.SkorDibobot.FillGrid();
+    // Exactly as "Baca File yg Ada": load, show the stored scores as they
+    // are, the editor opens and closes unchanged.
+    all.Utama.OpenFile(file);
 
     if (!single) {
         windows.OlahSemuaOtomatis();

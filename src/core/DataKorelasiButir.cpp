@@ -1,6 +1,8 @@
 #include "core/DataKorelasiButir.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -40,8 +42,9 @@ void TDataKorelasiButir::Calculate(const TDataSkor& scores) {
     // One pass: the Y sums are the same for every item; per item only the
     // count of right answers (sum X = sum X^2) and the sum of Y over them.
     // Every term is a whole number, so the double sums are exact in any order.
-    // Without branches: a wrong answer adds 0 to both sums, which leaves them
-    // exactly as they were.
+    // Without branches (right and wrong answers follow no pattern): a wrong
+    // answer adds +0 to both sums, which leaves them exactly as they were, and
+    // y is masked rather than multiplied so an infinite score stays out too.
     double sumY = 0, sumY2 = 0;
     std::vector<double> sumX(items, 0), sumXY(items, 0);
     double* x = sumX.data();
@@ -55,10 +58,11 @@ void TDataKorelasiButir::Calculate(const TDataSkor& scores) {
         const std::string& marks = row.SkorButir;
         if (marks.size() >= static_cast<size_t>(items)) {
             const char* m = marks.data();
+            const auto yBits = std::bit_cast<std::uint64_t>(y);
             for (int k = 0; k < items; ++k) {
-                const bool right = m[k] == '1';
-                x[k] += right ? 1.0 : 0.0;
-                xy[k] += right ? y : 0.0;
+                const auto right = static_cast<std::uint64_t>(m[k] == '1');
+                x[k] += static_cast<double>(right);
+                xy[k] += std::bit_cast<double>(yBits & (0 - right));
             }
         } else {
             for (int k = 0; k < items; ++k) {

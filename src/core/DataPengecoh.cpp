@@ -1,6 +1,7 @@
 #include "core/DataPengecoh.h"
 
-#include <array>
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "core/DataMentah.h"
@@ -33,29 +34,40 @@ void TDataPengecoh::Calculate(const TDataMentah& raw) {
         items_.Add(std::move(row));
     }
 
-    // Option index of every character (case ignored), -1 for no option.
-    std::array<int, 256> optionOf;
-    optionOf.fill(-1);
-    for (int i = 0; i < options && i < 26; ++i) {
-        optionOf['a' + i] = i;
-        optionOf['A' + i] = i;
-    }
     std::string key(items, '#');
     for (int k = 0; k < items; ++k) key[k] = LowerAscii(AnswerAt(raw.Kunci, k));
 
-    // Counts in flat arrays: one pass over the answers, no allocation per answer.
-    std::vector<int> right(items, 0), blank(items, 0), chosen(size_t(items) * options, 0);
+    // One counter per item and character: a single increment per answer, no
+    // branch and no allocation. The columns are read off the counters below.
+    constexpr size_t kChars = 256;
+    std::vector<std::uint32_t> seen(size_t(items) * kChars, 0);
+    std::uint32_t emptyRows = 0;
     const int subjects = raw.JumSubyek;
     for (int s = 0; s < subjects; ++s) {
         const std::string& answers = raw.Items(s).Jwb;
-        const bool allBlank = answers.empty();
-        for (int k = 0; k < items; ++k) {
-            const char a = allBlank ? '*' : AnswerAt(answers, k);
-            if (LowerAscii(a) == key[k]) ++right[k];
-            if (a == '*') ++blank[k];
-            const int option = optionOf[static_cast<unsigned char>(a)];
-            if (option >= 0) ++chosen[size_t(k) * options + option];
+        if (answers.empty()) {
+            ++emptyRows;
+            continue;
         }
+        const auto* a = reinterpret_cast<const unsigned char*>(answers.data());
+        const size_t given = std::min(answers.size(), size_t(items));
+        std::uint32_t* counter = seen.data();
+        for (size_t k = 0; k < given; ++k, counter += kChars) ++counter[a[k]];
+        for (size_t k = given; k < size_t(items); ++k, counter += kChars)
+            ++counter[static_cast<unsigned char>(AnswerAt(answers, k))];
+    }
+
+    // An empty row stands for "*" on every item. Letters count without regard
+    // to case; "#" or a letter beyond the last option is in no column.
+    std::vector<int> right(items, 0), blank(items, 0), chosen(size_t(items) * options, 0);
+    for (int k = 0; k < items; ++k) {
+        std::uint32_t* counter = seen.data() + size_t(k) * kChars;
+        counter[static_cast<unsigned char>('*')] += emptyRows;
+        for (size_t c = 0; c < kChars; ++c)
+            if (LowerAscii(static_cast<char>(c)) == key[k]) right[k] += counter[c];
+        blank[k] = counter[static_cast<unsigned char>('*')];
+        for (int i = 0; i < options && i < 26; ++i)
+            chosen[size_t(k) * options + i] = counter['a' + i] + counter['A' + i];
     }
 
     for (int k = 0; k < items; ++k) {

@@ -58,6 +58,10 @@ void TDataSkor::Calculate(TDataMentah& raw, TAnalButirSoal& analyses) {
         // The key in upper case once, so the inner loop is a plain compare.
         std::string key(items, '#');
         for (size_t i = 0; i < items; ++i) key[i] = UpperAscii(AnswerAt(raw.Kunci, i));
+        // The other answer that matches: the lower-case form of a key letter.
+        std::string keyLower(key);
+        for (char& c : keyLower) c = LowerAscii(c);
+        static constexpr char kMark[3] = {'-', '1', '*'};  // wrong, right, blank
 
         items_.Reserve(std::max(raw.JumSubyek, 0));
         for (int k = 0; k < raw.JumSubyek; ++k) {
@@ -66,21 +70,36 @@ void TDataSkor::Calculate(TDataMentah& raw, TAnalButirSoal& analyses) {
             row->Nama = answers.Nama;
             row->UrutanAwal = k;
             row->SkorButir.resize(items);
-            // An empty row stands for a blank on every item.
-            const bool allBlank = answers.Jwb.empty();
-            const bool full = answers.Jwb.size() >= items;
-            const char* jwb = answers.Jwb.data();
+            const std::string& jwb = answers.Jwb;
             char* marks = row->SkorButir.data();
             int right = 0, blank = 0;
-            // Without branches: right and wrong answers come in no pattern, so
-            // a branch per answer would be mispredicted half the time.
-            for (size_t i = 0; i < items; ++i) {
-                const char answer = allBlank ? '*' : full ? jwb[i] : AnswerAt(answers.Jwb, i);
-                const bool isRight = UpperAscii(answer) == key[i];
-                const bool isBlank = !isRight & ((answer == '*') | (answer == '#'));
-                marks[i] = isRight ? '1' : isBlank ? '*' : '-';
-                right += isRight;
-                blank += isBlank;
+            if (jwb.size() >= items) {
+                // Without branches: right and wrong answers follow no
+                // pattern, so a branch per answer would often be mispredicted.
+                const char* given = jwb.data();
+                for (size_t i = 0; i < items; ++i) {
+                    const char answer = given[i];
+                    const int isRight = (answer == key[i]) | (answer == keyLower[i]);
+                    const int isBlank = (1 - isRight) & ((answer == '*') | (answer == '#'));
+                    marks[i] = kMark[isRight + 2 * isBlank];
+                    right += isRight;
+                    blank += isBlank;
+                }
+            } else {
+                // An empty row stands for a blank on every item.
+                const bool allBlank = jwb.empty();
+                for (size_t i = 0; i < items; ++i) {
+                    const char answer = allBlank ? '*' : AnswerAt(jwb, i);
+                    if (UpperAscii(answer) == key[i]) {
+                        marks[i] = '1';
+                        ++right;
+                    } else if (answer == '*' || answer == '#') {
+                        marks[i] = '*';
+                        ++blank;
+                    } else {
+                        marks[i] = '-';
+                    }
+                }
             }
             row->JumBetul = right;
             row->JumSalah = static_cast<int>(items) - right - blank;

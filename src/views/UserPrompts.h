@@ -10,6 +10,12 @@
 namespace nilara {
 
 class TFEditBobot;
+class TFInfoJawaban;
+class ResultView;
+
+enum class SaveFirstAnswer { Yes, No, Cancel };
+// Whose file dialog: the main window's and the editor's differ in filters.
+enum class DialogOwner { MainWindow, Editor };
 
 class UserPrompts {
 public:
@@ -34,6 +40,25 @@ public:
     virtual std::optional<std::string> AskReportFile(const std::string& proposedName) = 0;
     // Brings the main window's menu up to date (its UpdateMenuState).
     virtual void RefreshMenu() = 0;
+
+    // The save-first question ("&YA", "&TIDAK", "BATAL"; the close box is
+    // BATAL).
+    virtual SaveFirstAnswer AskSaveFirst() = 0;
+    // The yes/no confirmation with the caller's message: true for "&YA".
+    virtual bool Confirm(const std::string& message) = 0;
+    // The new-data dialog; true when it ended with OK (the close box counts
+    // as cancel even when the fields were valid).
+    virtual bool ShowInfoJawaban(TFInfoJawaban& dialog) = 0;
+    // Project file dialogs: a chosen path, or nothing when cancelled. The
+    // save dialog starts at `preset` when one is given, else at the name last
+    // chosen in it.
+    virtual std::optional<std::string> AskOpenProject(DialogOwner owner) = 0;
+    virtual std::optional<std::string> AskSaveProject(DialogOwner owner,
+                                                      const std::string& preset) = 0;
+    // Modal windows.
+    virtual void ShowEditor() = 0;
+    virtual void ShowResultView(ResultView& view) = 0;
+    virtual void ShowAbout() = 0;
 };
 
 }  // namespace nilara

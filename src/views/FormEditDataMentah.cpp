@@ -1,0 +1,399 @@
+#include "views/FormEditDataMentah.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/NumberText.h"
+#include "report/AppObjects.h"
+#include "report/Project.h"
+#include "report/TextWidth.h"
+#include "views/DialogMessages.h"
+#include "views/FormInfoJawaban.h"
+#include "views/FormMemoCetak.h"
+#include "views/UserPrompts.h"
+
+namespace nilara {
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// Drops the last character of UTF-8 text.
+void DropLastChar(std::string& text) {
+    while (!text.empty()) {
+        const bool continuation = (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80;
+        text.pop_back();
+        if (!continuation) break;
+    }
+}
+
+}  // namespace
+
+TFEditDatamEntah::TFEditDatamEntah(AppObjects& app, UserPrompts& prompts,
+                                   TFInfoJawaban& infoJawaban, TFMemoCetak& memoCetak)
+    : SG(3, 4), app_(app), prompts_(prompts), infoJawaban_(infoJawaban), memoCetak_(memoCetak) {
+    GridUpdate update(SG);
+    SG.SetFixed(1, 1);
+    SG.SetDefaultColWidth(30);
+    SG.SetColWidth(0, 60);
+    SG.SetColWidth(1, 126);
+    SG.SetCell(0, 0, "No.Urut");
+    SG.SetCell(1, 0, "Kode/Nama Subyek");
+    SG.SetCell(0, 1, msg::kKunciFixed);
+}
+
+void TFEditDatamEntah::PrepareGrid() {
+    const TDataMentah& raw = app_.Mentah;
+    GridUpdate update(SG);
+    ClearGridCells(SG);
+    SG.SetColCount(std::max(raw.JumButir, 0) + 2);
+    SG.SetRowCount(std::max(raw.JumSubyek, 0) + 2);
+    ClearGridCells(SG);
+    for (int i = 1; i <= raw.JumSubyek; ++i) SG.SetCell(0, i + 1, FormatInt(i));
+    for (int i = 1; i <= raw.JumButir; ++i) SG.SetCell(i + 1, 0, FormatInt(i));
+    SG.SetCell(1, 1, msg::kKunciLabel);
+    LJumSubyek = FormatInt(raw.JumSubyek);
+    LJumButir = FormatInt(raw.JumButir);
+    LJumPilihanJwb = FormatInt(raw.JumPilihan);
+    MoveTo(std::min(Col, SG.ColCount() - 1), std::min(Row, SG.RowCount() - 1));
+}
+
+void TFEditDatamEntah::LoadGridFromData() {
+    PrepareGrid();
+    const TDataMentah& raw = app_.Mentah;
+    GridUpdate update(SG);
+    TGlobal::StringToGridRow(raw.Kunci, SG, 1, 2);
+    int row = 2;
+    for (const auto& subject : raw.List().Entries()) {
+        SG.SetCell(1, row, subject->Nama);
+        TGlobal::StringToGridRow(subject->Jwb, SG, row, 2);
+        ++row;
+    }
+    Col = 2;
+    Row = 1;
+    typedInCell_ = false;
+}
+
+std::string TFEditDatamEntah::GridRowToAnswers(int row) const {
+    std::string answers;
+    bool any = false;
+    const std::vector<std::string_view> cells = SG.RowCells(row);
+    for (int c = 2; c < SG.ColCount(); ++c) {
+        if (cells[c].empty()) {
+            answers += '#';
+        } else {
+            answers.append(cells[c]);
+            any = true;
+        }
+    }
+    return any ? answers : std::string();
+}
+
+void TFEditDatamEntah::StoreGridToData() {
+    TDataMentah& raw = app_.Mentah;
+    raw.Reset();
+    raw.Kunci = GridRowToAnswers(1);
+    for (int r = 2; r <= raw.JumSubyek + 1; ++r) {
+        auto subject = std::make_unique<TJawaban>();
+        subject->Nama = std::string(SG.Cell(1, r));
+        subject->Jwb = GridRowToAnswers(r);
+        raw.AddJawaban(std::move(subject));
+    }
+}
+
+void TFEditDatamEntah::AddSubject() {
+    TDataMentah& raw = app_.Mentah;
+    ++raw.JumSubyek;
+    LJumSubyek = FormatInt(raw.JumSubyek);
+    SG.SetRowCount(SG.RowCount() + 1);
+    Row = SG.RowCount() - 1;
+    typedInCell_ = false;
+    SG.SetCell(0, Row, FormatInt(raw.JumSubyek));
+    MarkChanged();
+}
+
+void TFEditDatamEntah::UpdateCaption() { Caption = msg::kEditorCaption + app_.Global.FileName; }
+
+void TFEditDatamEntah::Showing() {
+    UpdateCaption();
+    if (Col == 1 && Row == 1) MoveTo(2, 2);
+}
+
+void TFEditDatamEntah::Closing() {
+    if (app_.Mentah.IsModified) StoreGridToData();
+}
+
+void TFEditDatamEntah::MarkChanged() {
+    app_.Mentah.IsModified = true;
+    app_.Mentah.IsNeedRecalc = true;
+}
+
+bool TFEditDatamEntah::Allowed(char c) const {
+    const char last = app_.Mentah.LastOptionLetter();
+    return c == '*' || (c >= 'a' && c <= last) || (c >= 'A' && c <= UpperAscii(last));
+}
+
+void TFEditDatamEntah::RefuseCharacter() {
+    prompts_.Beep();
+    prompts_.ShowMessage(msg::kDataSalah + std::string(1, app_.Mentah.LastOptionLetter()));
+}
+
+bool TFEditDatamEntah::MoveTo(int col, int row) {
+    if (!Selectable(col, row) || col >= SG.ColCount() || row >= SG.RowCount()) return false;
+    Col = col;
+    Row = row;
+    typedInCell_ = false;
+    return true;
+}
+
+bool TFEditDatamEntah::KeyPress(std::string_view character) {
+    if (character.empty()) return false;
+    const char c = character[0];
+    if (character.size() == 1 && c == kEnter) {
+        MarkChanged();
+        if (Col < SG.ColCount() - 1) {
+            ++Col;
+        } else if (Row < SG.RowCount() - 1) {
+            ++Row;
+            Col = 1;
+        } else {
+            AddSubject();
+            Col = 1;
+        }
+        typedInCell_ = false;
+        return true;
+    }
+    const bool backspace = character.size() == 1 && c == kBackspace;
+    if (InAnswerColumn() && !backspace && !(character.size() == 1 && Allowed(c))) {
+        RefuseCharacter();
+        return false;
+    }
+    std::string text = typedInCell_ ? std::string(SG.Cell(Col, Row)) : std::string();
+    if (backspace) {
+        // The cell's text is selected when the cursor arrives: Backspace
+        // removes it all; after typing it removes the last character.
+        if (typedInCell_) DropLastChar(text);
+    } else {
+        text.append(character);
+    }
+    SG.SetCell(Col, Row, text);
+    typedInCell_ = true;
+    MarkChanged();
+    return true;
+}
+
+void TFEditDatamEntah::KeyUp() {
+    if (!InAnswerColumn()) return;
+    const std::string_view trimmed = Trim(SG.Cell(Col, Row));
+    std::string text(trimmed);
+    if (CharCount(trimmed) > 1) {
+        prompts_.Beep();
+        prompts_.ShowMessage(msg::kSatuJawaban);
+        text = std::string(FirstChars(trimmed, 1));
+    }
+    if (text != SG.Cell(Col, Row)) SG.SetCell(Col, Row, text);
+    MarkChanged();
+}
+
+void TFEditDatamEntah::Paste(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (size_t start = 0; start <= text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        start = end + 1;
+    }
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();  // the final line break
+    if (lines.empty()) return;
+
+    const int startCol = Col, startRow = Row;
+    bool refused = false, changed = false;
+    GridUpdate update(SG);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int row = startRow + static_cast<int>(i);
+        if (row >= SG.RowCount()) AddSubject();  // pasting past the last subject adds subjects
+        std::string_view rest = lines[i];
+        for (int col = startCol;; ++col) {
+            const size_t tab = rest.find('\t');
+            const std::string_view field = rest.substr(0, tab);
+            if (col < SG.ColCount() && Selectable(col, row)) {
+                if (col == 1) {
+                    SG.SetCell(col, row, field);
+                    changed = true;
+                } else {
+                    const std::string_view answer = Trim(field);
+                    if (answer.empty() || (answer.size() == 1 && Allowed(answer[0]))) {
+                        SG.SetCell(col, row, answer);
+                        changed = true;
+                    } else {
+                        refused = true;
+                    }
+                }
+            }
+            if (tab == std::string_view::npos) break;
+            rest.remove_prefix(tab + 1);
+        }
+    }
+    Col = startCol;
+    Row = startRow;
+    typedInCell_ = false;
+    if (changed) MarkChanged();
+    if (refused) RefuseCharacter();
+}
+
+std::string TFEditDatamEntah::Copy(int col0, int row0, int col1, int row1) const {
+    std::string out;
+    for (int r = std::min(row0, row1); r <= std::max(row0, row1); ++r) {
+        for (int c = std::min(col0, col1); c <= std::max(col0, col1); ++c) {
+            if (c != std::min(col0, col1)) out += '\t';
+            out.append(SG.Cell(c, r));
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+void TFEditDatamEntah::Renumber(int fromRow) {
+    for (int r = std::max(fromRow, 2); r < SG.RowCount(); ++r) SG.SetCell(0, r, FormatInt(r - 1));
+}
+
+void TFEditDatamEntah::SisipkanSubyek() {
+    if (Row == 1) Row = 2;
+    const int row = std::min(Row, SG.RowCount());
+    GridUpdate update(SG);
+    AddSubject();
+    // The appended row moves up to the cursor, the rows below move down.
+    SG.DeleteRow(SG.RowCount() - 1);
+    SG.InsertRow(row);
+    Renumber(row);
+    Row = row;
+    typedInCell_ = false;
+}
+
+void TFEditDatamEntah::HapusSubyek() {
+    if (Row == 1) {
+        prompts_.ShowMessage(msg::kTidakBisaHapusKunci);
+        return;
+    }
+    if (!prompts_.Confirm(FormatMessage(msg::kYakinHapusSubyek, SG.Cell(1, Row)))) return;
+    GridUpdate update(SG);
+    SG.DeleteRow(Row);
+    Renumber(Row);
+    TDataMentah& raw = app_.Mentah;
+    --raw.JumSubyek;
+    LJumSubyek = FormatInt(raw.JumSubyek);
+    if (Row >= SG.RowCount()) Row = SG.RowCount() - 1;
+    typedInCell_ = false;
+    MarkChanged();
+}
+
+void TFEditDatamEntah::HapusButirSoal() {
+    TDataMentah& raw = app_.Mentah;
+    if (!InAnswerColumn()) {
+        prompts_.ShowMessage(msg::kTidakAdaButir);
+        return;
+    }
+    if (raw.JumButir <= 0) {
+        prompts_.ShowMessage(msg::kTidakAdaLagi);
+        return;
+    }
+    if (!prompts_.Confirm(FormatMessage(msg::kYakinHapusButir, FormatInt(Col - 1)))) return;
+    GridUpdate update(SG);
+    for (int r = 1; r < SG.RowCount(); ++r) {
+        std::vector<std::string_view> cells = SG.RowCells(r);
+        std::vector<std::string> shifted(cells.begin(), cells.end());
+        shifted.erase(shifted.begin() + Col);
+        shifted.emplace_back();
+        SG.SetCells(r, 0, {shifted.begin(), shifted.end()});
+    }
+    SG.SetColCount(SG.ColCount() - 1);
+    --raw.JumButir;
+    LJumButir = FormatInt(raw.JumButir);
+    if (Col >= SG.ColCount()) Col = std::max(SG.ColCount() - 1, 1);
+    if (!Selectable(Col, Row)) Col = 2 < SG.ColCount() ? 2 : Col;
+    typedInCell_ = false;
+    MarkChanged();
+}
+
+void TFEditDatamEntah::BuatFileBaru() {
+    TDataMentah& raw = app_.Mentah;
+    if (raw.IsModified) {
+        const SaveFirstAnswer answer = prompts_.AskSaveFirst();
+        if (answer == SaveFirstAnswer::Cancel) return;
+        // A save whose file dialog was cancelled keeps the unsaved answers.
+        if (answer == SaveFirstAnswer::Yes && !Simpan()) return;
+    }
+    if (!prompts_.ShowInfoJawaban(infoJawaban_)) return;
+    raw.Reset();
+    raw.JumSubyek = infoJawaban_.JumSubyek;
+    raw.JumButir = infoJawaban_.JumButir;
+    raw.JumPilihan = infoJawaban_.JumPilihan;
+    app_.Global.FileName = msg::kDefaultFileName;
+    PrepareGrid();
+    UpdateCaption();
+}
+
+bool TFEditDatamEntah::Simpan() {
+    TGlobal& global = app_.Global;
+    if (global.HasDefaultName()) {
+        const auto path = prompts_.AskSaveProject(DialogOwner::Editor, global.FileName);
+        if (!path) return false;
+        global.FileName = *path;
+        UpdateCaption();
+    }
+    StoreGridToData();
+    app_.Engine.FileName = global.FileName;
+    app_.Engine.Save();
+    return true;
+}
+
+void TFEditDatamEntah::BacaFile() {
+    if (app_.Mentah.IsModified) {
+        const SaveFirstAnswer answer = prompts_.AskSaveFirst();
+        if (answer == SaveFirstAnswer::Cancel) return;
+        if (answer == SaveFirstAnswer::Yes && !Simpan()) return;
+    }
+    try {
+        if (const auto path = prompts_.AskOpenProject(DialogOwner::Editor)) {
+            OpenProject(app_, *path);  // all or nothing
+            LoadGridFromData();
+        }
+    } catch (...) {
+        UpdateCaption();
+        throw;
+    }
+    UpdateCaption();
+}
+
+void TFEditDatamEntah::Cetak() {
+    TCetakSG& builder = app_.CetakSG;
+    builder.SetGrid(SG);
+    builder.SetAllWidths(2);
+    builder.SetWidth(0, 7);
+    builder.SetWidth(1, 16);
+    builder.LastRepeatedCol = 1;
+    builder.Header = {"DATA MENTAH",
+                      "===========",
+                      "",
+                      "Jumlah Subyek= " + LJumSubyek,
+                      "Jumlah Butir Soal= " + LJumButir,
+                      "Jumlah Pilihan Jawaban= " + LJumPilihanJwb};
+    builder.Memo = &memoCetak_.MCetak;
+    builder.Build(true);
+    prompts_.ShowPreview();
+}
+
+CellStyle TFEditDatamEntah::Style(int col, int row) const {
+    const TGlobal& g = app_.Global;
+    if (row == 0 || col == 0) return styles::Fixed(g);
+    if (col == 1 || row == 1) return styles::Label(g);
+    return {colors::kWhite, colors::kBlack, false, CellAlign::Left, 5, 0};
+}
+
+}  // namespace nilara

@@ -1,0 +1,88 @@
+// TFEditDatamEntah: the raw data editor. The grid is the working copy of the
+// raw answers: row 1 holds the key, rows 2.. the subjects, column 1 the names
+// and columns 2.. one answer letter per item. The raw answer set is rebuilt
+// from the grid before every save and when the window closes after a change.
+#pragma once
+
+#include <string>
+
+#include "core/TextGrid.h"
+#include "views/CellStyle.h"
+
+namespace nilara {
+
+class AppObjects;
+class UserPrompts;
+class TFInfoJawaban;
+class TFMemoCetak;
+
+class TFEditDatamEntah {
+public:
+    TFEditDatamEntah(AppObjects& app, UserPrompts& prompts, TFInfoJawaban& infoJawaban,
+                     TFMemoCetak& memoCetak);
+
+    TextGrid SG;
+    int Col = 2;  // the cursor
+    int Row = 2;
+    std::string LJumSubyek = "XX";
+    std::string LJumButir = "XX";
+    std::string LJumPilihanJwb = "XX";
+    std::string Caption;
+
+    // Grid <-> raw answers.
+    void PrepareGrid();
+    void LoadGridFromData();
+    void StoreGridToData();
+    std::string GridRowToAnswers(int row) const;
+    void AddSubject();
+    void UpdateCaption();
+
+    // The window is shown / closes.
+    void Showing();
+    void Closing();
+
+    // Keys, in the order the grid receives them. KeyPress returns false when
+    // the key was refused (beep and message already given); an accepted
+    // character is typed into the current cell.
+    bool KeyPress(std::string_view character);
+    static constexpr char kEnter = '\r';
+    static constexpr char kBackspace = '\b';
+    void KeyUp();
+    // The cursor moves (arrow keys, mouse); cells that cannot be selected are
+    // refused.
+    bool MoveTo(int col, int row);
+    static bool Selectable(int col, int row) { return col >= 1 && row >= 1 && !(col == 1 && row == 1); }
+
+    // Paste a block of tab-separated rows at the cursor, each character
+    // checked as if typed; copy a block out as tab-separated rows.
+    void Paste(std::string_view text);
+    std::string Copy(int col0, int row0, int col1, int row1) const;
+
+    // Commands.
+    void TambahSubyek() { AddSubject(); }
+    void SisipkanSubyek();
+    void HapusSubyek();
+    void HapusButirSoal();
+    void BuatFileBaru();
+    // True when the data were saved (false when the file dialog was cancelled).
+    bool Simpan();
+    void BacaFile();
+    void Cetak();
+
+    CellStyle Style(int col, int row) const;
+
+private:
+    bool InAnswerColumn() const { return Col >= 2; }
+    bool Allowed(char c) const;
+    void RefuseCharacter();
+    void MarkChanged();
+    void Renumber(int fromRow);
+
+    AppObjects& app_;
+    UserPrompts& prompts_;
+    TFInfoJawaban& infoJawaban_;
+    TFMemoCetak& memoCetak_;
+    bool typedInCell_ = false;  // the next character replaces the cell's text until one is typed
+};
+
+}  // namespace nilara

@@ -1,0 +1,206 @@
+#include "views/MainForm.h"
+
+#include "core/Errors.h"
+#include "report/AppObjects.h"
+#include "report/Project.h"
+#include "views/DialogMessages.h"
+#include "views/FormEditDataMentah.h"
+#include "views/FormInfoJawaban.h"
+#include "views/ResultWindows.h"
+#include "views/UserPrompts.h"
+
+namespace nilara {
+
+const std::array<const char*, 3> kMenuColumns{"FILE", "PENYEKORAN", "OLAH DATA"};
+
+const std::array<std::vector<MenuItem>, 3> kMenu{{
+    {{MenuEntry::EditDataMentah, "Edit Data Mentah"},
+     {MenuEntry::BuatFile, "Buat File Baru"},
+     {MenuEntry::BacaFile, "Baca File yg Ada"},
+     {MenuEntry::Simpan, "Simpan"},
+     {MenuEntry::SaveAs, "Simpan dg Nama Lain"},
+     {MenuEntry::Keluar, "Keluar dari Nilara"}},
+    {{MenuEntry::Penyekoran, "Penyekoran Data"},
+     {MenuEntry::SkorDibobot, "Skor Dibobot"},
+     {MenuEntry::OlahSemua, "Olah Semua Otomatis"}},
+    {{MenuEntry::Reliabilitas, "Reliabilitas"},
+     {MenuEntry::UnggulAsor, "Kel. Unggul dan Asor"},
+     {MenuEntry::DayaPembeda, "Daya Pembeda"},
+     {MenuEntry::TkKesukaran, "Tingkat Kesukaran"},
+     {MenuEntry::KorelasiButir, "Korelasi Skor Butir dg Skor Tot"},
+     {MenuEntry::KualitasPengecoh, "Kualitas Pengecoh"}},
+}};
+
+namespace {
+constexpr MenuEntry kAnalyses[] = {MenuEntry::Reliabilitas,  MenuEntry::UnggulAsor,
+                                   MenuEntry::DayaPembeda,   MenuEntry::TkKesukaran,
+                                   MenuEntry::KorelasiButir, MenuEntry::KualitasPengecoh};
+}
+
+TFUtama::TFUtama(AppObjects& app, UserPrompts& prompts, ResultWindows& windows,
+                 TFEditDatamEntah& editor, TFInfoJawaban& infoJawaban)
+    : app_(app), prompts_(prompts), windows_(windows), editor_(editor), infoJawaban_(infoJawaban) {
+    Enable(MenuEntry::BuatFile);
+    Enable(MenuEntry::BacaFile);
+    Enable(MenuEntry::Keluar);
+}
+
+void TFUtama::Run(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const NilaraError& e) {
+        prompts_.ShowError(e.what());
+    }
+}
+
+void TFUtama::Click(MenuEntry entry) {
+    if (!Enabled(entry)) return;
+    Run([&] {
+        switch (entry) {
+            case MenuEntry::EditDataMentah: EditDataMentah(); break;
+            case MenuEntry::BuatFile: BuatFileBaru(); break;
+            case MenuEntry::BacaFile: BacaFile(); break;
+            case MenuEntry::Simpan: Simpan(); break;
+            case MenuEntry::SaveAs: SimpanDgNamaLain(); break;
+            case MenuEntry::Keluar: break;  // the window closes; CanClose asks first
+            case MenuEntry::Penyekoran: PenyekoranData(); break;
+            case MenuEntry::SkorDibobot: SkorDibobot(); break;
+            case MenuEntry::OlahSemua: windows_.OlahSemuaOtomatis(); break;
+            case MenuEntry::Reliabilitas: ShowView(windows_.Reliabilitas); break;
+            case MenuEntry::UnggulAsor: ShowView(windows_.UnggulAsor); break;
+            case MenuEntry::DayaPembeda: ShowView(windows_.DayaPembeda); break;
+            case MenuEntry::TkKesukaran: ShowView(windows_.TingkatKesukaran); break;
+            case MenuEntry::KorelasiButir: ShowView(windows_.KorelasiButir); break;
+            case MenuEntry::KualitasPengecoh: ShowView(windows_.Pengecoh); break;
+            case MenuEntry::Count: break;
+        }
+    });
+}
+
+void TFUtama::FirstShow(const std::vector<std::string>& arguments) {
+    if (arguments.empty() || !IsFirstShow) return;
+    std::string path;
+    for (const auto& argument : arguments) path += (path.empty() ? "" : " ") + argument;
+    Run([&] {
+        OpenFile(path);
+        IsFirstShow = false;
+    });
+}
+
+bool TFUtama::CanClose() {
+    bool close = false;
+    Run([&] { close = SaveFirst(); });
+    return close;
+}
+
+void TFUtama::UpdateMenuState() {
+    Enable(MenuEntry::Penyekoran);
+    Enable(MenuEntry::OlahSemua);
+    Enable(MenuEntry::SkorDibobot);
+    const bool stale = app_.Mentah.IsNeedRecalc;
+    for (MenuEntry entry : kAnalyses) Enable(entry, !stale);
+    if (stale) windows_.UnggulAsor.Invalidate();
+    LNamaFile = app_.Global.FileName;
+}
+
+bool TFUtama::SaveFirst() {
+    if (!app_.Mentah.IsModified) return true;
+    switch (prompts_.AskSaveFirst()) {
+        case SaveFirstAnswer::Yes:
+            // Cancelling the save dialog keeps the unsaved answers: the calling
+            // command stops as after "BATAL".
+            return Simpan();
+        case SaveFirstAnswer::No:
+            return true;
+        case SaveFirstAnswer::Cancel:
+            return false;
+    }
+    return false;
+}
+
+void TFUtama::BuatFileBaru() {
+    if (!SaveFirst()) return;
+    if (!prompts_.ShowInfoJawaban(infoJawaban_)) return;
+    TDataMentah& raw = app_.Mentah;
+    raw.Reset();
+    raw.JumSubyek = infoJawaban_.JumSubyek;
+    raw.JumButir = infoJawaban_.JumButir;
+    raw.JumPilihan = infoJawaban_.JumPilihan;
+    app_.Global.FileName = msg::kDefaultFileName;
+    editor_.PrepareGrid();
+    for (MenuEntry entry : {MenuEntry::EditDataMentah, MenuEntry::Simpan, MenuEntry::SaveAs,
+                            MenuEntry::Penyekoran, MenuEntry::SkorDibobot, MenuEntry::OlahSemua})
+        Enable(entry);
+    EditDataMentah();
+}
+
+void TFUtama::BacaFile() {
+    if (!SaveFirst()) return;
+    const auto path = prompts_.AskOpenProject(DialogOwner::MainWindow);
+    if (!path) return;
+    OpenFile(*path);
+}
+
+void TFUtama::OpenFile(const std::string& path) {
+    OpenProject(app_, path);  // all or nothing: a failed open changes nothing
+    editor_.LoadGridFromData();
+    app_.Mentah.IsModified = false;
+    windows_.Skor.FillGrid();
+    windows_.SkorDibobot.FillGrid();
+    ShowEditor();
+    app_.Analyses.SetNeedRecalc(true);
+    UpdateMenuState();
+    Enable(MenuEntry::EditDataMentah);
+    Enable(MenuEntry::Simpan);
+    Enable(MenuEntry::SaveAs);
+}
+
+bool TFUtama::Simpan() {
+    TGlobal& global = app_.Global;
+    if (global.HasDefaultName()) {
+        const auto path = prompts_.AskSaveProject(DialogOwner::MainWindow, global.FileName);
+        if (!path) return false;
+        global.FileName = *path;
+    }
+    app_.Engine.FileName = global.FileName;
+    app_.Engine.Save();
+    return true;
+}
+
+void TFUtama::SimpanDgNamaLain() {
+    const auto path = prompts_.AskSaveProject(DialogOwner::MainWindow, "");
+    if (!path) return;
+    app_.Global.FileName = *path;
+    app_.Engine.FileName = *path;
+    app_.Engine.Save();
+}
+
+void TFUtama::ShowView(ResultView& view) {
+    view.Showing();  // brings it up to date; an error is shown first
+    prompts_.ShowResultView(view);
+}
+
+void TFUtama::ShowEditor() {
+    editor_.Showing();
+    prompts_.ShowEditor();
+    editor_.Closing();
+}
+
+void TFUtama::EditDataMentah() {
+    ShowEditor();
+    UpdateMenuState();
+}
+
+void TFUtama::PenyekoranData() {
+    if (app_.Mentah.Kunci.empty()) throw NilaraError(msg::kKunciBelumDiisiMenu);
+    ShowView(windows_.Skor);
+    UpdateMenuState();
+}
+
+void TFUtama::SkorDibobot() {
+    if (app_.Mentah.Kunci.empty()) throw NilaraError(msg::kKunciBelumDiisiMenu);
+    ShowView(windows_.SkorDibobot);
+    UpdateMenuState();
+}
+
+}  // namespace nilara

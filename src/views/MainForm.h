@@ -1,0 +1,86 @@
+// TFUtama: the main window's logic: its menu state, the file-name line and
+// every command of its three menu columns.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace nilara {
+
+class AppObjects;
+class ResultView;
+class ResultWindows;
+class TFEditDatamEntah;
+class TFInfoJawaban;
+class UserPrompts;
+
+enum class MenuEntry {
+    // FILE
+    EditDataMentah, BuatFile, BacaFile, Simpan, SaveAs, Keluar,
+    // PENYEKORAN
+    Penyekoran, SkorDibobot, OlahSemua,
+    // OLAH DATA
+    Reliabilitas, UnggulAsor, DayaPembeda, TkKesukaran, KorelasiButir, KualitasPengecoh,
+    Count
+};
+
+struct MenuItem {
+    MenuEntry entry;
+    const char* text;
+};
+
+// The three columns, top to bottom.
+extern const std::array<const char*, 3> kMenuColumns;
+extern const std::array<std::vector<MenuItem>, 3> kMenu;
+
+class TFUtama {
+public:
+    TFUtama(AppObjects& app, UserPrompts& prompts, ResultWindows& windows,
+            TFEditDatamEntah& editor, TFInfoJawaban& infoJawaban);
+
+    bool IsFirstShow = true;
+    std::string LNamaFile;  // blank until the menu is first refreshed
+
+    bool Enabled(MenuEntry entry) const { return enabled_[static_cast<int>(entry)]; }
+
+    // Runs a menu entry: a disabled entry ignores the click; an error that
+    // stops the command is shown in the error box.
+    void Click(MenuEntry entry);
+    // The first showing: all command-line arguments joined by single blanks
+    // name a project file to open.
+    void FirstShow(const std::vector<std::string>& arguments);
+    // Closing the window: the save-first question; false keeps it open.
+    bool CanClose();
+
+    void UpdateMenuState();
+    void OpenFile(const std::string& path);
+
+    // The commands (errors propagate; Click shows them).
+    void BuatFileBaru();
+    void BacaFile();
+    bool Simpan();  // false when the file dialog was cancelled
+    void SimpanDgNamaLain();
+    void EditDataMentah();
+    void PenyekoranData();
+    void SkorDibobot();
+
+private:
+    void ShowView(ResultView& view);
+    // The editor modally: stored into the raw answers when it closes after a change.
+    void ShowEditor();
+    // True when the calling command may go on.
+    bool SaveFirst();
+    void Enable(MenuEntry entry, bool on = true) { enabled_[static_cast<int>(entry)] = on; }
+    void Run(const std::function<void()>& command);
+
+    AppObjects& app_;
+    UserPrompts& prompts_;
+    ResultWindows& windows_;
+    TFEditDatamEntah& editor_;
+    TFInfoJawaban& infoJawaban_;
+    std::array<bool, static_cast<int>(MenuEntry::Count)> enabled_{};
+};
+
+}  // namespace nilara

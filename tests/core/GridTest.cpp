@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Global.h"
+#include "core/TextGrid.h"
+
+namespace nilara {
+namespace {
+
+// Fills every cell with its own text "c<col>r<row>".
+void FillAll(TextGrid& grid) {
+    for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColCount(); ++c)
+            grid.SetCell(c, r, "c" + std::to_string(c) + "r" + std::to_string(r));
+}
+
+std::string Own(int col, int row) {
+    return "c" + std::to_string(col) + "r" + std::to_string(row);
+}
+
+TEST(TextGridTest, CellsKeepTheirTextWhateverItsLength) {
+    TextGrid grid(4, 3);
+    const std::string name = "Ni Luh Ayu Ñandú 李小龙 – Über";  // multi-byte UTF-8
+    const std::string long1(300, 'x');                          // length needs two bytes
+    const std::string long2(20000, 'y');                        // three bytes
+    grid.SetCell(1, 1, name);
+    grid.SetCell(2, 1, long1);
+    grid.SetCell(3, 1, "z");
+    EXPECT_EQ(grid.Cell(1, 1), name);
+    EXPECT_EQ(grid.Cell(2, 1), long1);
+    EXPECT_EQ(grid.Cell(3, 1), "z");
+    EXPECT_EQ(grid.Cell(0, 1), "");
+
+    // Replacing a long cell by a longer and then a short one leaves its
+    // neighbours intact on both sides.
+    grid.SetCell(2, 1, long2);
+    EXPECT_EQ(grid.Cell(2, 1), long2);
+    EXPECT_EQ(grid.Cell(1, 1), name);
+    EXPECT_EQ(grid.Cell(3, 1), "z");
+    grid.SetCell(2, 1, "k");
+    EXPECT_EQ(grid.Cell(2, 1), "k");
+    EXPECT_EQ(grid.Cell(3, 1), "z");
+    grid.SetCell(1, 1, "");
+    EXPECT_EQ(grid.Cell(1, 1), "");
+    EXPECT_EQ(grid.Cell(2, 1), "k");
+
+    const std::vector<std::string_view> row = grid.RowCells(1);
+    ASSERT_EQ(row.size(), 4u);
+    EXPECT_EQ(row[0], "");
+    EXPECT_EQ(row[2], "k");
+    EXPECT_EQ(row[3], "z");
+    // Other rows never see the text.
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(grid.Cell(c, 0), "") << c;
+}
+
+TEST(TextGridTest, OutsideTheGridReadsEmptyAndIgnoresWrites) {
+    TextGrid grid(3, 2);
+    FillAll(grid);
+    for (auto [c, r] : {std::pair{-1, 0}, {3, 0}, {0, -1}, {0, 2}}) {
+        grid.SetCell(c, r, "bad");
+        EXPECT_EQ(grid.Cell(c, r), "");
+    }
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(grid.Cell(c, r), Own(c, r));
+}
+
+TEST(TextGridTest, SetCellsWritesARunAndDropsCellsPastTheLastColumn) {
+    TextGrid grid(5, 2);
+    FillAll(grid);
+    grid.SetCells(1, 2, {"p", "", "q", "dropped"});
+    EXPECT_EQ(grid.Cell(0, 1), Own(0, 1));
+    EXPECT_EQ(grid.Cell(1, 1), Own(1, 1));
+    EXPECT_EQ(grid.Cell(2, 1), "p");
+    EXPECT_EQ(grid.Cell(3, 1), "");
+    EXPECT_EQ(grid.Cell(4, 1), "q");
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(grid.Cell(c, 0), Own(c, 0));
+    EXPECT_EQ(grid.RowCells(1).size(), 5u);
+}
+
+TEST(TextGridTest, ShrinkingDropsCellsThatGrowingDoesNotBringBack) {
+    TextGrid grid(4, 3);
+    FillAll(grid);
+    grid.SetColWidth(3, 120);
+    grid.SetColCount(2);
+    grid.SetRowCount(2);
+    EXPECT_EQ(grid.Cell(2, 0), "");
+    EXPECT_EQ(grid.Cell(0, 2), "");
+    grid.SetColCount(5);
+    grid.SetRowCount(4);
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            const bool kept = c < 2 && r < 2;
+            EXPECT_EQ(grid.Cell(c, r), kept ? Own(c, r) : "") << c << "," << r;
+        }
+    }
+    // New columns have the default width, not the width of a dropped one.
+    EXPECT_EQ(grid.ColWidth(3), grid.DefaultColWidth());
+}
+
+TEST(TextGridTest, RowsInsertDeleteAndClearShiftTheRightRows) {
+    TextGrid grid(2, 3);
+    FillAll(grid);
+    grid.InsertRow(1);
+    ASSERT_EQ(grid.RowCount(), 4);
+    EXPECT_EQ(grid.Cell(0, 0), Own(0, 0));
+    EXPECT_EQ(grid.Cell(0, 1), "");
+    EXPECT_EQ(grid.Cell(1, 2), Own(1, 1));
+    EXPECT_EQ(grid.Cell(1, 3), Own(1, 2));
+    grid.DeleteRow(0);
+    ASSERT_EQ(grid.RowCount(), 3);
+    EXPECT_EQ(grid.Cell(0, 1), Own(0, 1));
+    grid.ClearRow(1);
+    EXPECT_EQ(grid.RowCount(), 3);
+    EXPECT_EQ(grid.Cell(0, 1), "");
+    EXPECT_EQ(grid.Cell(1, 1), "");
+    EXPECT_EQ(grid.Cell(1, 2), Own(1, 2));
+}
+
+TEST(TextGridTest, ABulkUpdateNotifiesOnceAtItsEnd) {
+    TextGrid grid(6, 4);
+    int calls = 0;
+    grid.SetListener([&] { ++calls; });
+
+    grid.SetCell(1, 1, "a");
+    EXPECT_EQ(calls, 1);
+    // One step per row, however many cells it writes.
+    TGlobal::StringToGridRow("abcd", grid, 2, 1);
+    EXPECT_EQ(calls, 2);
+
+    calls = 0;
+    {
+        GridUpdate update(grid);
+        for (int r = 0; r < 4; ++r) TGlobal::StringToGridRow("xyz", grid, r, 2);
+        grid.SetColCount(5);
+        grid.SetRowCount(6);
+        grid.BeginUpdate();  // nested: still one notification, at the outer end
+        grid.SetCell(0, 0, "n");
+        grid.EndUpdate();
+        EXPECT_EQ(calls, 0);
+    }
+    EXPECT_EQ(calls, 1);
+
+    calls = 0;
+    { GridUpdate idle(grid); }
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(GlobalTest, CenterOffsetTruncatesTowardZero) {
+    const struct {
+        int space, extent, offset;
+    } cases[] = {{20, 13, 3}, {13, 20, -3}, {10, 10, 0}, {7, 0, 3}, {0, 7, -3}, {21, 13, 4}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TGlobal::CenterOffset(c.space, c.extent), c.offset) << c.space << "," << c.extent;
+}
+
+TEST(GlobalTest, StringToGridRowWritesOneCellPerCharacterAndNoOther) {
+    TextGrid grid(6, 3);
+    FillAll(grid);
+    TGlobal::StringToGridRow("a#c", grid, 1, 2);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            std::string expected = Own(c, r);
+            if (r == 1 && c == 2) expected = "a";
+            if (r == 1 && c == 3) expected = "";
+            if (r == 1 && c == 4) expected = "c";
+            EXPECT_EQ(grid.Cell(c, r), expected) << c << "," << r;
+        }
+    }
+
+    // An empty text changes nothing; characters past the last column are lost.
+    TGlobal::StringToGridRow("", grid, 1, 2);
+    EXPECT_EQ(grid.Cell(2, 1), "a");
+    TGlobal::StringToGridRow("*1-9", grid, 0, 4);
+    EXPECT_EQ(grid.Cell(3, 0), Own(3, 0));
+    EXPECT_EQ(grid.Cell(4, 0), "*");
+    EXPECT_EQ(grid.Cell(5, 0), "1");
+}
+
+TEST(GlobalTest, FileNameStartsAsTheBareDefaultName) {
+    TGlobal global;
+    EXPECT_EQ(global.FileName, "Belum_ada_nama.nlr");
+    EXPECT_TRUE(global.HasDefaultName());
+
+    const struct {
+        const char* path;
+        bool isDefault;
+    } cases[] = {{"C:\\Data\\Belum_ada_nama.nlr", true},
+                 {"/home/guru/Belum_ada_nama.nlr", true},
+                 {"/home/guru/Belum_ada_nama.NLR", false},
+                 {"/home/guru/ujian.nlr", false},
+                 {"Belum_ada_nama.nlr/ujian.nlr", false}};
+    for (const auto& c : cases) {
+        global.FileName = c.path;
+        EXPECT_EQ(global.HasDefaultName(), c.isDefault) << c.path;
+    }
+}
+
+}  // namespace
+}  // namespace nilara
