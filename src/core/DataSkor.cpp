@@ -77,9 +77,11 @@ void TDataSkor::Calculate(TDataMentah& raw, TAnalButirSoal& analyses) {
                 // Without branches: right and wrong answers follow no
                 // pattern, so a branch per answer would often be mispredicted.
                 const char* given = jwb.data();
+                const char* upper = key.data();
+                const char* lower = keyLower.data();
                 for (size_t i = 0; i < items; ++i) {
                     const char answer = given[i];
-                    const int isRight = (answer == key[i]) | (answer == keyLower[i]);
+                    const int isRight = (answer == upper[i]) | (answer == lower[i]);
                     const int isBlank = (1 - isRight) & ((answer == '*') | (answer == '#'));
                     marks[i] = kMark[isRight + 2 * isBlank];
                     right += isRight;
@@ -145,6 +147,9 @@ void TDataSkor::ComputeMeanAndSD() {
     long double squares = 0;
     for (double x : scoreCopy_) squares += (Rata2 - x) * (Rata2 - x);
     SD = std::sqrt(squares / static_cast<long double>(n - 1));
+    // The copy is rebuilt by every computation: do not hold 8 bytes per
+    // subject in between.
+    std::vector<double>().swap(scoreCopy_);
 }
 
 namespace {

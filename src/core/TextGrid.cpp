@@ -131,7 +131,7 @@ void TextGrid::SetCell(int col, int row, std::string_view text) {
         cell.append(text);
         packed.replace(span.headerBegin, span.textEnd - span.headerBegin, cell);
     }
-    Changed();
+    Changed(col, row);
 }
 
 void TextGrid::SetCells(int row, int startCol, const std::vector<std::string_view>& cells) {
@@ -169,7 +169,7 @@ void TextGrid::SetColWidth(int col, int width) {
 void TextGrid::EndUpdate() {
     if (updateDepth_ > 0 && --updateDepth_ == 0 && pending_) {
         pending_ = false;
-        if (listener_) listener_();
+        if (listener_) listener_(-1, -1);
     }
 }
 
@@ -209,12 +209,12 @@ void ClearGridCells(TextGrid& grid) {
     }
 }
 
-void TextGrid::Changed() {
+void TextGrid::Changed(int col, int row) {
     if (updateDepth_ > 0) {
         pending_ = true;
         return;
     }
-    if (listener_) listener_();
+    if (listener_) listener_(col, row);
 }
 
 }  // namespace nilara

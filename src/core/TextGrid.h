@@ -15,8 +15,10 @@ namespace nilara {
 
 class TextGrid {
 public:
-    // Called once per single change, or once at the end of a bulk update.
-    using ChangeListener = std::function<void()>;
+    // Called once per change: with the cell's column and row for a single
+    // cell written outside a bulk update, with -1, -1 for anything else (a
+    // whole bulk update, a size change) once at its end.
+    using ChangeListener = std::function<void(int col, int row)>;
 
     TextGrid(int colCount = 5, int rowCount = 5);
 
@@ -56,7 +58,7 @@ public:
     void DeleteRow(int row);
 
 private:
-    void Changed();
+    void Changed(int col = -1, int row = -1);
 
     int colCount_;
     int fixedCols_ = 1;

@@ -1,0 +1,14 @@
+// Nilara: the desktop program.
+#include <QApplication>
+
+#include "ui/DesktopApp.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Nilara V4"));
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    nilara::ui::DesktopApp desktop(std::move(arguments));
+    desktop.Main.showMaximized();
+    return application.exec();
+}

@@ -1,0 +1,25 @@
+// Colours of the logic layer as Qt colours, and the fonts the windows use.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "core/Global.h"
+
+namespace nilara::ui {
+
+inline QColor ToQColor(Rgb rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+inline QString ColorName(Rgb rgb) { return ToQColor(rgb).name(); }
+
+// Arial at a pixel size (the fonts of titles and link buttons).
+QFont PixelFont(int pixels, bool bold = false, bool italic = false, bool underline = false);
+
+// A fixed-pitch font for reports.
+QFont ReportFont(int pixels);
+
+inline QString Q(const std::string& text) { return QString::fromStdString(text); }
+inline std::string S(const QString& text) { return text.toStdString(); }
+
+}  // namespace nilara::ui

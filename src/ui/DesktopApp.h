@@ -1,0 +1,39 @@
+// The desktop program assembled: the application-wide objects, every
+// window's logic and every Qt window, created once in that order and
+// destroyed in reverse.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "report/AppObjects.h"
+#include "ui/Dialogs.h"
+#include "ui/EditorWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/PreviewWindow.h"
+#include "ui/QtPrompts.h"
+#include "ui/ResultWindow.h"
+#include "views/Windows.h"
+
+namespace nilara::ui {
+
+class DesktopApp {
+public:
+    explicit DesktopApp(std::vector<std::string> arguments);
+    ~DesktopApp();
+
+    AppObjects Objects;
+    QtPrompts Prompts;
+    Windows Logic{Objects, Prompts};
+    MainWindow Main;
+    std::unique_ptr<EditorWindow> Editor;
+    std::map<const ResultView*, ResultWindow*> Results;
+    std::unique_ptr<PreviewWindow> Preview;
+    Dialogs DialogSet{Prompts};
+
+    ResultWindow* WindowOf(const ResultView& view) const { return Results.at(&view); }
+};
+
+}  // namespace nilara::ui

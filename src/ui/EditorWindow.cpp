@@ -1,0 +1,184 @@
+#include "ui/EditorWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "ui/Colors.h"
+#include "ui/Panels.h"
+#include "ui/QtPrompts.h"
+#include "views/FormEditDataMentah.h"
+
+namespace nilara::ui {
+
+EditorGrid::EditorGrid(TFEditDatamEntah& editor, QtPrompts& prompts, QWidget* parent)
+    : GridView(editor.SG, [&editor](int col, int row) { return editor.Style(col, row); }, parent),
+      editor_(editor),
+      prompts_(prompts) {
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+}
+
+void EditorGrid::SyncCursor() {
+    syncing_ = true;
+    const QModelIndex index = Model()->IndexOf(editor_.Col, editor_.Row);
+    if (index.isValid()) {
+        setCurrentIndex(index);
+        scrollTo(index);
+    }
+    syncing_ = false;
+}
+
+void EditorGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    GridView::currentChanged(current, previous);
+    if (syncing_ || !current.isValid()) return;
+    const int col = Model()->GridCol(current), row = Model()->GridRow(current);
+    if (col == editor_.Col && row == editor_.Row) return;
+    if (!editor_.MoveTo(col, row)) SyncCursor();  // the key label cannot be selected
+}
+
+void EditorGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        prompts_.Guard([&] { editor_.Paste(S(QApplication::clipboard()->text())); });
+        SyncCursor();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        const QModelIndexList selected = selectionModel()->selectedIndexes();
+        if (!selected.isEmpty()) {
+            int c0 = INT_MAX, r0 = INT_MAX, c1 = -1, r1 = -1;
+            for (const QModelIndex& index : selected) {
+                c0 = std::min(c0, Model()->GridCol(index));
+                c1 = std::max(c1, Model()->GridCol(index));
+                r0 = std::min(r0, Model()->GridRow(index));
+                r1 = std::max(r1, Model()->GridRow(index));
+            }
+            QApplication::clipboard()->setText(Q(editor_.Copy(c0, r0, c1, r1)));
+        }
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+        case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
+        case Qt::Key_Tab: case Qt::Key_Backtab:
+            GridView::keyPressEvent(event);
+            return;
+        case Qt::Key_Return: case Qt::Key_Enter:
+            prompts_.Guard([&] { editor_.KeyPress(std::string(1, TFEditDatamEntah::kEnter)); });
+            SyncCursor();
+            return;
+        case Qt::Key_Escape:
+            // Refused in an answer column like any other control key; never
+            // typed into a name, and it does not close the window.
+            if (editor_.Col >= 2) prompts_.Guard([&] { editor_.KeyPress("\x1b"); });
+            return;
+        case Qt::Key_Backspace:
+            prompts_.Guard([&] { editor_.KeyPress(std::string(1, TFEditDatamEntah::kBackspace)); });
+            return;
+        default:
+            break;
+    }
+    const QString text = event->text();
+    if (text.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        GridView::keyPressEvent(event);
+        return;
+    }
+    prompts_.Guard([&] { editor_.KeyPress(S(text)); });
+}
+
+void EditorGrid::keyReleaseEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat()) prompts_.Guard([&] { editor_.KeyUp(); });
+    GridView::keyReleaseEvent(event);
+}
+
+EditorWindow::EditorWindow(TFEditDatamEntah& editor, QtPrompts& prompts, QWidget* parent)
+    : QDialog(parent), editor_(editor), prompts_(prompts) {
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* title = ColorPanel(colors::kMoneyGreen);
+    auto* titleLayout = new QHBoxLayout(title);
+    titleLayout->addWidget(TitleLabel(QStringLiteral("Edit Data Mentah")));
+    titleLayout->addSpacing(30);
+    const std::pair<const char*, std::function<void()>> links[] = {
+        {"Kembali Ke Menu Utama", [this] { close(); }},
+        {"Buat File Baru", [this] { Command([this] { editor_.BuatFileBaru(); }); }},
+        {"Simpan", [this] { Command([this] { editor_.Simpan(); }); }},
+        {"Baca File", [this] { Command([this] { editor_.BacaFile(); }); }},
+        {"Cetak", [this] { Command([this] { editor_.Cetak(); }); }},
+    };
+    for (const auto& [text, action] : links) {
+        auto* link = CommandLink(QString::fromUtf8(text));
+        connect(link, &LinkLabel::clicked, this, action);
+        titleLayout->addWidget(link);
+        titleLayout->addSpacing(15);
+    }
+    titleLayout->addStretch();
+    layout->addWidget(title);
+
+    auto* counts = ColorPanel(colors::kSkyBlue);
+    auto* countsLayout = new QHBoxLayout(counts);
+    subjects_ = ValueLabel(nullptr, true);
+    items_ = ValueLabel(nullptr, true);
+    options_ = ValueLabel(nullptr, true);
+    countsLayout->addWidget(CaptionLabel(QStringLiteral("Jumlah Subyek")));
+    countsLayout->addWidget(subjects_);
+    countsLayout->addWidget(CaptionLabel(QStringLiteral("Jumlah Butir Soal")));
+    countsLayout->addWidget(items_);
+    countsLayout->addWidget(CaptionLabel(QStringLiteral("Jumlah Pilihan Jawaban")));
+    countsLayout->addWidget(options_);
+    auto* tips = new QLabel(QStringLiteral("Tips: Gunakan tombol ENTER untuk pindah antar kolom"));
+    tips->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    countsLayout->addSpacing(20);
+    countsLayout->addWidget(tips);
+    countsLayout->addStretch();
+    layout->addWidget(counts);
+
+    grid_ = new EditorGrid(editor_, prompts_);
+    layout->addWidget(grid_, 1);
+
+    auto* commands = ColorPanel(colors::kSkyBlue);
+    auto* commandsLayout = new QHBoxLayout(commands);
+    const std::pair<const char*, std::function<void()>> buttons[] = {
+        {"Tambah Subyek", [this] { editor_.TambahSubyek(); }},
+        {"Sisipkan Subyek", [this] { editor_.SisipkanSubyek(); }},
+        {"Hapus Subyek", [this] { editor_.HapusSubyek(); }},
+        {"Hapus Butir Soal", [this] { editor_.HapusButirSoal(); }},
+    };
+    for (const auto& [text, action] : buttons) {
+        auto* link = CommandLink(QString::fromUtf8(text));
+        connect(link, &LinkLabel::clicked, this, [this, action = action] { Command(action); });
+        commandsLayout->addWidget(link);
+        commandsLayout->addSpacing(20);
+    }
+    commandsLayout->addStretch();
+    layout->addWidget(commands);
+    resize(1000, 700);
+}
+
+void EditorWindow::Command(const std::function<void()>& command) {
+    prompts_.Guard(command);
+    Refresh();
+    grid_->setFocus();
+}
+
+void EditorWindow::Refresh() {
+    setWindowTitle(Q(editor_.Caption));
+    subjects_->setText(Q(editor_.LJumSubyek));
+    items_->setText(Q(editor_.LJumButir));
+    options_->setText(Q(editor_.LJumPilihanJwb));
+    grid_->ApplyLayout();
+    grid_->SyncCursor();
+}
+
+void EditorWindow::ShowModal() {
+    Refresh();
+    setWindowState(windowState() | Qt::WindowMaximized);
+    grid_->setFocus();
+    exec();
+}
+
+}  // namespace nilara::ui

@@ -1,0 +1,200 @@
+#include "ui/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "ui/Colors.h"
+#include "ui/LinkLabel.h"
+#include "ui/Panels.h"
+#include "ui/QtPrompts.h"
+
+namespace nilara::ui {
+
+namespace {
+
+QLabel* Yellow(const QString& text, const QFont& font) {
+    auto* label = new QLabel(text);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: yellow;"));
+    return label;
+}
+
+QFont MenuFont(int pixels, bool bold, bool underline) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+}  // namespace
+
+QPixmap ArrowPicture() {
+    QPixmap picture(105, 70);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath arrow;
+    arrow.moveTo(5, 24);
+    arrow.lineTo(60, 24);
+    arrow.lineTo(60, 6);
+    arrow.lineTo(100, 35);
+    arrow.lineTo(60, 64);
+    arrow.lineTo(60, 46);
+    arrow.lineTo(5, 46);
+    arrow.closeSubpath();
+    painter.setPen(QPen(QColor(0x80, 0x60, 0x00), 2));
+    painter.setBrush(QColor(0xFF, 0xFF, 0x00));
+    painter.drawPath(arrow);
+    return picture;
+}
+
+MainWindow::MainWindow(TFUtama& logic, QtPrompts& prompts, std::vector<std::string> arguments)
+    : logic_(logic), prompts_(prompts), arguments_(std::move(arguments)) {
+    setWindowTitle(QStringLiteral("NILARA versi 4.0.1"));
+    auto* central = ColorPanel(colors::kMainBackground);
+    setCentralWidget(central);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    // Banner.
+    auto* banner = new QWidget;
+    banner->setFixedHeight(49);
+    auto* bannerLayout = new QHBoxLayout(banner);
+    bannerLayout->setContentsMargins(12, 0, 12, 0);
+    bannerLayout->addWidget(Yellow(QStringLiteral("N I L A R A"), PixelFont(35, false, true)));
+    bannerLayout->addSpacing(20);
+    bannerLayout->addWidget(Yellow(QStringLiteral("Ver 4.0.2  (Oktober 2003)"), PixelFont(16, true, true)),
+                            0, Qt::AlignBottom);
+    bannerLayout->addStretch();
+    layout->addWidget(banner);
+    auto* rule = new QFrame;
+    rule->setFrameStyle(QFrame::HLine | QFrame::Raised);
+    rule->setLineWidth(2);
+    rule->setFixedHeight(5);
+    layout->addWidget(rule);
+
+    // The open file.
+    auto* fileBand = new QWidget;
+    fileBand->setFixedHeight(65);
+    auto* fileLayout = new QHBoxLayout(fileBand);
+    fileLayout->setContentsMargins(12, 0, 12, 0);
+    auto* fileCaption = new QLabel(QStringLiteral("File yang terbuka:"));
+    fileCaption->setStyleSheet(QStringLiteral("color: white;"));
+    fileName_ = new QLabel;
+    fileName_->setObjectName(QStringLiteral("LNamaFile"));
+    fileName_->setStyleSheet(QStringLiteral("color: white;"));
+    fileLayout->addWidget(fileCaption);
+    fileLayout->addWidget(fileName_, 1);
+    layout->addWidget(fileBand);
+
+    // The menu: FILE -> PENYEKORAN -> OLAH DATA.
+    menuArea_ = new QScrollArea;
+    menuArea_->setFrameShape(QFrame::NoFrame);
+    menuArea_->setWidgetResizable(true);
+    auto* menu = ColorPanel(colors::kMainBackground);
+    auto* menuLayout = new QHBoxLayout(menu);
+    menuLayout->setSpacing(0);
+    const int columnWidths[3] = {200, 200, 198};
+    const int arrowWidths[2] = {73, 71};
+    menuLayout->addStretch();
+    for (int c = 0; c < 3; ++c) {
+        auto* column = ColorPanel(colors::kMoneyGreen);
+        column->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        column->setLineWidth(2);
+        column->setFixedWidth(columnWidths[c]);
+        auto* columnLayout = new QVBoxLayout(column);
+        auto* heading = new QLabel(QString::fromUtf8(kMenuColumns[c]));
+        heading->setAlignment(Qt::AlignCenter);
+        heading->setFont(MenuFont(13, true, false));
+        heading->setStyleSheet(QStringLiteral("color: %1;").arg(ColorName(colors::kMaroon)));
+        columnLayout->addWidget(heading);
+        columnLayout->addSpacing(13);  // the spacer that is never enabled
+        for (const MenuItem& item : kMenu[c]) {
+            const int size = item.entry == MenuEntry::KorelasiButir ? 11 : 13;
+            auto* link = new LinkLabel(QString::fromUtf8(item.text), size);
+            link->setFont(MenuFont(size, true, true));
+            link->setObjectName(QString::fromUtf8(item.text));
+            entries_[item.entry] = link;
+            columnLayout->addWidget(link);
+            const MenuEntry entry = item.entry;
+            connect(link, &LinkLabel::clicked, this, [this, entry] {
+                if (entry == MenuEntry::Keluar) {
+                    close();
+                    return;
+                }
+                logic_.Click(entry);
+                Refresh();
+            });
+        }
+        columnLayout->addStretch();
+        columns_[c] = column;
+        menuLayout->addWidget(column);
+        if (c < 2) {
+            auto* arrow = new QLabel;
+            arrow->setPixmap(ArrowPicture().scaled(66, 49, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            arrow->setAlignment(Qt::AlignCenter);
+            arrow->setFixedWidth(arrowWidths[c]);
+            arrows_[c] = arrow;
+            menuLayout->addWidget(arrow);
+        }
+    }
+    menuLayout->addStretch();
+    menuArea_->setWidget(menu);
+    layout->addWidget(menuArea_, 1);
+
+    // Footer.
+    auto* footer = new QWidget;
+    footer->setFixedHeight(77);
+    auto* footerLayout = new QHBoxLayout(footer);
+    auto* about = new LinkLabel(QStringLiteral("Tentang Nilara"), 13, nullptr, colors::kYellow,
+                                colors::kYellow);
+    connect(about, &LinkLabel::clicked, this, [this] { prompts_.ShowAbout(); });
+    footerLayout->addWidget(about, 0, Qt::AlignCenter);
+    layout->addWidget(footer);
+
+    resize(808, 608);
+    Refresh();  // the file-name line stays blank until the menu state is first updated
+}
+
+void MainWindow::Refresh() {
+    for (auto& [entry, link] : entries_) link->setEnabled(logic_.Enabled(entry));
+    fileName_->setText(Q(logic_.LNamaFile));
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    QTimer::singleShot(0, this, &MainWindow::FirstShow);
+}
+
+void MainWindow::FirstShow() {
+    // Bring OLAH DATA into view; if the menu does not fit, drop the arrows.
+    menuArea_->ensureWidgetVisible(columns_[2]);
+    if (menuArea_->horizontalScrollBar()->value() > 0) {
+        for (QWidget* arrow : arrows_) arrow->setFixedWidth(0);
+        menuArea_->ensureWidgetVisible(columns_[0]);
+    }
+    logic_.FirstShow(arguments_);
+    Refresh();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (logic_.CanClose()) {
+        event->accept();
+    } else {
+        event->ignore();
+        Refresh();
+    }
+}
+
+}  // namespace nilara::ui

@@ -1,0 +1,51 @@
+// TFUtama on screen: the banner, the open file's name, the three menu
+// columns of links joined by arrows, and the link to the about window.
+#pragma once
+
+#include <QMainWindow>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "views/MainForm.h"
+
+class QLabel;
+class QScrollArea;
+
+namespace nilara::ui {
+
+class LinkLabel;
+class QtPrompts;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(TFUtama& logic, QtPrompts& prompts, std::vector<std::string> arguments);
+
+    // Enabled entries and the file-name line from the logic.
+    void Refresh();
+    LinkLabel* Entry(MenuEntry entry) const { return entries_.at(entry); }
+    QLabel* FileNameLabel() const { return fileName_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FirstShow();
+
+    TFUtama& logic_;
+    QtPrompts& prompts_;
+    std::vector<std::string> arguments_;
+    std::map<MenuEntry, LinkLabel*> entries_;
+    QLabel* fileName_;
+    QScrollArea* menuArea_;
+    QWidget* arrows_[2];
+    QWidget* columns_[3];
+    bool shown_ = false;
+};
+
+// The yellow arrow between the menu columns, drawn at 105 x 70.
+QPixmap ArrowPicture();
+
+}  // namespace nilara::ui

@@ -1,0 +1,27 @@
+// Building blocks shared by the windows: coloured panels, the title panel
+// with its link buttons, captioned value labels.
+#pragma once
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "core/Global.h"
+#include "ui/LinkLabel.h"
+
+namespace nilara::ui {
+
+// A panel filled with one colour.
+QFrame* ColorPanel(Rgb color, QWidget* parent = nullptr);
+
+// A label in Arial 16 px bold maroon (window titles).
+QLabel* TitleLabel(const QString& text, QWidget* parent = nullptr);
+
+// A link-style command button (Arial 13 px bold underlined navy).
+LinkLabel* CommandLink(const QString& text, QWidget* parent = nullptr, int pixelSize = 13);
+
+// A caption label (black) or value label (maroon).
+QLabel* CaptionLabel(const QString& text, QWidget* parent = nullptr);
+QLabel* ValueLabel(QWidget* parent = nullptr, bool bold = false);
+
+}  // namespace nilara::ui

@@ -1,0 +1,128 @@
+#include "ui/QtPrompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "core/Errors.h"
+#include "ui/Colors.h"
+#include "ui/Dialogs.h"
+#include "ui/EditorWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/PreviewWindow.h"
+#include "ui/ResultWindow.h"
+
+namespace nilara::ui {
+
+void QtPrompts::Attach(MainWindow* main, EditorWindow* editor, PreviewWindow* preview,
+                       Dialogs* dialogs, std::map<const ResultView*, ResultWindow*> results) {
+    main_ = main;
+    editor_ = editor;
+    preview_ = preview;
+    dialogs_ = dialogs;
+    results_ = std::move(results);
+}
+
+QWidget* QtPrompts::Parent() const {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return reinterpret_cast<QWidget*>(main_);
+}
+
+void QtPrompts::Guard(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const NilaraError& e) {
+        ShowError(e.what());
+    } catch (const std::bad_alloc&) {
+        ShowError("Out of memory");
+    }
+}
+
+void QtPrompts::ShowError(const std::string& message) {
+    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kAppTitle), Q(ShownMessage(message)),
+                    QMessageBox::Ok, Parent());
+    box.exec();
+}
+
+void QtPrompts::ShowMessage(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kAppTitle), Q(text), QMessageBox::Ok,
+                    Parent());
+    box.exec();
+}
+
+void QtPrompts::Beep() { QApplication::beep(); }
+
+void QtPrompts::ShowPreview() { preview_->ShowModal(); }
+
+void QtPrompts::ShowEditBobot(TFEditBobot& dialog) { dialogs_->EditBobot(dialog, Parent()); }
+
+void QtPrompts::ShowInfoBatasSig() { dialogs_->InfoBatasSig(Parent()); }
+
+std::optional<std::string> QtPrompts::AskReportFile(const std::string& proposedName) {
+    QFileDialog dialog(Parent(), QStringLiteral("Cetak ke file"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("Text files (*.txt)"));
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.selectFile(Q(proposedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return S(dialog.selectedFiles().first());
+}
+
+void QtPrompts::RefreshMenu() { main_->Refresh(); }
+
+SaveFirstAnswer QtPrompts::AskSaveFirst() { return dialogs_->KonfirmasiSimpan(Parent()); }
+
+bool QtPrompts::Confirm(const std::string& message) {
+    return dialogs_->Konfirmasi(Q(message), Parent());
+}
+
+bool QtPrompts::ShowInfoJawaban(TFInfoJawaban& dialog) {
+    return dialogs_->InfoJawaban(dialog, Parent());
+}
+
+std::optional<std::string> QtPrompts::AskOpenProject(DialogOwner owner) {
+    const bool editor = owner == DialogOwner::Editor;
+    QFileDialog dialog(Parent());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // A name that does not exist is accepted; loading it reports the error.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({editor ? QStringLiteral("File nilara (*.NLR *.nlr)")
+                                  : QStringLiteral("File nilara (*.nlr)"),
+                           editor ? QStringLiteral("Semua file (*)") : QStringLiteral("Semua File (*)")});
+    dialog.setDefaultSuffix(editor ? QStringLiteral("NLR") : QStringLiteral("nlr"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return S(dialog.selectedFiles().first());
+}
+
+std::optional<std::string> QtPrompts::AskSaveProject(DialogOwner owner, const std::string& preset) {
+    const bool editor = owner == DialogOwner::Editor;
+    QFileDialog dialog(Parent());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({editor ? QStringLiteral("File-file nilara (*.NLR *.nlr)")
+                                  : QStringLiteral("File-file nilara (*.nlr)"),
+                           QStringLiteral("Semua File (*)")});
+    dialog.setDefaultSuffix(editor ? QStringLiteral("NLR") : QStringLiteral("nlr"));
+    QString& last = lastSaved_[editor ? 1 : 0];
+    const QString start = preset.empty() ? last : Q(preset);
+    if (!start.isEmpty()) dialog.selectFile(start);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    last = dialog.selectedFiles().first();
+    return S(last);
+}
+
+void QtPrompts::ShowEditor() { editor_->ShowModal(); }
+
+void QtPrompts::ShowResultView(ResultView& view) {
+    ResultWindow* window = results_.at(&view);
+    window->Refresh();
+    window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    window->exec();
+}
+
+void QtPrompts::ShowAbout() { dialogs_->About(Parent()); }
+
+}  // namespace nilara::ui

@@ -1,0 +1,62 @@
+// The desktop answers to the logic's questions: Qt message boxes, the
+// program's own dialogs, file dialogs, and the modal windows.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <map>
+
+#include "views/UserPrompts.h"
+
+class QWidget;
+
+namespace nilara::ui {
+
+class ResultWindow;
+class EditorWindow;
+class PreviewWindow;
+class MainWindow;
+class Dialogs;
+
+class QtPrompts : public UserPrompts {
+public:
+    // The windows, once they all exist.
+    void Attach(MainWindow* main, EditorWindow* editor, PreviewWindow* preview, Dialogs* dialogs,
+                std::map<const ResultView*, ResultWindow*> results);
+
+    // Runs a command; an error that stops it is shown in the error box.
+    void Guard(const std::function<void()>& command);
+
+    void ShowError(const std::string& message) override;
+    void ShowMessage(const std::string& text) override;
+    void Beep() override;
+    void ShowPreview() override;
+    void ShowEditBobot(TFEditBobot& dialog) override;
+    void ShowInfoBatasSig() override;
+    std::optional<std::string> AskReportFile(const std::string& proposedName) override;
+    void RefreshMenu() override;
+    SaveFirstAnswer AskSaveFirst() override;
+    bool Confirm(const std::string& message) override;
+    bool ShowInfoJawaban(TFInfoJawaban& dialog) override;
+    std::optional<std::string> AskOpenProject(DialogOwner owner) override;
+    std::optional<std::string> AskSaveProject(DialogOwner owner, const std::string& preset) override;
+    void ShowEditor() override;
+    void ShowResultView(ResultView& view) override;
+    void ShowAbout() override;
+
+    // The window message boxes and dialogs belong to: the topmost modal one.
+    QWidget* Parent() const;
+
+private:
+    MainWindow* main_ = nullptr;
+    EditorWindow* editor_ = nullptr;
+    PreviewWindow* preview_ = nullptr;
+    Dialogs* dialogs_ = nullptr;
+    std::map<const ResultView*, ResultWindow*> results_;
+    QString lastSaved_[2];  // the name last chosen in each owner's save dialog
+};
+
+// The application title of every message box.
+inline constexpr const char* kAppTitle = "Nilara V4";
+
+}  // namespace nilara::ui
