@@ -121,7 +121,10 @@ MainWindow::MainWindow(TFUtama& logic, QtPrompts& prompts, std::vector<std::stri
         for (const MenuItem& item : kMenu[c]) {
             const int size = item.entry == MenuEntry::KorelasiButir ? 11 : 13;
             auto* link = new LinkLabel(QString::fromUtf8(item.text), size);
-            link->setFont(MenuFont(size, true, true));
+            QFont font = MenuFont(size, true, true);
+            // The long entry must fit its column whatever sans font stands in.
+            if (item.entry == MenuEntry::KorelasiButir) font.setStretch(QFont::SemiCondensed);
+            link->setFont(font);
             link->setObjectName(QString::fromUtf8(item.text));
             entries_[item.entry] = link;
             columnLayout->addWidget(link);

@@ -27,6 +27,7 @@ LinkLabel* CommandLink(const QString& text, QWidget* parent, int pixelSize) {
 QLabel* CaptionLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setStyleSheet(QStringLiteral("color: black;"));
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);  // captions are never cut
     return label;
 }
 
