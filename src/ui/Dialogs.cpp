@@ -48,6 +48,24 @@ int Exec(QDialog* dialog, QWidget* parent) {
     return result;
 }
 
+// The "OK" and "Batal" buttons of a checked dialog: OK closes when the
+// fields pass, Batal closes at once.
+std::pair<QPushButton*, QPushButton*> AddOkBatal(CheckedDialog* dialog, QVBoxLayout* layout) {
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    auto* cancel = new QPushButton(QStringLiteral("Batal"));
+    ok->setObjectName(QStringLiteral("OK"));
+    cancel->setObjectName(QStringLiteral("Batal"));
+    for (QPushButton* button : {ok, cancel}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    layout->addLayout(buttons);
+    QObject::connect(ok, &QPushButton::clicked, dialog, &CheckedDialog::TryAccept);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    return {ok, cancel};
+}
+
 }  // namespace
 
 void CheckedDialog::TryAccept() {
@@ -98,24 +116,13 @@ Dialogs::Dialogs(QtPrompts& prompts) : prompts_(prompts) {
         form->addRow(QStringLiteral("Jumlah Butir Soal"), items);
         form->addRow(QStringLiteral("Jumlah Pilihan Jawaban (1-5)"), options);
         layout->addLayout(form);
-        auto* buttons = new QHBoxLayout;
-        auto* ok = new QPushButton(QStringLiteral("OK"));
-        auto* cancel = new QPushButton(QStringLiteral("Batal"));
-        ok->setObjectName(QStringLiteral("OK"));
-        cancel->setObjectName(QStringLiteral("Batal"));
-        ok->setAutoDefault(false);
-        cancel->setAutoDefault(false);
-        buttons->addWidget(ok);
-        buttons->addWidget(cancel);
-        layout->addLayout(buttons);
+        auto [ok, cancel] = AddOkBatal(dialog, layout);
         QWidget::setTabOrder(ok, cancel);
         QWidget::setTabOrder(cancel, subjects);
         QWidget::setTabOrder(subjects, items);
         QWidget::setTabOrder(items, options);
         for (QLineEdit* field : {subjects, items, options}) field->installEventFilter(dialog);
         dialog->setFixedSize(dialog->sizeHint().expandedTo(QSize(360, 200)));
-        QObject::connect(ok, &QPushButton::clicked, dialog, &CheckedDialog::TryAccept);
-        QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
         infoJawaban_ = dialog;
     }
     // Answer weights.
@@ -139,23 +146,12 @@ Dialogs::Dialogs(QtPrompts& prompts) : prompts_(prompts) {
         wrongRow->addWidget(hint);
         form->addRow(QStringLiteral("Bobot jawaban salah"), wrongRow);
         layout->addLayout(form);
-        auto* buttons = new QHBoxLayout;
-        auto* ok = new QPushButton(QStringLiteral("OK"));
-        auto* cancel = new QPushButton(QStringLiteral("Batal"));
-        ok->setObjectName(QStringLiteral("OK"));
-        cancel->setObjectName(QStringLiteral("Batal"));
-        ok->setAutoDefault(false);
-        cancel->setAutoDefault(false);
-        buttons->addWidget(ok);
-        buttons->addWidget(cancel);
-        layout->addLayout(buttons);
+        auto [ok, cancel] = AddOkBatal(dialog, layout);
         QWidget::setTabOrder(ok, cancel);
         QWidget::setTabOrder(cancel, right);
         QWidget::setTabOrder(right, wrong);
         for (QLineEdit* field : {right, wrong}) field->installEventFilter(dialog);
         dialog->setFixedSize(dialog->sizeHint().expandedTo(QSize(360, 170)));
-        QObject::connect(ok, &QPushButton::clicked, dialog, &CheckedDialog::TryAccept);
-        QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
         editBobot_ = dialog;
     }
     // Yes / no.
