@@ -167,6 +167,7 @@ bool TFEditDatamEntah::KeyPress(std::string_view character) {
         typedInCell_ = false;
         return true;
     }
+    if (!Selectable(Col, Row)) return false;  // the key label takes no text
     const bool backspace = character.size() == 1 && c == kBackspace;
     if (InAnswerColumn() && !backspace && !(character.size() == 1 && Allowed(c))) {
         RefuseCharacter();
@@ -289,6 +290,8 @@ void TFEditDatamEntah::HapusSubyek() {
     --raw.JumSubyek;
     LJumSubyek = FormatInt(raw.JumSubyek);
     if (Row >= SG.RowCount()) Row = SG.RowCount() - 1;
+    // Back in the key row from the name column: not onto the key label.
+    if (!Selectable(Col, Row) && 2 < SG.ColCount()) Col = 2;
     typedInCell_ = false;
     MarkChanged();
 }
@@ -316,7 +319,14 @@ void TFEditDatamEntah::HapusButirSoal() {
     --raw.JumButir;
     LJumButir = FormatInt(raw.JumButir);
     if (Col >= SG.ColCount()) Col = std::max(SG.ColCount() - 1, 1);
-    if (!Selectable(Col, Row)) Col = 2 < SG.ColCount() ? 2 : Col;
+    if (!Selectable(Col, Row)) {
+        // No answer column left in the key row: the first subject's name.
+        if (2 < SG.ColCount()) {
+            Col = 2;
+        } else if (Row + 1 < SG.RowCount()) {
+            ++Row;
+        }
+    }
     typedInCell_ = false;
     MarkChanged();
 }

@@ -121,10 +121,18 @@ TEST(TextGridTest, RowsInsertDeleteAndClearShiftTheRightRows) {
 TEST(TextGridTest, ABulkUpdateNotifiesOnceAtItsEnd) {
     TextGrid grid(6, 4);
     int calls = 0;
-    grid.SetListener([&] { ++calls; });
+    int lastCol = 0, lastRow = 0;
+    grid.SetListener([&](int col, int row) {
+        ++calls;
+        lastCol = col;
+        lastRow = row;
+    });
 
     grid.SetCell(1, 1, "a");
     EXPECT_EQ(calls, 1);
+    // A single cell names itself; anything larger is reported as a whole.
+    EXPECT_EQ(lastCol, 1);
+    EXPECT_EQ(lastRow, 1);
     // One step per row, however many cells it writes.
     TGlobal::StringToGridRow("abcd", grid, 2, 1);
     EXPECT_EQ(calls, 2);
@@ -141,6 +149,8 @@ TEST(TextGridTest, ABulkUpdateNotifiesOnceAtItsEnd) {
         EXPECT_EQ(calls, 0);
     }
     EXPECT_EQ(calls, 1);
+    EXPECT_EQ(lastCol, -1);
+    EXPECT_EQ(lastRow, -1);
 
     calls = 0;
     { GridUpdate idle(grid); }

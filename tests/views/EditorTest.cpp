@@ -1,0 +1,611 @@
+// The raw data editor: grid and raw answers, the key rules, cursor movement,
+// the row and column commands, paste and copy, printing and its file commands.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Errors.h"
+#include "report/AppObjects.h"
+#include "views/FormEditDataMentah.h"
+#include "views/FormInfoJawaban.h"
+#include "views/FormMemoCetak.h"
+#include "views/ScriptedPrompts.h"
+
+namespace nilara {
+namespace {
+
+using maintest::ProjectXml;
+using maintest::RowCells;
+using maintest::ScratchFolder;
+using maintest::ScriptedPrompts;
+using maintest::TypeInto;
+using maintest::WriteText;
+using Cells = std::vector<std::string>;
+
+const std::string kRefusedFor3 =
+    "Data yang dimasukkan salah!, data yang valid adalah huruf a sd c";
+const std::string kOneAnswer = "Data masukan salah, hanya boleh satu jawaban untuk setiap soal";
+
+class EditorTest : public ::testing::Test {
+protected:
+    void TearDown() override { prompts.ExpectScriptUsed(); }
+
+    // An empty grid for the given counts, flags cleared.
+    void Prepare(int subjects, int items, int options) {
+        app.Mentah.Reset();
+        app.Mentah.JumSubyek = subjects;
+        app.Mentah.JumButir = items;
+        app.Mentah.JumPilihan = options;
+        ed.PrepareGrid();
+        ClearFlags();
+    }
+
+    // The raw answers as a file would give them, shown in the grid.
+    void Load(const std::string& key, int items, int options,
+              const std::vector<std::pair<std::string, std::string>>& subjects) {
+        TDataMentah& raw = app.Mentah;
+        raw.Reset();
+        raw.JumSubyek = static_cast<int>(subjects.size());
+        raw.JumButir = items;
+        raw.JumPilihan = options;
+        raw.Kunci = key;
+        for (const auto& [nama, jwb] : subjects) {
+            auto row = std::make_unique<TJawaban>();
+            row->Nama = nama;
+            row->Jwb = jwb;
+            raw.AddJawaban(std::move(row));
+        }
+        ed.LoadGridFromData();
+        ClearFlags();
+    }
+
+    void ClearFlags() {
+        app.Mentah.IsModified = false;
+        app.Mentah.IsNeedRecalc = false;
+    }
+    bool Marked() const { return app.Mentah.IsModified && app.Mentah.IsNeedRecalc; }
+    Cells Row(int row) const { return RowCells(ed.SG, row); }
+    std::pair<int, int> Cursor() const { return {ed.Col, ed.Row}; }
+    Cells Subjects() const {
+        Cells out;
+        for (int i = 0; i < app.Mentah.Count(); ++i)
+            out.push_back(app.Mentah.Items(i).Nama + ":" + app.Mentah.Items(i).Jwb);
+        return out;
+    }
+    Cells Grid() const {
+        Cells out;
+        for (int r = 0; r < ed.SG.RowCount(); ++r) {
+            std::string line;
+            for (const auto& cell : Row(r)) line += cell + "|";
+            out.push_back(line);
+        }
+        return out;
+    }
+
+    AppObjects app;
+    ScriptedPrompts prompts;
+    TFInfoJawaban info;
+    TFMemoCetak memo{app.Global};
+    TFEditDatamEntah ed{app, prompts, info, memo};
+};
+
+TEST_F(EditorTest, PrepareGridSizesAndNumbersAnEmptyGrid) {
+    EXPECT_EQ(Grid(), (Cells{"No.Urut|Kode/Nama Subyek||", "KUNCI->|||", "|||", "|||"}));
+    EXPECT_EQ(ed.LJumSubyek, "XX");
+
+    Load("abc", 3, 4, {{"Ani", "abc"}, {"Budi", "cba"}, {"Cici", "aaa"}});
+    Prepare(2, 3, 4);  // the old answers must not survive
+    EXPECT_EQ(Grid(), (Cells{"No.Urut|Kode/Nama Subyek|1|2|3|", "KUNCI->|KUNCI ->||||",
+                             "1|||||", "2|||||"}));
+    EXPECT_EQ(ed.LJumSubyek + "/" + ed.LJumButir + "/" + ed.LJumPilihanJwb, "2/3/4");
+}
+
+TEST_F(EditorTest, GridAndRawAnswersConvertBothWays) {
+    // A short string leaves cells empty, a long one loses what does not fit,
+    // "#" is an empty cell, the key is read the same way.
+    Load("ab", 3, 3,
+         {{"Ani", "a#C"}, {"Budi", "abca"}, {"Cici", ""}, {"Dodi", "*"}, {"Eka", "###"}});
+    EXPECT_EQ(Cursor(), std::make_pair(2, 1));
+    EXPECT_EQ(Row(1), (Cells{"KUNCI->", "KUNCI ->", "a", "b", ""}));
+    EXPECT_EQ(Row(2), (Cells{"1", "Ani", "a", "", "C"}));
+    EXPECT_EQ(Row(3), (Cells{"2", "Budi", "a", "b", "c"}));
+    EXPECT_EQ(Row(4), (Cells{"3", "Cici", "", "", ""}));
+    EXPECT_EQ(Row(5), (Cells{"4", "Dodi", "*", "", ""}));
+    EXPECT_EQ(Row(6), (Cells{"5", "Eka", "", "", ""}));
+
+    ed.SG.SetCell(2, 4, "b");  // Cici answers item 1 only
+    ed.StoreGridToData();
+    EXPECT_EQ(app.Mentah.Kunci, "ab#");
+    EXPECT_EQ(Subjects(), (Cells{"Ani:a#C", "Budi:abc", "Cici:b##", "Dodi:*##", "Eka:"}));
+    EXPECT_EQ(app.Mentah.JumSubyek, 5);
+    EXPECT_TRUE(app.Mentah.IsNeedRecalc);
+
+    // An empty key row stores the empty key.
+    for (int c = 2; c <= 4; ++c) ed.SG.SetCell(c, 1, "");
+    EXPECT_EQ(ed.GridRowToAnswers(1), "");
+    ed.StoreGridToData();
+    EXPECT_EQ(app.Mentah.Kunci, "");
+}
+
+TEST_F(EditorTest, AnswerCellsTakeOnlyOptionLettersAndTheAsterisk) {
+    struct Case {
+        int options;
+        int col, row;
+        std::string key;
+        bool accepted;
+    };
+    const std::vector<Case> cases{
+        {3, 2, 2, "d", false},  {3, 2, 2, "D", false},  {3, 2, 2, "1", false},
+        {3, 2, 2, " ", false},  {3, 2, 2, "#", false},  {3, 2, 2, "\x1b", false},
+        {3, 2, 2, "\xc3\xa9", false},  // a letter outside a..z
+        {3, 3, 1, "d", false},         // the key row follows the same rules
+        {3, 2, 2, "a", true},   {3, 2, 2, "C", true},   {3, 2, 2, "*", true},
+        {3, 3, 1, "c", true},   {5, 2, 2, "e", true},   {5, 2, 2, "f", false},
+        {1, 2, 2, "A", true},   {1, 2, 2, "b", false},
+        // The name column takes anything.
+        {3, 1, 2, "1", true},   {3, 1, 2, " ", true},   {3, 1, 2, "\xc3\xa9", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.options) + " options, '" + c.key + "' at " +
+                     std::to_string(c.col) + "," + std::to_string(c.row));
+        Prepare(1, 2, c.options);
+        ed.SG.SetCell(c.col, c.row, "b");
+        prompts.messages.clear();
+        prompts.beeps = 0;
+        ASSERT_TRUE(ed.MoveTo(c.col, c.row));
+
+        EXPECT_EQ(ed.KeyPress(c.key), c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(ed.SG.Cell(c.col, c.row), c.key);  // replaces the text there
+            EXPECT_TRUE(prompts.messages.empty());
+            EXPECT_EQ(prompts.beeps, 0);
+            EXPECT_TRUE(Marked());
+        } else {
+            const std::string last(1, static_cast<char>('a' + c.options - 1));
+            EXPECT_EQ(prompts.messages,
+                      Cells{"Data yang dimasukkan salah!, data yang valid adalah huruf a sd " +
+                            last});
+            EXPECT_EQ(prompts.beeps, 1);
+            EXPECT_EQ(ed.SG.Cell(c.col, c.row), "b");
+            EXPECT_FALSE(app.Mentah.IsModified);
+            EXPECT_FALSE(app.Mentah.IsNeedRecalc);
+        }
+    }
+}
+
+TEST_F(EditorTest, KeyReleaseCutsACellToOneAnswerAndMarksTheData) {
+    Prepare(1, 2, 3);
+    ASSERT_TRUE(ed.MoveTo(2, 2));
+    ed.KeyPress("a");
+    ed.KeyPress("b");
+    EXPECT_EQ(ed.SG.Cell(2, 2), "ab");
+    ed.KeyUp();
+    EXPECT_EQ(ed.SG.Cell(2, 2), "a");
+    EXPECT_EQ(prompts.messages, Cells{kOneAnswer});
+    EXPECT_EQ(prompts.beeps, 1);
+
+    // Backspace empties the cell; the release of any key there (an arrow
+    // included) marks the data as changed, but not in the name column.
+    ed.KeyPress(std::string(1, TFEditDatamEntah::kBackspace));
+    EXPECT_EQ(ed.SG.Cell(2, 2), "");
+    ClearFlags();
+    ed.KeyUp();
+    EXPECT_TRUE(Marked());
+    ClearFlags();
+    ASSERT_TRUE(ed.MoveTo(1, 2));
+    ed.KeyUp();
+    EXPECT_FALSE(app.Mentah.IsModified);
+    EXPECT_EQ(prompts.messages.size(), 1u);
+}
+
+TEST_F(EditorTest, EnterMovesRightThenToTheNextNameAndAppendsAfterTheLastSubject) {
+    struct Case {
+        int subjects;
+        std::pair<int, int> from, to;
+        int subjectsAfter;
+    };
+    // 3 items: columns 2..4 are the answers.
+    const std::vector<Case> cases{
+        {2, {2, 1}, {3, 1}, 2},  // along the key
+        {2, {4, 1}, {1, 2}, 2},  // end of the key: the first subject's name
+        {2, {1, 2}, {2, 2}, 2},  // from the name to the first answer
+        {2, {4, 2}, {1, 3}, 2},
+        {2, {4, 3}, {1, 4}, 3},  // end of the last subject: a new subject
+        {0, {4, 1}, {1, 2}, 1},  // no subject yet: subject 1 is appended
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.subjects) + " subjects, from " +
+                     std::to_string(c.from.first) + "," + std::to_string(c.from.second));
+        Prepare(c.subjects, 3, 3);
+        ASSERT_TRUE(ed.MoveTo(c.from.first, c.from.second));
+        EXPECT_TRUE(ed.KeyPress(std::string(1, TFEditDatamEntah::kEnter)));
+        EXPECT_EQ(Cursor(), c.to);
+        EXPECT_TRUE(Marked());
+        EXPECT_EQ(app.Mentah.JumSubyek, c.subjectsAfter);
+        EXPECT_EQ(ed.SG.RowCount(), c.subjectsAfter + 2);
+        EXPECT_EQ(ed.LJumSubyek, std::to_string(c.subjectsAfter));
+        EXPECT_EQ(ed.SG.Cell(0, c.subjectsAfter + 1), std::to_string(c.subjectsAfter));
+    }
+}
+
+TEST_F(EditorTest, SisipkanSubyekInsertsAnEmptyRowAtTheCursor) {
+    struct Case {
+        int cursorRow;
+        Cells names;  // column 1 of rows 2.. after the insert
+    };
+    for (const Case& c : {Case{1, {"", "Ani", "Budi"}},  // from the key row: before subject 1
+                          Case{3, {"Ani", "", "Budi"}}}) {
+        SCOPED_TRACE(c.cursorRow);
+        Load("ab", 2, 3, {{"Ani", "ab"}, {"Budi", "ba"}});
+        ASSERT_TRUE(ed.MoveTo(2, c.cursorRow));
+        ed.SisipkanSubyek();
+        EXPECT_EQ(ed.Row, c.cursorRow == 1 ? 2 : c.cursorRow);
+        Cells names, numbers;
+        for (int r = 2; r < ed.SG.RowCount(); ++r) {
+            names.emplace_back(ed.SG.Cell(1, r));
+            numbers.emplace_back(ed.SG.Cell(0, r));
+        }
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(numbers, (Cells{"1", "2", "3"}));
+        EXPECT_EQ(Row(1), (Cells{"KUNCI->", "KUNCI ->", "a", "b"}));
+        EXPECT_EQ(app.Mentah.JumSubyek, 3);
+        EXPECT_EQ(ed.LJumSubyek, "3");
+        EXPECT_TRUE(Marked());
+        ed.StoreGridToData();
+        EXPECT_EQ(Subjects().size(), 3u);
+        EXPECT_EQ(Subjects()[ed.Row - 2], ":");
+    }
+}
+
+TEST_F(EditorTest, HapusSubyekAsksByNameAndRemovesTheRow) {
+    Load("ab", 2, 3, {{"Ani", "ab"}, {"Budi", "ba"}, {"Cici", "aa"}});
+    const Cells before = Grid();
+
+    // In the key row: refused without a question.
+    ASSERT_TRUE(ed.MoveTo(2, 1));
+    ed.HapusSubyek();
+    EXPECT_EQ(prompts.messages, Cells{"Anda tidak bisa menghapus kunci"});
+    EXPECT_TRUE(prompts.confirmTexts.empty());
+
+    // "TIDAK" keeps everything.
+    ASSERT_TRUE(ed.MoveTo(2, 3));
+    prompts.confirmAnswers.push_back(false);
+    ed.HapusSubyek();
+    EXPECT_EQ(Grid(), before);
+    EXPECT_FALSE(app.Mentah.IsModified);
+
+    prompts.confirmAnswers.push_back(true);
+    ed.HapusSubyek();
+    EXPECT_EQ(prompts.confirmTexts,
+              Cells(2, "Anda yakin akan menghapus subyek Budi? Data yang terhapus tidak bisa "
+                       "di-undo"));
+    EXPECT_EQ(Row(2), (Cells{"1", "Ani", "a", "b"}));
+    EXPECT_EQ(Row(3), (Cells{"2", "Cici", "a", "a"}));
+    EXPECT_EQ(ed.SG.RowCount(), 4);
+    EXPECT_EQ(app.Mentah.JumSubyek, 2);
+    EXPECT_EQ(ed.LJumSubyek, "2");
+    EXPECT_TRUE(Marked());
+    ed.StoreGridToData();
+    EXPECT_EQ(Subjects(), (Cells{"Ani:ab", "Cici:aa"}));
+
+    // Deleting the last row leaves the cursor on a row that exists.
+    prompts.confirmAnswers.push_back(true);
+    ASSERT_TRUE(ed.MoveTo(2, 3));
+    ed.HapusSubyek();
+    EXPECT_EQ(ed.SG.RowCount(), 3);
+    EXPECT_EQ(ed.Row, 2);
+}
+
+TEST_F(EditorTest, HapusButirSoalShiftsTheLaterItemsLeftInEveryRow) {
+    Load("abcde", 5, 5, {{"Ani", "edcba"}, {"Budi", "a#c#e"}});
+
+    ASSERT_TRUE(ed.MoveTo(1, 2));
+    ed.HapusButirSoal();
+    EXPECT_EQ(prompts.messages, Cells{"Tidak ada butir yang dipilih"});
+
+    ASSERT_TRUE(ed.MoveTo(3, 2));
+    prompts.confirmAnswers.push_back(false);
+    ed.HapusButirSoal();
+    EXPECT_EQ(ed.SG.ColCount(), 7);
+    EXPECT_FALSE(app.Mentah.IsModified);
+
+    prompts.confirmAnswers.push_back(true);
+    ed.HapusButirSoal();
+    EXPECT_EQ(prompts.confirmTexts,
+              Cells(2, "Anda yakin akan menghapus butir 2? Data yang terhapus tidak bisa "
+                       "di-undo"));
+    EXPECT_EQ(Grid(), (Cells{"No.Urut|Kode/Nama Subyek|1|2|3|4|", "KUNCI->|KUNCI ->|a|c|d|e|",
+                             "1|Ani|e|c|b|a|", "2|Budi|a|c||e|"}));
+    EXPECT_EQ(app.Mentah.JumButir, 4);
+    EXPECT_EQ(ed.LJumButir, "4");
+    EXPECT_TRUE(Marked());
+    ed.StoreGridToData();
+    EXPECT_EQ(app.Mentah.Kunci, "acde");
+    EXPECT_EQ(Subjects(), (Cells{"Ani:ecba", "Budi:ac#e"}));
+}
+
+TEST_F(EditorTest, DeletingTheLastItemOrSubjectNeverLeavesTheCursorOnTheKeyLabel) {
+    struct Case {
+        const char* name;
+        int items, subjects;
+        std::pair<int, int> from;
+        bool item;  // delete the item, else the subject
+        std::pair<int, int> to;
+    };
+    const std::vector<Case> cases{
+        {"last item from the key row", 1, 1, {2, 1}, true, {1, 2}},
+        {"only subject from its name", 2, 1, {1, 2}, false, {2, 1}},
+        {"last item, no subject left", 1, 0, {2, 1}, true, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prepare(c.subjects, c.items, 3);
+        ASSERT_TRUE(ed.MoveTo(c.from.first, c.from.second));
+        prompts.confirmAnswers.push_back(true);
+        c.item ? ed.HapusButirSoal() : ed.HapusSubyek();
+        EXPECT_EQ(Cursor(), c.to);
+        // Nothing is left to select here: typing must not reach the label.
+        ed.KeyPress("x");
+        EXPECT_EQ(ed.SG.Cell(1, 1), "KUNCI ->");
+    }
+}
+
+TEST_F(EditorTest, PasteChecksEveryAnswerAndAddsSubjectsPastTheEnd) {
+    Load("", 3, 3, {{"", ""}, {"", "a"}});
+    ASSERT_TRUE(ed.MoveTo(1, 2));
+    ed.Paste("Ani\ta\tb\tc\tc\r\n"  // the fifth field has no column
+             "Budi\td\tB\t*\r\n"     // "d" is refused: the old "a" stays
+             "Cici\t\ta\tx\n");      // a third subject; "x" refused too
+    EXPECT_EQ(Row(2), (Cells{"1", "Ani", "a", "b", "c"}));
+    EXPECT_EQ(Row(3), (Cells{"2", "Budi", "a", "B", "*"}));
+    EXPECT_EQ(Row(4), (Cells{"3", "Cici", "", "a", ""}));
+    EXPECT_EQ(ed.SG.ColCount(), 5);
+    EXPECT_EQ(app.Mentah.JumSubyek, 3);
+    EXPECT_EQ(prompts.messages, Cells{kRefusedFor3});  // reported once
+    EXPECT_EQ(prompts.beeps, 1);
+    EXPECT_EQ(Cursor(), std::make_pair(1, 2));
+    EXPECT_TRUE(Marked());
+
+    // Into the key row; the key label cell is left alone.
+    ASSERT_TRUE(ed.MoveTo(2, 1));
+    ed.Paste("c\tb\ta");
+    EXPECT_EQ(Row(1), (Cells{"KUNCI->", "KUNCI ->", "c", "b", "a"}));
+
+    EXPECT_EQ(ed.Copy(1, 2, 3, 3), "Ani\ta\tb\nBudi\ta\tB\n");
+    EXPECT_EQ(ed.Copy(3, 3, 1, 2), "Ani\ta\tb\nBudi\ta\tB\n");
+}
+
+TEST_F(EditorTest, CetakPrintsTheGridAsTypedInBlocksOfTwelveItems) {
+    Prepare(1, 14, 4);
+    app.Global.FileName = "/data/ujian akhir.nlr";
+    TypeInto(ed, 1, 2, "Muhammad Abdullah Yusuf");
+    const std::string key = "abcdabcdabcdab";
+    for (int i = 0; i < 14; ++i) TypeInto(ed, i + 2, 1, key.substr(i, 1));
+    TypeInto(ed, 2, 2, "a");
+    TypeInto(ed, 15, 2, "d");
+    ed.Cetak();
+
+    // Widths 7, 16 and 2: the repeated columns take 23, so a block holds
+    // the items while 23 plus the widths after its first item stay <= 45.
+    const std::string number = " No.Urut  Kode/Nama Subyek ";
+    const std::string kunci = " KUNCI->          KUNCI -> ";
+    const std::string subject = "       1  Muhammad Abdu... ";
+    const Cells expected{
+        "DATA MENTAH",
+        "===========",
+        "",
+        "Jumlah Subyek= 1",
+        "Jumlah Butir Soal= 14",
+        "Jumlah Pilihan Jawaban= 4",
+        "Nama berkas: /DATA/UJIAN AKHIR.NLR",
+        "",
+        number + "  1   2   3   4   5   6   7   8   9  10  11  12 ",
+        kunci + "  a   b   c   d   a   b   c   d   a   b   c   d ",
+        subject + "  a " + std::string(11 * 4, ' '),
+        "",
+        "",
+        number + " 13  14 ",
+        kunci + "  a   b ",
+        subject + "      d ",
+        "",
+        "",
+        "",
+    };
+    Cells lines;
+    for (int i = 0; i < memo.MCetak.Count(); ++i) lines.emplace_back(memo.MCetak.Line(i));
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(prompts.previews, 1);
+    EXPECT_EQ(app.Mentah.Kunci, "");  // printed, not stored
+}
+
+TEST_F(EditorTest, ClosingStoresTheGridOnlyAfterAChange) {
+    Load("ab", 2, 3, {{"Ani", "ab"}});
+    ed.SG.SetCell(2, 1, "c");  // not through the keys: the data count as unchanged
+    ed.Closing();
+    EXPECT_EQ(app.Mentah.Kunci, "ab");
+
+    TypeInto(ed, 3, 1, "a");
+    ed.Closing();
+    EXPECT_EQ(app.Mentah.Kunci, "ca");
+    EXPECT_EQ(Subjects(), Cells{"Ani:ab"});
+    EXPECT_TRUE(app.Mentah.IsModified);  // the main window still offers to save
+}
+
+TEST_F(EditorTest, ShowingSetsTheCaptionAndLeavesTheKeyLabelCell) {
+    Prepare(2, 2, 3);
+    app.Global.FileName = "/data/ujian.nlr";
+    ed.Col = 1;
+    ed.Row = 1;
+    ed.Showing();
+    EXPECT_EQ(ed.Caption, "Edit Data Mentah: /data/ujian.nlr");
+    EXPECT_EQ(Cursor(), std::make_pair(2, 2));
+    EXPECT_FALSE(ed.MoveTo(1, 1));
+    EXPECT_FALSE(ed.MoveTo(0, 2));
+}
+
+TEST_F(EditorTest, CellsAreDrawnAsHeaderLabelOrAnswer) {
+    Prepare(2, 2, 3);
+    struct Case {
+        int col, row;
+        Rgb background, text;
+        bool bold;
+        CellAlign align;
+        int indent;
+    };
+    const Rgb header = 0x81A9E2, highlight = 0xBDD6FF, maroon = 0x800000;
+    const std::vector<Case> cases{
+        {0, 0, header, 0x000000, true, CellAlign::Center, 0},
+        {0, 2, header, 0x000000, true, CellAlign::Center, 0},
+        {3, 0, header, 0x000000, true, CellAlign::Center, 0},
+        {1, 1, highlight, maroon, true, CellAlign::Left, 5},
+        {1, 3, highlight, maroon, true, CellAlign::Left, 5},
+        {3, 1, highlight, maroon, true, CellAlign::Left, 5},
+        {2, 2, 0xFFFFFF, 0x000000, false, CellAlign::Left, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.col) + "," + std::to_string(c.row));
+        const CellStyle s = ed.Style(c.col, c.row);
+        EXPECT_EQ(s.background, c.background);
+        EXPECT_EQ(s.text, c.text);
+        EXPECT_EQ(s.bold, c.bold);
+        EXPECT_EQ(s.align, c.align);
+        if (c.align == CellAlign::Left) {
+            EXPECT_EQ(s.indent, c.indent);
+        }
+    }
+    EXPECT_EQ(ed.Style(0, 0).fontSize, 8);
+}
+
+class EditorFileTest : public EditorTest {
+protected:
+    ScratchFolder dir;
+};
+
+TEST_F(EditorFileTest, SimpanStoresTheGridAndAsksForANameOnlyForTheDefaultName) {
+    struct Case {
+        std::string fileName;
+        bool asks;
+        std::optional<std::string> chosen;
+    };
+    const std::vector<Case> cases{
+        {"Belum_ada_nama.nlr", true, std::nullopt},  // cancelled: nothing stored
+        {"Belum_ada_nama.nlr", true, dir.File("a.nlr")},
+        {dir.File("lain/Belum_ada_nama.nlr"), true, dir.File("b.nlr")},
+        {dir.File("c.nlr"), false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        Prepare(1, 2, 3);
+        app.Global.FileName = c.fileName;
+        TypeInto(ed, 2, 1, "a");
+        prompts.saveRequests.clear();
+        if (c.asks) prompts.saveAnswers.push_back(c.chosen);
+
+        const bool saved = ed.Simpan();
+        ASSERT_EQ(prompts.saveRequests.size(), c.asks ? 1u : 0u);
+        if (c.asks) {
+            EXPECT_EQ(prompts.saveRequests[0].preset, c.fileName);
+            EXPECT_EQ(prompts.saveRequests[0].owner, DialogOwner::Editor);
+        }
+        const std::string target = c.asks ? c.chosen.value_or("") : c.fileName;
+        EXPECT_EQ(saved, !target.empty());
+        if (target.empty()) {
+            EXPECT_EQ(app.Mentah.Kunci, "");
+            EXPECT_TRUE(app.Mentah.IsModified);
+            EXPECT_EQ(app.Global.FileName, c.fileName);
+            continue;
+        }
+        EXPECT_EQ(app.Global.FileName, target);
+        if (c.asks) {
+            EXPECT_EQ(ed.Caption, "Edit Data Mentah: " + target);
+        }
+        EXPECT_EQ(app.Mentah.Kunci, "a#");
+        EXPECT_FALSE(app.Mentah.IsModified);
+        AppObjects other;
+        other.Engine.FileName = target;
+        other.Engine.Load();
+        EXPECT_EQ(other.Mentah.Kunci, "a#");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("lain/Belum_ada_nama.nlr")));
+}
+
+TEST_F(EditorFileTest, BacaFileLoadsTheGridAndABrokenFileLeavesItAlone) {
+    const std::string good = dir.File("good.nlr");
+    WriteText(good, ProjectXml());
+    const std::string broken = dir.File("broken.nlr");
+    WriteText(broken, ProjectXml().substr(0, 150));
+
+    Load("ca", 2, 3, {{"Zed", "cc"}});
+    app.Global.FileName = dir.File("old.nlr");
+    const Cells before = Grid();
+    prompts.openAnswers.push_back(broken);
+    ed.Caption = "";
+    EXPECT_THROW(ed.BacaFile(), NilaraError);
+    EXPECT_EQ(prompts.openRequests, std::vector<DialogOwner>{DialogOwner::Editor});
+    EXPECT_EQ(Grid(), before);
+    EXPECT_EQ(app.Global.FileName, dir.File("old.nlr"));
+    EXPECT_EQ(ed.Caption, "Edit Data Mentah: " + dir.File("old.nlr"));
+
+    app.Analyses.SetNeedRecalc(false);
+    prompts.openAnswers.push_back(good);
+    ed.BacaFile();
+    EXPECT_EQ(Row(1), (Cells{"KUNCI->", "KUNCI ->", "a", "b"}));
+    EXPECT_EQ(Row(3), (Cells{"2", "Budi", "b", "*"}));
+    EXPECT_EQ(app.Global.FileName, good);
+    EXPECT_EQ(ed.Caption, "Edit Data Mentah: " + good);
+    EXPECT_TRUE(app.Pembeda.NeedsRecalc);
+    EXPECT_FALSE(app.Mentah.IsModified);
+}
+
+TEST_F(EditorFileTest, UnsavedDataAreKeptWhenTheSaveFirstQuestionEndsTheCommand) {
+    // "BATAL", or "&YA" with a cancelled save dialog: neither the open nor
+    // the new-data dialog appears and the typed key stays in the grid.
+    for (const bool viaYes : {false, true}) {
+        for (const bool open : {false, true}) {
+            SCOPED_TRACE(std::string(viaYes ? "YA" : "BATAL") + (open ? " open" : " new"));
+            Prepare(1, 2, 3);
+            TypeInto(ed, 2, 1, "b");
+            prompts.saveFirstAnswers.push_back(viaYes ? SaveFirstAnswer::Yes
+                                                      : SaveFirstAnswer::Cancel);
+            if (viaYes) prompts.saveAnswers.push_back(std::nullopt);
+            open ? ed.BacaFile() : ed.BuatFileBaru();
+            EXPECT_TRUE(prompts.openRequests.empty());
+            EXPECT_TRUE(prompts.infoSeen.empty());
+            EXPECT_EQ(ed.SG.Cell(2, 1), "b");
+            EXPECT_TRUE(app.Mentah.IsModified);
+        }
+    }
+}
+
+TEST_F(EditorFileTest, BuatFileBaruPreparesTheGridForTheDialogCounts) {
+    Load("ab", 2, 3, {{"Ani", "ab"}});
+    app.Global.FileName = dir.File("old.nlr");
+    const Cells before = Grid();
+
+    prompts.QueueInfo("5", "5", "5", ScriptedPrompts::Button::Batal);
+    ed.BuatFileBaru();
+    EXPECT_EQ(Grid(), before);
+    EXPECT_EQ(app.Global.FileName, dir.File("old.nlr"));
+
+    // "&TIDAK" goes on without saving.
+    TypeInto(ed, 2, 1, "c");
+    prompts.saveFirstAnswers.push_back(SaveFirstAnswer::No);
+    prompts.QueueInfo("3", "4", "2");
+    ed.BuatFileBaru();
+    EXPECT_EQ(ed.SG.ColCount(), 6);
+    EXPECT_EQ(ed.SG.RowCount(), 5);
+    EXPECT_EQ(Row(1), (Cells{"KUNCI->", "KUNCI ->", "", "", "", ""}));
+    EXPECT_EQ(app.Mentah.JumSubyek, 3);
+    EXPECT_EQ(app.Mentah.JumButir, 4);
+    EXPECT_EQ(app.Mentah.JumPilihan, 2);
+    EXPECT_EQ(app.Mentah.Kunci, "");
+    EXPECT_EQ(app.Global.FileName, "Belum_ada_nama.nlr");
+    EXPECT_EQ(ed.Caption, "Edit Data Mentah: Belum_ada_nama.nlr");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("old.nlr")));
+}
+
+}  // namespace
+}  // namespace nilara
