@@ -63,5 +63,79 @@ sed 's#<Kunci>[a-zA-Z]*</Kunci>#<Kunci/>#; s#<IsNeedRecalc>0</IsNeedRecalc>#<IsN
 expect_status 1 "json without key" "$cli" json "$work/nokey.nlr"
 grep -q 'isi baris pertama\.$' "$work/err" || fail "key message without its full stop: $(cat "$work/err")"
 
+# report: the whole "Olah Semua Otomatis" preview of every fixture against
+# its hand-made text. Run from the fixtures' folder: "Nama berkas:" shows
+# the path as given.
+reports="$data/reports"
+in_reports() { (cd "$reports" && "$@"); }
+for project in "$reports"/*.nlr; do
+  name=$(basename "$project" .nlr)
+  expect_status 0 "report $name" in_reports "$cli" report "$name.nlr" --decimal-separator .
+  diff -u "$reports/$name.report.txt" "$work/out" > "$work/diff" ||
+    fail "report $name differs from $name.report.txt:
+$(head -40 "$work/diff")"
+done
+
+# --view prints one window's report: the score view's own, and for the others
+# the same text as their part of the collected preview.
+expect_status 0 "report --view skor" in_reports "$cli" report enam-subyek.nlr --view skor \
+  --decimal-separator .
+cmp -s "$reports/enam-subyek.view-skor.txt" "$work/out" || fail "--view skor differs"
+titles=("SKOR DATA DIBOBOT" "RELIABILITAS TES" "Kel Unggul & Asor" "DAYA PEMBEDA"
+        "TINGKAT KESUKARAN" "KORELASI SKOR BUTIR DG SKOR TOTAL" "KUALITAS PENGECOH")
+views=(skor-dibobot reliabilitas unggul-asor daya-pembeda kesukaran korelasi pengecoh)
+for i in "${!views[@]}"; do
+  view=${views[$i]}
+  awk -v start="${titles[$i]}" -v stop="${titles[$((i + 1))]:-}" \
+    '$0 == start { on = 1 } stop != "" && $0 == stop { on = 0 } on' \
+    "$reports/enam-subyek.report.txt" > "$work/section"
+  expect_status 0 "report --view $view" in_reports "$cli" report enam-subyek.nlr --view "$view" \
+    --decimal-separator .
+  [ -s "$work/section" ] && cmp -s "$work/section" "$work/out" ||
+    fail "--view $view is not its section of the collected report"
+done
+expect_status 0 "report --decimal-separator ," in_reports "$cli" report enam-subyek.nlr \
+  --view kesukaran --decimal-separator ,
+grep -q "  33,33 " "$work/out" || fail "--decimal-separator , not used"
+
+# --output appends the preview with CR LF line ends and prints nothing.
+printf 'vorher\r\n' > "$work/laporan.txt"
+expect_status 0 "report --output" in_reports "$cli" report enam-subyek.nlr \
+  --decimal-separator . --output "$work/laporan.txt"
+[ -s "$work/out" ] && fail "report --output printed on stdout"
+{ printf 'vorher\r\n'; sed 's/$/\r/' "$reports/enam-subyek.report.txt"; } > "$work/expected.txt"
+cmp -s "$work/expected.txt" "$work/laporan.txt" || fail "report --output did not append with CR LF"
+expect_status 0 "report --output to a new file" in_reports "$cli" report enam-subyek.nlr \
+  --decimal-separator . --output "$work/neu.txt"
+sed 's/$/\r/' "$reports/enam-subyek.report.txt" | cmp -s - "$work/neu.txt" ||
+  fail "report --output did not create the file"
+expect_status 1 "report --output into a missing folder" in_reports "$cli" report enam-subyek.nlr \
+  --output "$work/tidak-ada/x.txt"
+
+expect_status 2 "report with an unknown view" "$cli" report "$reports/enam-subyek.nlr" --view nilai
+expect_status 2 "report without a file" "$cli" report
+
+# One subject: the command stops at the discrimination step, and nothing of
+# the preview reaches stdout.
+cat > "$work/satu.nlr" <<'EOF'
+<?xml version="1.0"?>
+<NILARA file_version="4.0.1">
+  <Data_Mentah>
+    <Kunci>ab</Kunci><JumSubyek>1</JumSubyek><JumButir>2</JumButir><JumPilihan>2</JumPilihan>
+    <IsNeedRecalc>-1</IsNeedRecalc>
+    <Jawaban><JumItem>1</JumItem><Subyek><Nama>Ani</Nama><Jwb>ab</Jwb></Subyek></Jawaban>
+  </Data_Mentah>
+  <Data_Skor>
+    <Rata2>0</Rata2><SD>0</SD><IsUrutkanBerdSkor>0</IsUrutkanBerdSkor><JumButir>0</JumButir>
+    <BobotBetul>1</BobotBetul><BobotSalah>0</BobotSalah><Skor><JumItem>0</JumItem></Skor>
+  </Data_Skor>
+</NILARA>
+EOF
+expect_status 1 "report of one subject" "$cli" report "$work/satu.nlr"
+[ -s "$work/out" ] && fail "report of one subject printed on stdout"
+expected_err="Maaf, daya pembeda tidak bisa dihitung karena jumlah subyek kelompok = 0."
+[ "$(cat "$work/err")" = "$expected_err" ] ||
+  fail "one subject: unexpected stderr: $(cat "$work/err")"
+
 if [ "$failures" -eq 0 ]; then echo "cli end to end: all checks passed"; exit 0; fi
 echo "cli end to end: $failures failed"; exit 1

@@ -1,0 +1,156 @@
+// A scripted user for the result views and a small world to run them in:
+// the application-wide objects, every result window, and raw answers built
+// in code.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "report/AppObjects.h"
+#include "report/ReportText.h"
+#include "views/FormEditBobot.h"
+#include "views/ResultWindows.h"
+#include "views/UserPrompts.h"
+
+namespace nilara::viewtest {
+
+// Records what the views asked of the user and answers from a script.
+class ScriptedPrompts : public UserPrompts {
+public:
+    std::vector<std::string> errors;
+    std::vector<std::string> messages;
+    int previews = 0;
+    int menuRefreshes = 0;
+    int infoShown = 0;
+    // The preview's lines each time it was shown.
+    std::vector<std::vector<std::string>> previewTexts;
+    const ReportText* preview = nullptr;  // what ShowPreview records
+
+    // The weight dialog: the two field texts typed, or nothing for "Batal".
+    std::optional<std::pair<std::string, std::string>> weightFields;
+    std::string proposedReportName;
+    std::optional<std::string> reportPath;
+
+    void ShowError(const std::string& message) override { errors.push_back(message); }
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void Beep() override {}
+    void ShowPreview() override {
+        ++previews;
+        std::vector<std::string> lines;
+        if (preview)
+            for (int i = 0; i < preview->Count(); ++i) lines.emplace_back(preview->Line(i));
+        previewTexts.push_back(std::move(lines));
+    }
+    void ShowEditBobot(TFEditBobot& dialog) override {
+        dialog.Showing();
+        if (!weightFields) {
+            dialog.Batal();
+        } else {
+            dialog.EBobotJwbBenar = weightFields->first;
+            dialog.EBobotJwbSalah = weightFields->second;
+        }
+        dialogClosed = dialog.CanClose(*this);
+    }
+    void ShowInfoBatasSig() override { ++infoShown; }
+    std::optional<std::string> AskReportFile(const std::string& proposedName) override {
+        proposedReportName = proposedName;
+        return reportPath;
+    }
+    void RefreshMenu() override { ++menuRefreshes; }
+    SaveFirstAnswer AskSaveFirst() override { return SaveFirstAnswer::Cancel; }
+    bool Confirm(const std::string&) override { return false; }
+    bool ShowInfoJawaban(TFInfoJawaban&) override { return false; }
+    std::optional<std::string> AskOpenProject(DialogOwner) override { return std::nullopt; }
+    std::optional<std::string> AskSaveProject(DialogOwner, const std::string&) override {
+        return std::nullopt;
+    }
+    void ShowEditor() override {}
+    void ShowResultView(ResultView&) override {}
+    void ShowAbout() override {}
+
+    bool dialogClosed = false;
+};
+
+// One subject of a raw answer set.
+struct Subject {
+    std::string nama;
+    std::string jwb;
+};
+
+// The objects of one run and every result window.
+struct ViewWorld {
+    AppObjects app;
+    ScriptedPrompts prompts;
+    ResultWindows windows{app, prompts};
+
+    ViewWorld() { prompts.preview = &windows.MemoCetak.MCetak; }
+
+    // Replaces the raw answers as the editor stores its grid.
+    void SetRaw(const std::string& key, int options, const std::vector<Subject>& subjects) {
+        TDataMentah& raw = app.Mentah;
+        raw.Reset();
+        raw.JumSubyek = static_cast<int>(subjects.size());
+        raw.JumButir = static_cast<int>(key.size());
+        raw.JumPilihan = options;
+        raw.Kunci = key;
+        for (const Subject& s : subjects) {
+            auto row = std::make_unique<TJawaban>();
+            row->Nama = s.nama;
+            row->Jwb = s.jwb;
+            raw.AddJawaban(std::move(row));
+        }
+        raw.IsModified = true;
+    }
+
+    // Subjects named "S1", "S2", ... with the given answers.
+    void SetRaw(const std::string& key, int options, const std::vector<std::string>& answers) {
+        std::vector<Subject> subjects;
+        for (size_t i = 0; i < answers.size(); ++i)
+            subjects.push_back({"S" + std::to_string(i + 1), answers[i]});
+        SetRaw(key, options, subjects);
+    }
+
+    // What showing the score view does: scoring, then the grid.
+    void Score() { windows.Skor.UpdateView(); }
+
+    std::vector<std::string> Preview() const { return Lines(windows.MemoCetak.MCetak); }
+
+    static std::vector<std::string> Lines(const ReportText& text) {
+        std::vector<std::string> lines;
+        for (int i = 0; i < text.Count(); ++i) lines.emplace_back(text.Line(i));
+        return lines;
+    }
+};
+
+// Ten subjects, key "abcd", four options. Item score strings and raw
+// scores, in raw order:
+//   Eko -1-- 1, Citra 11-- 2, Ani 1111 4, Fajar 1--- 1, Dodi 1-1- 2,
+//   Joko **** 0, Budi 111- 3, Gita --1- 1, Hadi ---1 1, Intan --*1 1.
+// Score order: Ani, Budi, Citra, Dodi, Eko, Fajar, Gita, Hadi, Intan, Joko;
+// n = 3, so Citra wins the tie at 2 against Dodi and the lower group is
+// Hadi, Intan, Joko (the last two of the five 1s).
+inline void SetTenSubjects(ViewWorld& world) {
+    world.SetRaw("abcd", 4,
+                 std::vector<Subject>{{"Eko", "bbaa"},
+                                      {"Citra", "abdc"},
+                                      {"Ani", "abcd"},
+                                      {"Fajar", "Adab"},
+                                      {"Dodi", "acca"},
+                                      {"Joko", ""},
+                                      {"Budi", "abca"},
+                                      {"Gita", "ddcc"},
+                                      {"Hadi", "cdbd"},
+                                      {"Intan", "dc*d"}});
+}
+
+// The cells of one grid row, left to right.
+inline std::vector<std::string> RowOf(const TextGrid& grid, int row) {
+    std::vector<std::string> cells;
+    for (auto cell : grid.RowCells(row)) cells.emplace_back(cell);
+    return cells;
+}
+
+}  // namespace nilara::viewtest
