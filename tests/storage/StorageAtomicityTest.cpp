@@ -1,0 +1,164 @@
+// A failed load changes no object; a failed save changes no file and keeps
+// the raw answers marked as unsaved.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <memory>
+#include <string>
+
+#include "core/AppObjects.h"
+#include "core/Errors.h"
+#include "storage/StorageTestSupport.h"
+
+namespace nilara {
+namespace {
+
+using testing_support::Describe;
+using testing_support::ReadFile;
+using testing_support::Replace;
+using testing_support::ScratchDir;
+using testing_support::ValidProject;
+using testing_support::WriteFile;
+
+// Data unlike anything in the files below, with unsaved changes, so that a
+// partly applied load would show.
+void FillOldData(AppObjects& app, int rows = 1, size_t nameLength = 4) {
+    app.Mentah.JumSubyek = rows;
+    app.Mentah.JumButir = 3;
+    app.Mentah.JumPilihan = 5;
+    app.Mentah.Kunci = "eee";
+    for (int i = 0; i < rows; ++i) {
+        auto row = std::make_unique<TJawaban>();
+        row->Nama = std::string(nameLength, 'L');
+        row->Jwb = "ede";
+        app.Mentah.AddJawaban(std::move(row));
+    }
+    app.Mentah.IsNeedRecalc = false;
+    app.Mentah.IsModified = true;
+    app.Skor.Rata2 = 0.25L;
+    app.Skor.SD = 3;
+    app.Skor.IsUrutkanBerdSkor = true;
+    app.Skor.JumButir = 3;
+    app.Skor.BobotBetul = 5;
+    app.Skor.BobotSalah = -2;
+    auto score = std::make_unique<TItemSkor>();
+    score->Nama = "Lama";
+    score->SkorButir = "1-1";
+    score->SkorAkhir = 2;
+    app.Skor.AddItem(std::move(score));
+}
+
+struct FailingFile {
+    const char* name;
+    std::string (*make)();
+};
+
+void PrintTo(const FailingFile& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LoadAllOrNothing : public ::testing::TestWithParam<FailingFile> {};
+
+TEST_P(LoadAllOrNothing, FailedLoadKeepsEveryObject) {
+    ScratchDir dir;
+    AppObjects app;
+    FillOldData(app);
+    const std::string before = Describe(app);
+    app.Engine.FileName = dir.File("bad.nlr");
+    WriteFile(app.Engine.FileName, GetParam().make());
+    EXPECT_THROW(app.Engine.Load(), NilaraError);
+    EXPECT_EQ(Describe(app), before);
+    EXPECT_TRUE(app.Mentah.IsModified);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Storage, LoadAllOrNothing,
+    ::testing::Values(
+        FailingFile{"NotWellFormed", [] { return ValidProject().substr(0, 200); }},
+        FailingFile{"BadRawCount",
+                    [] { return Replace(ValidProject(), "<JumButir>2<", "<JumButir>x<"); }},
+        // The raw answers load in full; the scores fail at their last value.
+        FailingFile{"BadLastScoreValue",
+                    [] { return Replace(ValidProject(), "<JumBlank>1<", "<JumBlank>x<"); }},
+        FailingFile{
+            "TooFewScoreRows",
+            [] { return Replace(ValidProject(), "<Skor><JumItem>2<", "<Skor><JumItem>9<"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveFailure, UnwritableTargetThrowsAndLeavesNothingBehind) {
+    ScratchDir dir;
+    WriteFile(dir.File("plain-file"), "x");
+    // Root may write anywhere, so make paths that cannot exist at all.
+    const std::string targets[] = {dir.File("no-such-dir/p.nlr"), dir.File("plain-file/p.nlr")};
+    for (const std::string& target : targets) {
+        SCOPED_TRACE(target);
+        AppObjects app;
+        FillOldData(app);
+        app.Engine.FileName = target;
+        try {
+            app.Engine.Save();
+            ADD_FAILURE() << "saved";
+        } catch (const NilaraError& e) {
+            EXPECT_STRNE(e.what(), "");
+        }
+        EXPECT_TRUE(app.Mentah.IsModified);
+        EXPECT_EQ(dir.Entries(), std::vector<std::string>{"plain-file"});
+        EXPECT_EQ(ReadFile(dir.File("plain-file")), "x");
+    }
+}
+
+// Caps the size of any file this process writes, the way a full disk would
+// stop a save half way; the signal the cap raises is ignored so that the
+// write fails with an error instead.
+class FileSizeCap {
+  public:
+    explicit FileSizeCap(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit capped = old_;
+        capped.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &capped);
+    }
+    ~FileSizeCap() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+};
+
+TEST(SaveFailure, WriteErrorLeavesTheOldFileUntouched) {
+    ScratchDir dir;
+    const std::string target = dir.File("p.nlr");
+    const std::string old = ValidProject();
+    WriteFile(target, old);
+
+    AppObjects app;
+    FillOldData(app, 200, 100);  // about 25 kB of XML
+    app.Engine.FileName = target;
+    bool threw = false;
+    {
+        FileSizeCap cap(4096);
+        try {
+            app.Engine.Save();
+        } catch (const NilaraError&) {
+            threw = true;
+        }
+    }
+    EXPECT_TRUE(threw);
+    EXPECT_TRUE(app.Mentah.IsModified);
+    EXPECT_EQ(ReadFile(target), old);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"p.nlr"});
+
+    // Without the cap the same save replaces the file and clears the mark.
+    app.Engine.Save();
+    EXPECT_FALSE(app.Mentah.IsModified);
+    EXPECT_NE(ReadFile(target), old);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"p.nlr"});
+}
+
+}  // namespace
+}  // namespace nilara
