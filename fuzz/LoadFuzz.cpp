@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/AppObjects.h"
+#include "report/AppObjects.h"
 #include "core/Errors.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "core/DataKorelasiButir.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -35,20 +34,34 @@ double PearsonFromSums(long double n, long double sumX, long double sumX2, long 
     return static_cast<double>(numerator / std::sqrt(static_cast<long double>(p)));
 }
 
+namespace {
+
+// One subject's share of the sums: count[k] += 1 and sumXY[k] += y where
+// marks[k] is "1". Without branches, as right and wrong answers follow no
+// pattern: a wrong answer adds +0, which leaves a sum exactly as it was (and
+// an infinite y is selected away, not multiplied by 0). The pointers do not
+// overlap, which lets the compiler vectorise the loop.
+void AddRightAnswers(const char* __restrict marks, int items, double y,
+                     std::uint32_t* __restrict count, double* __restrict sumXY) {
+    for (int k = 0; k < items; ++k) {
+        const bool right = marks[k] == '1';
+        count[k] += right;
+        sumXY[k] += right ? y : 0.0;
+    }
+}
+
+}  // namespace
+
 void TDataKorelasiButir::Calculate(const TDataSkor& scores) {
     const int items = std::max(scores.JumButir, 0);
     const auto& rows = scores.List().Entries();
 
     // One pass: the Y sums are the same for every item; per item only the
     // count of right answers (sum X = sum X^2) and the sum of Y over them.
-    // Every term is a whole number, so the double sums are exact in any order.
-    // Without branches (right and wrong answers follow no pattern): a wrong
-    // answer adds +0 to both sums, which leaves them exactly as they were, and
-    // y is masked rather than multiplied so an infinite score stays out too.
+    // Every term is a whole number, so the sums are exact in any order.
     double sumY = 0, sumY2 = 0;
-    std::vector<double> sumX(items, 0), sumXY(items, 0);
-    double* x = sumX.data();
-    double* xy = sumXY.data();
+    std::vector<std::uint32_t> sumX(items, 0);
+    std::vector<double> sumXY(items, 0);
     for (size_t i = 0; i < rows.size(); ++i) {
         PrefetchRowsAhead(rows, i);
         const TItemSkor& row = *rows[i];
@@ -57,18 +70,12 @@ void TDataKorelasiButir::Calculate(const TDataSkor& scores) {
         sumY2 += y * y;
         const std::string& marks = row.SkorButir;
         if (marks.size() >= static_cast<size_t>(items)) {
-            const char* m = marks.data();
-            const auto yBits = std::bit_cast<std::uint64_t>(y);
-            for (int k = 0; k < items; ++k) {
-                const auto right = static_cast<std::uint64_t>(m[k] == '1');
-                x[k] += static_cast<double>(right);
-                xy[k] += std::bit_cast<double>(yBits & (0 - right));
-            }
+            AddRightAnswers(marks.data(), items, y, sumX.data(), sumXY.data());
         } else {
             for (int k = 0; k < items; ++k) {
                 if (IsRight(marks, k)) {
-                    x[k] += 1;
-                    xy[k] += y;
+                    sumX[k] += 1;
+                    sumXY[k] += y;
                 }
             }
         }

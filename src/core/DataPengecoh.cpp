@@ -39,8 +39,10 @@ void TDataPengecoh::Calculate(const TDataMentah& raw) {
 
     // One counter per item and character: a single increment per answer, no
     // branch and no allocation. The columns are read off the counters below.
-    constexpr size_t kChars = 256;
-    std::vector<std::uint32_t> seen(size_t(items) * kChars, 0);
+    // Items lie kStride counters apart: a stride of exactly 1 KiB would put
+    // the same character of every item into the same few cache sets.
+    constexpr size_t kChars = 256, kStride = kChars + 16;
+    std::vector<std::uint32_t> seen(size_t(items) * kStride, 0);
     std::uint32_t emptyRows = 0;
     const int subjects = raw.JumSubyek;
     for (int s = 0; s < subjects; ++s) {
@@ -52,8 +54,8 @@ void TDataPengecoh::Calculate(const TDataMentah& raw) {
         const auto* a = reinterpret_cast<const unsigned char*>(answers.data());
         const size_t given = std::min(answers.size(), size_t(items));
         std::uint32_t* counter = seen.data();
-        for (size_t k = 0; k < given; ++k, counter += kChars) ++counter[a[k]];
-        for (size_t k = given; k < size_t(items); ++k, counter += kChars)
+        for (size_t k = 0; k < given; ++k, counter += kStride) ++counter[a[k]];
+        for (size_t k = given; k < size_t(items); ++k, counter += kStride)
             ++counter[static_cast<unsigned char>(AnswerAt(answers, k))];
     }
 
@@ -61,7 +63,7 @@ void TDataPengecoh::Calculate(const TDataMentah& raw) {
     // to case; "#" or a letter beyond the last option is in no column.
     std::vector<int> right(items, 0), blank(items, 0), chosen(size_t(items) * options, 0);
     for (int k = 0; k < items; ++k) {
-        std::uint32_t* counter = seen.data() + size_t(k) * kChars;
+        std::uint32_t* counter = seen.data() + size_t(k) * kStride;
         counter[static_cast<unsigned char>('*')] += emptyRows;
         for (size_t c = 0; c < kChars; ++c)
             if (LowerAscii(static_cast<char>(c)) == key[k]) right[k] += counter[c];

@@ -61,7 +61,6 @@ void TDataSkor::Calculate(TDataMentah& raw, TAnalButirSoal& analyses) {
         // The other answer that matches: the lower-case form of a key letter.
         std::string keyLower(key);
         for (char& c : keyLower) c = LowerAscii(c);
-        static constexpr char kMark[3] = {'-', '1', '*'};  // wrong, right, blank
 
         items_.Reserve(std::max(raw.JumSubyek, 0));
         for (int k = 0; k < raw.JumSubyek; ++k) {
@@ -76,6 +75,7 @@ void TDataSkor::Calculate(TDataMentah& raw, TAnalButirSoal& analyses) {
             if (jwb.size() >= items) {
                 // Without branches: right and wrong answers follow no
                 // pattern, so a branch per answer would often be mispredicted.
+                // The mark is "-" moved on to "1" for right, to "*" for blank.
                 const char* given = jwb.data();
                 const char* upper = key.data();
                 const char* lower = keyLower.data();
@@ -83,7 +83,8 @@ void TDataSkor::Calculate(TDataMentah& raw, TAnalButirSoal& analyses) {
                     const char answer = given[i];
                     const int isRight = (answer == upper[i]) | (answer == lower[i]);
                     const int isBlank = (1 - isRight) & ((answer == '*') | (answer == '#'));
-                    marks[i] = kMark[isRight + 2 * isBlank];
+                    marks[i] =
+                        static_cast<char>('-' + isRight * ('1' - '-') + isBlank * ('*' - '-'));
                     right += isRight;
                     blank += isBlank;
                 }

@@ -11,7 +11,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "core/AppObjects.h"
+#include "report/AppObjects.h"
 #include "core/Errors.h"
 
 namespace nilara {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/AppObjects.h"
+#include "report/AppObjects.h"
 #include "core/Errors.h"
 #include "storage/StorageTestSupport.h"
 

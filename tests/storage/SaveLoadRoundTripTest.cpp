@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "core/AppObjects.h"
+#include "report/AppObjects.h"
 #include "storage/StorageTestSupport.h"
 
 namespace nilara {

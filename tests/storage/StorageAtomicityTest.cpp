@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/AppObjects.h"
+#include "report/AppObjects.h"
 #include "core/Errors.h"
 #include "storage/StorageTestSupport.h"
 

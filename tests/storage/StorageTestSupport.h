@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/AppObjects.h"
+#include "report/AppObjects.h"
 
 namespace nilara::testing_support {
 

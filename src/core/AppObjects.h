@@ -1,3 +1,0 @@
-// Temporary forwarder while the holder moves up a layer.
-#pragma once
-#include "report/AppObjects.h"
