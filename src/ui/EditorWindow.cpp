@@ -132,6 +132,7 @@ EditorWindow::EditorWindow(TFEditDatamEntah& editor, QtPrompts& prompts, QWidget
     countsLayout->addWidget(options_);
     auto* tips = new QLabel(QStringLiteral("Tips: Gunakan tombol ENTER untuk pindah antar kolom"));
     tips->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    tips->setWordWrap(true);  // on a narrow screen it takes two lines rather than being cut
     countsLayout->addSpacing(20);
     countsLayout->addWidget(tips);
     countsLayout->addStretch();

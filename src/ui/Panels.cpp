@@ -37,7 +37,7 @@ QLabel* ValueLabel(QWidget* parent, bool bold) {
     QFont font = label->font();
     font.setBold(bold);
     label->setFont(font);
-    label->setMinimumWidth(40);
+    label->setMinimumWidth(24);  // "XX"; small, so that four pairs fit an 800-pixel screen
     return label;
 }
 

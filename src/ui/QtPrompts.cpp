@@ -50,7 +50,10 @@ void QtPrompts::ShowMessage(const std::string& text) {
     box.exec();
 }
 
-void QtPrompts::Beep() { QApplication::beep(); }
+void QtPrompts::Beep() {
+    ++beeps_;
+    QApplication::beep();
+}
 
 void QtPrompts::ShowPreview() { preview_->ShowModal(); }
 

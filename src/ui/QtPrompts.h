@@ -46,6 +46,8 @@ public:
 
     // The window message boxes and dialogs belong to: the topmost modal one.
     QWidget* Parent() const;
+    // Beeps so far: a beep cannot be seen or heard on every platform.
+    int BeepCount() const { return beeps_; }
 
 private:
     MainWindow* main_ = nullptr;
@@ -54,6 +56,7 @@ private:
     Dialogs* dialogs_ = nullptr;
     std::map<const ResultView*, ResultWindow*> results_;
     QString lastSaved_[2];  // the name last chosen in each owner's save dialog
+    int beeps_ = 0;
 };
 
 // The application title of every message box.
