@@ -1,0 +1,178 @@
+// nilara-bench: times one phase of the program's work on a project file, one
+// phase per process so that the process's peak memory belongs to that phase.
+//
+//   nilara-bench PHASE PROJECT.nlr [OUT.nlr]
+//
+//   load      time Engine.Load
+//   score     load; time scoring (Calculate with IsNeedRecalc set)
+//   analyses  load, score; time the six analyses in the all-analyses order
+//   save      load, score; time Engine.Save to OUT.nlr (default PROJECT.out.nlr)
+//   all       time load + score + the six analyses together
+//
+// Prints one line of key=value figures: the timed section's wall seconds,
+// the process's peak resident memory, the project file's size and their
+// ratio. Peak memory of every phase but load includes the load before it.
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "core/Groups.h"
+#include "report/AppObjects.h"
+
+namespace {
+
+// Wall time and the process's CPU time: on a shared machine the CPU time
+// shows the work itself while the wall time also counts waiting for a core.
+struct Stopwatch {
+    std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
+    double cpu = CpuSeconds();
+
+    static double CpuSeconds() {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+    }
+    double Wall() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+    }
+    double Cpu() const { return CpuSeconds() - cpu; }
+};
+
+long long FileBytes(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? static_cast<long long>(info.st_size) : -1;
+}
+
+long long PeakRssBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<long long>(usage.ru_maxrss) * 1024;  // Linux reports KiB
+}
+
+constexpr double kMB = 1e6;
+
+// CPU seconds of each analysis.
+struct Split {
+    double reliabilitas, groups, pembeda, kesukaran, korelasi, pengecoh;
+};
+
+void Score(nilara::AppObjects& app) {
+    app.Mentah.IsNeedRecalc = true;
+    app.Skor.Calculate(app.Mentah, app.Analyses);
+}
+
+// The six analyses as the all-analyses command runs them, each reset first.
+Split RunAnalyses(nilara::AppObjects& app) {
+    Split split{};
+    Stopwatch watch;
+    auto lap = [&watch](double& into) {
+        into = watch.Cpu();
+        watch = Stopwatch();
+    };
+    app.Reliabilitas.Reset();
+    app.Reliabilitas.Calculate(app.Skor);
+    lap(split.reliabilitas);
+    if (nilara::GroupSize(app.Skor.Count()) > 0) nilara::SelectGroups(app.Skor);
+    lap(split.groups);
+    app.Pembeda.Reset();
+    app.Pembeda.Calculate(app.Skor);
+    lap(split.pembeda);
+    app.Kesukaran.Reset();
+    app.Kesukaran.Calculate(app.Skor);
+    lap(split.kesukaran);
+    app.Korelasi.Reset();
+    app.Korelasi.Calculate(app.Skor);
+    lap(split.korelasi);
+    app.Pengecoh.Reset();
+    app.Pengecoh.Calculate(app.Mentah);
+    lap(split.pengecoh);
+    return split;
+}
+
+// A few results, so a run that computed nonsense shows it.
+void PrintCheck(const nilara::AppObjects& app) {
+    const auto& skor = app.Skor;
+    std::printf("check subjects=%d items=%d mean=%.6Lf sd=%.6Lf", skor.Count(), skor.JumButir,
+                skor.Rata2, skor.SD);
+    if (app.Reliabilitas.Count() > 0)
+        std::printf(" r_half=%.6f reliability=%.6f", app.Reliabilitas.CorrelationXY,
+                    app.Reliabilitas.Reliability);
+    if (app.Kesukaran.Count() > 0)
+        std::printf(" p1=%.3f dp1=%.3f r1=%.4f", app.Kesukaran.Items(0).TktKesukaran,
+                    app.Pembeda.Items(0).IndeksDP, app.Korelasi.Items(0).Correlation);
+    std::printf("\n");
+}
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: nilara-bench load|score|analyses|save|all PROJECT.nlr [OUT.nlr]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3 || argc > 4) return Usage();
+    const std::string_view phase = argv[1];
+    const std::string project = argv[2];
+    if (phase != "load" && phase != "score" && phase != "analyses" && phase != "save" &&
+        phase != "all")
+        return Usage();
+
+    try {
+        nilara::AppObjects app;
+        app.Engine.FileName = project;
+        const long long fileBytes = FileBytes(project);
+        long long outBytes = -1;
+        Split split{};
+
+        // Only the phase's own section is timed, except for "all".
+        const Stopwatch whole;
+        Stopwatch watch;
+        app.Engine.Load();
+        if (phase != "load") {
+            watch = Stopwatch();
+            Score(app);
+        }
+        if (phase == "analyses" || phase == "all") {
+            if (phase == "analyses") watch = Stopwatch();
+            split = RunAnalyses(app);
+        }
+        if (phase == "all") watch = whole;
+        if (phase == "save") {
+            const std::string out = argc == 4 ? argv[3] : project + ".out.nlr";
+            app.Engine.FileName = out;
+            watch = Stopwatch();
+            app.Engine.Save();
+            outBytes = FileBytes(out);
+        }
+        const double seconds = watch.Wall();
+        const double cpu = watch.Cpu();
+
+        const long long peak = PeakRssBytes();
+        std::printf("phase=%s seconds=%.4f cpu=%.4f peak_mb=%.1f file_mb=%.1f peak_per_file=%.2f",
+                    argv[1], seconds, cpu, peak / kMB, fileBytes / kMB,
+                    fileBytes > 0 ? static_cast<double>(peak) / fileBytes : 0.0);
+        if (phase == "load") std::printf(" mb_per_s=%.1f", fileBytes / kMB / seconds);
+        if (phase == "save")
+            std::printf(" out_mb=%.1f mb_per_s=%.1f", outBytes / kMB, outBytes / kMB / seconds);
+        if (phase == "analyses" || phase == "all")
+            std::printf(
+                " cpu_reliabilitas=%.4f cpu_groups=%.4f cpu_pembeda=%.4f"
+                " cpu_kesukaran=%.4f cpu_korelasi=%.4f cpu_pengecoh=%.4f",
+                split.reliabilitas, split.groups, split.pembeda, split.kesukaran, split.korelasi,
+                split.pengecoh);
+        std::printf("\n");
+        if (phase != "load") PrintCheck(app);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "nilara-bench: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
