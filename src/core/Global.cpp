@@ -12,9 +12,13 @@ void TGlobal::StringToGridRow(std::string_view text, TextGrid& grid, int row, in
     if (text.empty()) return;
     std::vector<std::string_view> cells;
     cells.reserve(text.size());
+    AppendCharCells(text, cells);
+    grid.SetCells(row, startCol, cells);
+}
+
+void TGlobal::AppendCharCells(std::string_view text, std::vector<std::string_view>& cells) {
     for (size_t i = 0; i < text.size(); ++i)
         cells.push_back(text[i] == '#' ? std::string_view() : text.substr(i, 1));
-    grid.SetCells(row, startCol, cells);
 }
 
 bool TGlobal::HasDefaultName() const { return BaseName(FileName) == msg::kDefaultFileName; }

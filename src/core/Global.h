@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Messages.h"
 
@@ -45,6 +46,9 @@ public:
     // Writes one character per cell into `row` from `startCol` on; "#" empties
     // its cell. An empty text changes nothing.
     static void StringToGridRow(std::string_view text, TextGrid& grid, int row, int startCol);
+    // The cells StringToGridRow writes, appended to `cells` (views into
+    // `text`), for callers that write a whole row in one step.
+    static void AppendCharCells(std::string_view text, std::vector<std::string_view>& cells);
 
     // True while the data have never been saved or loaded under a name of
     // their own: the file-name part of FileName is the default name.

@@ -103,16 +103,24 @@ std::string_view TextGrid::Cell(int col, int row) const {
 }
 
 std::vector<std::string_view> TextGrid::RowCells(int row) const {
-    std::vector<std::string_view> cells(colCount_);
-    if (row < 0 || row >= RowCount()) return cells;
+    std::vector<std::string_view> cells;
+    RowCells(row, cells);
+    return cells;
+}
+
+void TextGrid::RowCells(int row, std::vector<std::string_view>& cells) const {
+    cells.assign(colCount_, std::string_view());
+    if (row < 0 || row >= RowCount()) return;
     const std::string& packed = rows_[row];
+    const char* data = packed.data();
     size_t pos = 0;
     for (int c = 0; c < colCount_ && pos < packed.size(); ++c) {
-        const size_t length = ReadLength(packed, pos);
-        cells[c] = std::string_view(packed).substr(pos, length);
+        const auto first = static_cast<unsigned char>(data[pos]);
+        // Most cells are short: a length below 128 is one byte.
+        const size_t length = first < 0x80 ? (++pos, first) : ReadLength(packed, pos);
+        cells[c] = std::string_view(data + pos, length);
         pos += length;
     }
-    return cells;
 }
 
 void TextGrid::SetCell(int col, int row, std::string_view text) {
@@ -136,15 +144,29 @@ void TextGrid::SetCell(int col, int row, std::string_view text) {
 
 void TextGrid::SetCells(int row, int startCol, const std::vector<std::string_view>& cells) {
     if (row < 0 || row >= RowCount() || startCol < 0 || startCol >= colCount_) return;
-    std::vector<std::string_view> current = RowCells(row);
-    for (size_t i = 0; i < cells.size() && startCol + i < current.size(); ++i)
-        current[startCol + i] = cells[i];
-    int last = static_cast<int>(current.size());
+    const bool wholeRow = startCol == 0 && cells.size() >= static_cast<size_t>(colCount_);
+    std::vector<std::string_view> merged;
+    if (!wholeRow) {
+        RowCells(row, merged);
+        for (size_t i = 0; i < cells.size() && startCol + i < merged.size(); ++i)
+            merged[startCol + i] = cells[i];
+    }
+    // A write of the whole row needs nothing of what the row held.
+    const std::vector<std::string_view>& current = wholeRow ? cells : merged;
+    int last = colCount_;
     while (last > 0 && current[last - 1].empty()) --last;
+    size_t size = 0;
+    for (int c = 0; c < last; ++c) size += current[c].size() + 1;
     std::string packed;
+    packed.reserve(size + 8);
     for (int c = 0; c < last; ++c) {
-        WriteLength(packed, current[c].size());
-        packed.append(current[c]);
+        const std::string_view text = current[c];
+        if (text.size() < 0x80) {
+            packed += static_cast<char>(text.size());
+        } else {
+            WriteLength(packed, text.size());
+        }
+        packed.append(text);
     }
     rows_[row] = std::move(packed);  // the views point into the old text until here
     Changed();

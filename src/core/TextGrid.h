@@ -36,6 +36,8 @@ public:
     void SetCell(int col, int row, std::string_view text);
     // Every cell of a row, left to right (ColCount entries).
     std::vector<std::string_view> RowCells(int row) const;
+    // The same into a caller's vector, which keeps its storage between rows.
+    void RowCells(int row, std::vector<std::string_view>& cells) const;
     // Writes consecutive cells of one row from `startCol` on in one step
     // (cells past the last column are dropped).
     void SetCells(int row, int startCol, const std::vector<std::string_view>& cells);

@@ -14,6 +14,13 @@ void ReportText::Add(std::string_view line) {
     text_.append(line);
 }
 
+void ReportText::Add(const ReportText& lines) {
+    const size_t offset = text_.size();
+    text_.append(lines.text_);
+    starts_.reserve(starts_.size() + lines.starts_.size());
+    for (size_t start : lines.starts_) starts_.push_back(start + offset);
+}
+
 std::string_view ReportText::Line(int index) const {
     if (index < 0 || index >= Count()) return {};
     const size_t begin = starts_[index];

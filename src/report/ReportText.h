@@ -12,6 +12,8 @@ class ReportText {
 public:
     void Clear();
     void Add(std::string_view line);
+    // Adds every line of another text.
+    void Add(const ReportText& lines);
     int Count() const { return static_cast<int>(starts_.size()); }
     std::string_view Line(int index) const;
     // Every line, each followed by `lineEnd`.

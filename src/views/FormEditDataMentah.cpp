@@ -66,11 +66,21 @@ void TFEditDatamEntah::LoadGridFromData() {
     PrepareGrid();
     const TDataMentah& raw = app_.Mentah;
     GridUpdate update(SG);
-    TGlobal::StringToGridRow(raw.Kunci, SG, 1, 2);
+    // Each row in one write: its number and name as prepared, then one cell
+    // per answer character ("#" an empty cell).
+    std::vector<std::string_view> cells;
+    auto writeRow = [&](int row, std::string_view name, std::string_view answers) {
+        const std::string number(SG.Cell(0, row));
+        cells.assign({number, name});
+        TGlobal::AppendCharCells(answers, cells);
+        cells.resize(std::max<size_t>(cells.size(), SG.ColCount()));
+        SG.SetCells(row, 0, cells);
+    };
+    writeRow(1, msg::kKunciLabel, raw.Kunci);
     int row = 2;
     for (const auto& subject : raw.List().Entries()) {
-        SG.SetCell(1, row, subject->Nama);
-        TGlobal::StringToGridRow(subject->Jwb, SG, row, 2);
+        if (row >= SG.RowCount()) break;  // rows past JumSubyek are not shown
+        writeRow(row, subject->Nama, subject->Jwb);
         ++row;
     }
     Col = 2;

@@ -36,11 +36,15 @@ void TFSkor::FillGrid() {
     SG.SetRowCount(subjects > 0 ? subjects + 1 : 2);
     for (int i = 1; i <= items; ++i) SG.SetCell(i + 2, 0, FormatInt(i));
     int r = 1;
+    std::vector<std::string_view> cells;
     for (const auto& row : skor.List().Entries()) {
         const std::string number = FormatInt(r);
         const std::string score = Number(row->SkorAkhir);
-        SG.SetCells(r, 0, {number, row->Nama, score});
-        TGlobal::StringToGridRow(row->SkorButir, SG, r, 3);
+        // The whole row in one write: number, name, score, one mark per item.
+        cells.assign({number, row->Nama, score});
+        TGlobal::AppendCharCells(row->SkorButir, cells);
+        cells.resize(std::max<size_t>(cells.size(), SG.ColCount()));
+        SG.SetCells(r, 0, cells);
         ++r;
     }
     LRata2 = Fixed(skor.Rata2, 2);

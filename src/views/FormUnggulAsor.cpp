@@ -43,12 +43,16 @@ void TFUnggulAsor::FillGroup(TextGrid& grid, int firstPosition) {
 
     std::vector<int> right(std::max(items, 0), 0);
     const auto& rows = skor.List().Entries();
+    std::vector<std::string_view> cells;
     for (int r = 1; r <= n; ++r) {
         const TItemSkor& member = *rows[firstPosition + r - 1];
         const std::string place = FormatInt(r);
         const std::string score = Number(member.SkorAkhir);
-        grid.SetCells(r, 0, {place, member.Nama, score});
-        TGlobal::StringToGridRow(member.SkorButir, grid, r, 3);
+        // The whole row in one write: place, name, score, one mark per item.
+        cells.assign({place, member.Nama, score});
+        TGlobal::AppendCharCells(member.SkorButir, cells);
+        cells.resize(std::max<size_t>(cells.size(), grid.ColCount()));
+        grid.SetCells(r, 0, cells);
         // The count row counts the cells that show "1".
         for (int k = 0; k < items && k < static_cast<int>(member.SkorButir.size()); ++k)
             right[k] += member.SkorButir[k] == '1';
