@@ -1,36 +1,47 @@
 #include "report/ReportText.h"
 
+#include <cstring>
+
 namespace nilara {
 
 void ReportText::Clear() {
-    text_.clear();
-    text_.shrink_to_fit();
+    chunks_.clear();
+    chunks_.shrink_to_fit();
     starts_.clear();
     starts_.shrink_to_fit();
+    lengths_.clear();
+    lengths_.shrink_to_fit();
 }
 
 void ReportText::Add(std::string_view line) {
-    starts_.push_back(text_.size());
-    text_.append(line);
+    if (chunks_.empty() || chunks_.back().capacity - chunks_.back().size < line.size()) {
+        Chunk chunk;
+        chunk.capacity = std::max(kChunkSize, line.size());
+        chunk.data = std::make_unique<char[]>(chunk.capacity);
+        chunks_.push_back(std::move(chunk));
+    }
+    Chunk& chunk = chunks_.back();
+    starts_.push_back((chunks_.size() - 1) * kChunkSize + chunk.size);
+    lengths_.push_back(line.size());
+    if (!line.empty()) std::memcpy(chunk.data.get() + chunk.size, line.data(), line.size());
+    chunk.size += line.size();
 }
 
 void ReportText::Add(const ReportText& lines) {
-    const size_t offset = text_.size();
-    text_.append(lines.text_);
     starts_.reserve(starts_.size() + lines.starts_.size());
-    for (size_t start : lines.starts_) starts_.push_back(start + offset);
+    lengths_.reserve(lengths_.size() + lines.lengths_.size());
+    for (int i = 0; i < lines.Count(); ++i) Add(lines.Line(i));
 }
 
 std::string_view ReportText::Line(int index) const {
     if (index < 0 || index >= Count()) return {};
-    const size_t begin = starts_[index];
-    const size_t end = index + 1 < Count() ? starts_[index + 1] : text_.size();
-    return std::string_view(text_).substr(begin, end - begin);
+    const size_t start = starts_[index];
+    const Chunk& chunk = chunks_[start / kChunkSize];
+    return std::string_view(chunk.data.get() + start % kChunkSize, lengths_[index]);
 }
 
 std::string ReportText::Joined(std::string_view lineEnd) const {
     std::string out;
-    out.reserve(text_.size() + starts_.size() * lineEnd.size());
     for (int i = 0; i < Count(); ++i) {
         out.append(Line(i));
         out.append(lineEnd);

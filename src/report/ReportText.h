@@ -1,7 +1,9 @@
-// The lines of a report preview, kept in one block of text so a report of
-// millions of lines stays compact.
+// The lines of a report preview, kept in large chunks of text so that a
+// report of millions of lines stays compact and never moves what it holds
+// as it grows.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +22,20 @@ public:
     std::string Joined(std::string_view lineEnd) const;
 
 private:
-    std::string text_;            // lines back to back
-    std::vector<size_t> starts_;  // where each line begins in text_
+    static constexpr size_t kChunkSize = size_t(1) << 20;
+
+    struct Chunk {
+        std::unique_ptr<char[]> data;
+        size_t size = 0;
+        size_t capacity = 0;
+    };
+
+    // Where each line begins: chunk index and offset, packed as
+    // chunk * kChunkSize + offset (a line longer than a chunk gets a chunk
+    // of its own, so the offset of a line start always fits).
+    std::vector<Chunk> chunks_;
+    std::vector<size_t> starts_;
+    std::vector<size_t> lengths_;
 };
 
 }  // namespace nilara
