@@ -25,11 +25,10 @@ void AppendCell(std::string& line, std::string_view text, int width, bool shorte
     const size_t length = CharCount(text);
     const size_t field = width > 0 ? static_cast<size_t>(width) : 0;
     if (shorten && length > field) {
-        const std::string_view head = FirstChars(text, field > 3 ? field - 3 : 0);
-        const size_t shortened = CharCount(head) + 3;
-        if (shortened < field) line.append(field - shortened, ' ');
-        line.append(head);
-        line.append("...");
+        const std::string shortened = ShortenText(text, width);  // rare: allocate only here
+        const size_t shortenedLength = CharCount(shortened);
+        if (shortenedLength < field) line.append(field - shortenedLength, ' ');
+        line.append(shortened);
     } else {
         if (length < field) line.append(field - length, ' ');
         line.append(text);

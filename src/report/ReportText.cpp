@@ -40,13 +40,4 @@ std::string_view ReportText::Line(int index) const {
     return std::string_view(chunk.data.get() + start % kChunkSize, lengths_[index]);
 }
 
-std::string ReportText::Joined(std::string_view lineEnd) const {
-    std::string out;
-    for (int i = 0; i < Count(); ++i) {
-        out.append(Line(i));
-        out.append(lineEnd);
-    }
-    return out;
-}
-
 }  // namespace nilara

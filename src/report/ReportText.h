@@ -18,8 +18,6 @@ public:
     void Add(const ReportText& lines);
     int Count() const { return static_cast<int>(starts_.size()); }
     std::string_view Line(int index) const;
-    // Every line, each followed by `lineEnd`.
-    std::string Joined(std::string_view lineEnd) const;
 
 private:
     static constexpr size_t kChunkSize = size_t(1) << 20;

@@ -30,14 +30,6 @@ std::string ShortenText(std::string_view text, int width) {
     return out;
 }
 
-std::string PadLeftChars(std::string_view text, int width) {
-    const size_t length = CharCount(text);
-    std::string out;
-    if (width > 0 && length < static_cast<size_t>(width)) out.assign(width - length, ' ');
-    out.append(text);
-    return out;
-}
-
 std::string UpperAsciiText(std::string_view text) {
     std::string out(text);
     for (char& c : out)

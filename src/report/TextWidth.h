@@ -17,9 +17,6 @@ std::string_view FirstChars(std::string_view text, size_t count);
 // first width - 3 characters (none when width <= 3) followed by "...".
 std::string ShortenText(std::string_view text, int width);
 
-// The text right-aligned in `width` characters (a longer text is not cut).
-std::string PadLeftChars(std::string_view text, int width);
-
 // Upper case for the letters a to z only.
 std::string UpperAsciiText(std::string_view text);
 
