@@ -173,6 +173,11 @@ void MainWindow::Refresh() {
     fileName_->setText(Q(logic_.LNamaFile));
 }
 
+void MainWindow::UpdateMenuState() {
+    logic_.UpdateMenuState();
+    Refresh();
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;

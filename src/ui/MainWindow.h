@@ -24,6 +24,8 @@ public:
 
     // Enabled entries and the file-name line from the logic.
     void Refresh();
+    // The logic's UpdateMenuState, then Refresh.
+    void UpdateMenuState();
     LinkLabel* Entry(MenuEntry entry) const { return entries_.at(entry); }
     QLabel* FileNameLabel() const { return fileName_; }
 

@@ -73,7 +73,7 @@ std::optional<std::string> QtPrompts::AskReportFile(const std::string& proposedN
     return S(dialog.selectedFiles().first());
 }
 
-void QtPrompts::RefreshMenu() { main_->Refresh(); }
+void QtPrompts::RefreshMenu() { main_->UpdateMenuState(); }
 
 SaveFirstAnswer QtPrompts::AskSaveFirst() { return dialogs_->KonfirmasiSimpan(Parent()); }
 

@@ -68,6 +68,7 @@ class MainFlowTest : public QObject {
   private slots:
     void startState();
     void newDataTypedSavedAnalysedAndReported();
+    void olahSemuaBringsTheMenuUpToDate();
 };
 
 void MainFlowTest::startState() {
@@ -99,6 +100,41 @@ void MainFlowTest::startState() {
     Click(app.Main.Entry(MenuEntry::Penyekoran));
     Click(app.Main.Entry(MenuEntry::OlahSemua));
     QVERIFY(!opened);
+}
+
+// A file whose scores are out of date opens with the analyses disabled; the
+// all-analyses command scores it and the menu then offers every analysis.
+void MainFlowTest::olahSemuaBringsTheMenuUpToDate() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("belum-diskor.nlr"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\"?><NILARA file_version=\"4.0.1\"><Data_Mentah><Kunci>abc</Kunci>"
+               "<JumSubyek>3</JumSubyek><JumButir>3</JumButir><JumPilihan>4</JumPilihan>"
+               "<IsNeedRecalc>-1</IsNeedRecalc><Jawaban><JumItem>3</JumItem>"
+               "<Subyek><Nama>Ani</Nama><Jwb>abc</Jwb></Subyek><Subyek><Nama>Budi</Nama><Jwb>abd</Jwb>"
+               "</Subyek><Subyek><Nama>Citra</Nama><Jwb>dcb</Jwb></Subyek></Jawaban></Data_Mentah>"
+               "<Data_Skor><Rata2>0</Rata2><SD>0</SD><IsUrutkanBerdSkor>0</IsUrutkanBerdSkor>"
+               "<JumButir>0</JumButir><BobotBetul>1</BobotBetul><BobotSalah>0</BobotSalah>"
+               "<Skor><JumItem>0</JumItem></Skor></Data_Skor></NILARA>");
+    file.close();
+
+    DesktopApp app({path.toStdString()});
+    ModalScript script;
+    script.When("editor after opening", Is(app.Editor.get()), [](QWidget* w) { w->close(); });
+    app.Main.show();
+    QTRY_VERIFY(script.Done());
+    QVERIFY(!app.Main.Entry(MenuEntry::Reliabilitas)->isEnabled());
+
+    script.When("preview", Is(app.Preview.get()), [](QWidget* w) {
+        static_cast<QDialog*>(w)->accept();
+    });
+    Click(app.Main.Entry(MenuEntry::OlahSemua));
+    NILARA_VERIFY_SCRIPT(script);
+    for (MenuEntry entry : {MenuEntry::Reliabilitas, MenuEntry::UnggulAsor, MenuEntry::DayaPembeda,
+                            MenuEntry::TkKesukaran, MenuEntry::KorelasiButir,
+                            MenuEntry::KualitasPengecoh})
+        QVERIFY2(app.Main.Entry(entry)->isEnabled(), qPrintable(app.Main.Entry(entry)->text()));
 }
 
 void MainFlowTest::newDataTypedSavedAnalysedAndReported() {
