@@ -2,12 +2,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
-#include <vector>
-
-// The digit buffers are sized from snprintf's own count.
-#pragma GCC diagnostic ignored "-Wformat-truncation"
 
 namespace nilara {
 
@@ -51,14 +46,16 @@ std::string FormatFixed(long double value, int width, int decimals, char separat
         fracPart.assign(decimals, '0');
     } else {
         // Print the exact binary value with many more digits than asked for
-        // (glibc prints exact digits), then round the digit string: a tie can
-        // only be a value with at most four fractional bits, which these digits
-        // show exactly, so "5" followed by zeros only is a real half.
+        // (to_chars gives exact digits and, unlike printf, ignores the
+        // process's locale), then round the digit string: a tie can only be a
+        // value with at most four fractional bits, which these digits show
+        // exactly, so "5" followed by zeros only is a real half.
         constexpr int kExtra = 80;
-        char probe[2];
-        const int needed = std::snprintf(probe, sizeof probe, "%.*Lf", decimals + kExtra, magnitude);
-        std::vector<char> buffer(needed + 1);
-        std::snprintf(buffer.data(), buffer.size(), "%.*Lf", decimals + kExtra, magnitude);
+        // Room for long double's largest integer part and the digits asked for.
+        std::string buffer(4940 + decimals + kExtra, '\0');
+        const auto printed = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                           magnitude, std::chars_format::fixed, decimals + kExtra);
+        const int needed = static_cast<int>(printed.ptr - buffer.data());
         std::string_view all(buffer.data(), needed);
         const auto point = all.find('.');
         intPart = std::string(all.substr(0, point));
@@ -74,9 +71,9 @@ std::string FormatFixed(long double value, int width, int decimals, char separat
         }
     }
 
-    bool allZero = true;
-    for (char c : intPart + fracPart) allZero = allZero && c == '0';
-    std::string text = (negative && !allZero) ? "-" : "";
+    // A value below zero keeps its sign even when it rounds to zero
+    // ("-0.000"): a shown zero would claim a coefficient that was not found.
+    std::string text = (negative && magnitude > 0) ? "-" : "";
     text += intPart;
     if (decimals > 0) {
         text += separator;
@@ -101,13 +98,17 @@ std::string FormatGeneral(long double value, char separator) {
 
     // 15 significant digits, rounded, and the decimal exponent after rounding.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14Le", magnitude);
-    std::string_view text(buffer);
+    const auto printed = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                       std::chars_format::scientific, 14);
+    std::string_view text(buffer, printed.ptr - buffer);
     const auto e = text.find('e');
     std::string digits;
     for (char c : text.substr(0, e))
         if (c != '.') digits += c;
-    int exponent = std::atoi(buffer + e + 1);
+    std::string_view exponentText = text.substr(e + 1);
+    if (exponentText.front() == '+') exponentText.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
     if (exponent >= -4 && exponent < 15) {

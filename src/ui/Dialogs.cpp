@@ -38,6 +38,13 @@ QLabel* Heading(const QString& text) {
     return label;
 }
 
+// A dialog of fixed size offers no maximise or minimise button.
+void FixedSize(QDialog* dialog, QSize size) {
+    dialog->setFixedSize(size);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
+}
+
 // Runs a reused dialog modally over `parent`, then detaches it again so that
 // only Dialogs owns it.
 int Exec(QDialog* dialog, QWidget* parent) {
@@ -49,7 +56,8 @@ int Exec(QDialog* dialog, QWidget* parent) {
 }
 
 // The "OK" and "Batal" buttons of a checked dialog: OK closes when the
-// fields pass, Batal closes at once.
+// fields pass, Batal closes at once. Enter on a focused button presses it
+// (Enter in a field moves on to the next one).
 std::pair<QPushButton*, QPushButton*> AddOkBatal(CheckedDialog* dialog, QVBoxLayout* layout) {
     auto* buttons = new QHBoxLayout;
     auto* ok = new QPushButton(QStringLiteral("OK"));
@@ -57,7 +65,7 @@ std::pair<QPushButton*, QPushButton*> AddOkBatal(CheckedDialog* dialog, QVBoxLay
     ok->setObjectName(QStringLiteral("OK"));
     cancel->setObjectName(QStringLiteral("Batal"));
     for (QPushButton* button : {ok, cancel}) {
-        button->setAutoDefault(false);
+        button->setAutoDefault(true);
         buttons->addWidget(button);
     }
     layout->addLayout(buttons);
@@ -122,7 +130,7 @@ Dialogs::Dialogs(QtPrompts& prompts) : prompts_(prompts) {
         QWidget::setTabOrder(subjects, items);
         QWidget::setTabOrder(items, options);
         for (QLineEdit* field : {subjects, items, options}) field->installEventFilter(dialog);
-        dialog->setFixedSize(dialog->sizeHint().expandedTo(QSize(360, 200)));
+        FixedSize(dialog, dialog->sizeHint().expandedTo(QSize(360, 200)));
         infoJawaban_ = dialog;
     }
     // Answer weights.
@@ -151,7 +159,7 @@ Dialogs::Dialogs(QtPrompts& prompts) : prompts_(prompts) {
         QWidget::setTabOrder(cancel, right);
         QWidget::setTabOrder(right, wrong);
         for (QLineEdit* field : {right, wrong}) field->installEventFilter(dialog);
-        dialog->setFixedSize(dialog->sizeHint().expandedTo(QSize(360, 170)));
+        FixedSize(dialog, dialog->sizeHint().expandedTo(QSize(360, 170)));
         editBobot_ = dialog;
     }
     // Yes / no.
@@ -182,7 +190,7 @@ Dialogs::Dialogs(QtPrompts& prompts) : prompts_(prompts) {
         layout->addLayout(buttons);
         QObject::connect(yes, &QPushButton::clicked, konfirmasi_, &QDialog::accept);
         QObject::connect(no, &QPushButton::clicked, konfirmasi_, &QDialog::reject);
-        konfirmasi_->setFixedSize(380, 170);
+        FixedSize(konfirmasi_, QSize(380, 170));
     }
     // Save first?
     {
@@ -211,7 +219,7 @@ Dialogs::Dialogs(QtPrompts& prompts) : prompts_(prompts) {
         QObject::connect(yes, &QPushButton::clicked, konfirmasiSimpan_, [this] { konfirmasiSimpan_->done(1); });
         QObject::connect(no, &QPushButton::clicked, konfirmasiSimpan_, [this] { konfirmasiSimpan_->done(2); });
         QObject::connect(cancel, &QPushButton::clicked, konfirmasiSimpan_, [this] { konfirmasiSimpan_->done(0); });
-        konfirmasiSimpan_->setFixedSize(420, 190);
+        FixedSize(konfirmasiSimpan_, QSize(420, 190));
     }
     // Significance table.
     {
@@ -231,7 +239,7 @@ Dialogs::Dialogs(QtPrompts& prompts) : prompts_(prompts) {
         auto* close = new QPushButton(QStringLiteral("Tutup"));
         layout->addWidget(close, 0, Qt::AlignCenter);
         QObject::connect(close, &QPushButton::clicked, infoBatasSig_, &QDialog::accept);
-        infoBatasSig_->setFixedSize(540, 300);
+        FixedSize(infoBatasSig_, QSize(540, 300));
     }
     // About.
     {
@@ -251,7 +259,7 @@ Dialogs::Dialogs(QtPrompts& prompts) : prompts_(prompts) {
         auto* close = new QPushButton(QStringLiteral("Tutup"));
         layout->addWidget(close, 0, Qt::AlignCenter);
         QObject::connect(close, &QPushButton::clicked, about_, &QDialog::accept);
-        about_->setFixedSize(420, 230);
+        FixedSize(about_, QSize(420, 230));
     }
 }
 
@@ -283,6 +291,7 @@ bool Dialogs::InfoJawaban(TFInfoJawaban& logic, QWidget* parent) {
         return logic.CanClose(prompts_);
     });
     subjects->setFocus();
+    subjects->selectAll();  // typing replaces the proposed number
     const int result = Exec(dialog, parent);
     QObject::disconnect(connection);
     dialog->SetCheck(nullptr);
@@ -309,6 +318,7 @@ void Dialogs::EditBobot(TFEditBobot& logic, QWidget* parent) {
         return logic.CanClose(prompts_);
     });
     right->setFocus();
+    right->selectAll();
     Exec(dialog, parent);
     QObject::disconnect(connection);
     dialog->SetCheck(nullptr);

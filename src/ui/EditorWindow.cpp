@@ -42,6 +42,7 @@ void EditorGrid::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
         prompts_.Guard([&] { editor_.Paste(S(QApplication::clipboard()->text())); });
         SyncCursor();
+        emit CountsChanged();
         return;
     }
     if (event->matches(QKeySequence::Copy)) {
@@ -67,6 +68,7 @@ void EditorGrid::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return: case Qt::Key_Enter:
             prompts_.Guard([&] { editor_.KeyPress(std::string(1, TFEditDatamEntah::kEnter)); });
             SyncCursor();
+            emit CountsChanged();
             return;
         case Qt::Key_Escape:
             // Refused in an answer column like any other control key; never
@@ -124,6 +126,9 @@ EditorWindow::EditorWindow(TFEditDatamEntah& editor, QtPrompts& prompts, QWidget
     subjects_ = ValueLabel(nullptr, true);
     items_ = ValueLabel(nullptr, true);
     options_ = ValueLabel(nullptr, true);
+    subjects_->setObjectName(QStringLiteral("LJumSubyek"));
+    items_->setObjectName(QStringLiteral("LJumButir"));
+    options_->setObjectName(QStringLiteral("LJumPilihanJwb"));
     countsLayout->addWidget(CaptionLabel(QStringLiteral("Jumlah Subyek")));
     countsLayout->addWidget(subjects_);
     countsLayout->addWidget(CaptionLabel(QStringLiteral("Jumlah Butir Soal")));
@@ -139,6 +144,7 @@ EditorWindow::EditorWindow(TFEditDatamEntah& editor, QtPrompts& prompts, QWidget
     layout->addWidget(counts);
 
     grid_ = new EditorGrid(editor_, prompts_);
+    connect(grid_, &EditorGrid::CountsChanged, this, &EditorWindow::RefreshCounts);
     layout->addWidget(grid_, 1);
 
     auto* commands = ColorPanel(colors::kSkyBlue);
@@ -166,11 +172,15 @@ void EditorWindow::Command(const std::function<void()>& command) {
     grid_->setFocus();
 }
 
-void EditorWindow::Refresh() {
-    setWindowTitle(Q(editor_.Caption));
+void EditorWindow::RefreshCounts() {
     subjects_->setText(Q(editor_.LJumSubyek));
     items_->setText(Q(editor_.LJumButir));
     options_->setText(Q(editor_.LJumPilihanJwb));
+}
+
+void EditorWindow::Refresh() {
+    setWindowTitle(Q(editor_.Caption));
+    RefreshCounts();
     grid_->ApplyLayout();
     grid_->SyncCursor();
 }

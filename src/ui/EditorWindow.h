@@ -24,6 +24,10 @@ public:
     // Puts the view's current cell where the editor's cursor is.
     void SyncCursor();
 
+signals:
+    // Enter or a paste may have added subjects.
+    void CountsChanged();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -44,6 +48,7 @@ public:
     void Refresh();
 
 private:
+    void RefreshCounts();
     void Command(const std::function<void()>& command);
 
     TFEditDatamEntah& editor_;

@@ -51,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{0.0L, 4, 2, '.', "0.00"}, FixedCase{12.5L, 4, 2, '.', "12.50"},
         FixedCase{100.0L, 4, 2, '.', "100.00"}, FixedCase{7.0L, 6, 3, '.', " 7.000"},
         FixedCase{7.0L, 4, 0, '.', "   7"}, FixedCase{-7.0L, 4, 0, '.', "  -7"},
+        // Below zero keeps its sign even when it rounds to zero; -0.0 has none.
+        FixedCase{-0.000129L, 6, 3, ',', "-0,000"}, FixedCase{-0.0008L, 4, 2, '.', "-0.00"},
+        FixedCase{-0.4L, 4, 0, '.', "  -0"}, FixedCase{-0.0L, 4, 2, '.', "0.00"},
         // The caller's separator.
         FixedCase{3.5L, 4, 2, ',', "3,50"}, FixedCase{-3.125L, 4, 2, ',', "-3,13"},
         // NaN is "NAN", right-aligned in the width.

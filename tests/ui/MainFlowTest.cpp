@@ -2,6 +2,7 @@
 // data set typed into the editor, saved, scored, analysed and reported to a
 // text file that must equal what nilara-cli reports for the saved project.
 #include <QFile>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include "UiTestSupport.h"
 #include "ui/Colors.h"
 #include "ui/DesktopApp.h"
+#include "views/FormEditBobot.h"
 #include "views/FormEditDataMentah.h"
 
 using namespace nilara;
@@ -69,6 +71,8 @@ class MainFlowTest : public QObject {
     void startState();
     void newDataTypedSavedAnalysedAndReported();
     void olahSemuaBringsTheMenuUpToDate();
+    void editorCountsFollowAddedSubjects();
+    void dialogsTakeTheKeyboard();
 };
 
 void MainFlowTest::startState() {
@@ -319,6 +323,91 @@ void MainFlowTest::newDataTypedSavedAnalysedAndReported() {
     const QByteArray text = written.readAll();
     QVERIFY(text.startsWith(earlier));
     QCOMPARE(text.mid(earlier.size()), expected);
+}
+
+// Enter on the last answer of the last subject, and a paste past the last
+// subject, add subjects; the count above the grid follows at once.
+void MainFlowTest::editorCountsFollowAddedSubjects() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dua.nlr"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\"?><NILARA file_version=\"4.0.1\"><Data_Mentah><Kunci>ab</Kunci>"
+               "<JumSubyek>1</JumSubyek><JumButir>2</JumButir><JumPilihan>4</JumPilihan>"
+               "<IsNeedRecalc>-1</IsNeedRecalc><Jawaban><JumItem>1</JumItem>"
+               "<Subyek><Nama>Ani</Nama><Jwb>ab</Jwb></Subyek></Jawaban></Data_Mentah>"
+               "<Data_Skor><Rata2>0</Rata2><SD>0</SD><IsUrutkanBerdSkor>0</IsUrutkanBerdSkor>"
+               "<JumButir>0</JumButir><BobotBetul>1</BobotBetul><BobotSalah>0</BobotSalah>"
+               "<Skor><JumItem>0</JumItem></Skor></Data_Skor></NILARA>");
+    file.close();
+
+    DesktopApp app({path.toStdString()});
+    EditorWindow* editorWindow = app.Editor.get();
+    auto* subjects = editorWindow->findChild<QLabel*>(QStringLiteral("LJumSubyek"));
+    QVERIFY(subjects);
+    ModalScript script;
+    script.When("editor after opening", Is(editorWindow), [&](QWidget*) {
+        script.Expect(subjects->text() == QStringLiteral("1"),
+                      QStringLiteral("count at start: ") + subjects->text());
+        TFEditDatamEntah& editor = app.Logic.Editor;
+        editor.MoveTo(3, 2);  // the last answer of the only subject
+        editorWindow->Grid()->SyncCursor();
+        QTest::keyClick(editorWindow->Grid(), Qt::Key_Return);
+        script.Expect(subjects->text() == QStringLiteral("2"),
+                      QStringLiteral("count after Enter: ") + subjects->text());
+        QApplication::clipboard()->setText(QStringLiteral("Budi\ta\tb\nCitra\tb\ta\nDedi\tc\td\n"));
+        QTest::keyClick(editorWindow->Grid(), Qt::Key_V, Qt::ControlModifier);
+        script.Expect(subjects->text() == QStringLiteral("4"),
+                      QStringLiteral("count after paste: ") + subjects->text());
+        editorWindow->close();
+    });
+    app.Main.show();
+    NILARA_VERIFY_SCRIPT(script);
+    QCOMPARE(app.Objects.Mentah.JumSubyek, 4);
+}
+
+// A teacher types the numbers, Enter after each, and Enter again on the
+// focused OK; the dialogs are fixed in size and offer no maximise button.
+void MainFlowTest::dialogsTakeTheKeyboard() {
+    DesktopApp app({});
+    auto typeInFocus = [](const QString& keys) {
+        for (const QString& part : keys.split(QLatin1Char('|'))) {
+            if (part.isEmpty())
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            else
+                QTest::keyClicks(QApplication::focusWidget(), part);
+        }
+    };
+    auto noMaximise = [](QWidget* w) {
+        return !(w->windowFlags() & Qt::WindowMaximizeButtonHint) &&
+               w->minimumSize() == w->maximumSize();
+    };
+    ModalScript script;
+    script.When("new-data dialog", Is(app.DialogSet.InfoJawabanDialog()), [&](QWidget* w) {
+        script.Expect(noMaximise(w), QStringLiteral("new-data dialog can be maximised"));
+        typeInFocus(QStringLiteral("10||20||4||"));  // 10 Enter 20 Enter 4 Enter Enter
+    });
+    script.When("editor", Is(app.Editor.get()), [](QWidget* w) { w->close(); });
+    app.Main.show();
+    Click(app.Main.Entry(MenuEntry::BuatFile));
+    NILARA_VERIFY_SCRIPT(script);
+    QCOMPARE(app.Objects.Mentah.JumSubyek, 10);
+    QCOMPARE(app.Objects.Mentah.JumButir, 20);
+    QCOMPARE(app.Objects.Mentah.JumPilihan, 4);
+
+    TFEditBobot weights;
+    weights.BobotBetul = 1;
+    weights.BobotSalah = 0;
+    script.When("weight dialog", IsA<CheckedDialog>(), [&](QWidget* w) {
+        script.Expect(noMaximise(w), QStringLiteral("weight dialog can be maximised"));
+        typeInFocus(QStringLiteral("4||-1||"));
+    });
+    QTimer::singleShot(0, [&] { app.DialogSet.EditBobot(weights, &app.Main); });
+    NILARA_VERIFY_SCRIPT(script);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!weights.Cancelled);
+    QCOMPARE(weights.BobotBetul, 4);
+    QCOMPARE(weights.BobotSalah, -1);
 }
 
 QTEST_MAIN(MainFlowTest)
