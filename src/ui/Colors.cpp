@@ -4,8 +4,15 @@
 
 namespace nilara::ui {
 
+QFont DialogFont() {
+    QFont font(kSansFamily);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
 QFont PixelFont(int pixels, bool bold, bool italic, bool underline) {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(kSansFamily);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     font.setBold(bold);
@@ -16,7 +23,7 @@ QFont PixelFont(int pixels, bool bold, bool italic, bool underline) {
 
 QFont ReportFont(int pixels) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setFamily(QStringLiteral("Courier New"));
+    font.setFamily(kMonoFamily);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPixelSize(pixels);

@@ -13,7 +13,17 @@ inline QColor ToQColor(Rgb rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) &
 
 inline QString ColorName(Rgb rgb) { return ToQColor(rgb).name(); }
 
-// Arial at a pixel size (the fonts of titles and link buttons).
+// The windows were laid out for Arial, Courier New and a small sans-serif
+// dialog font. Debian's Liberation fonts have the same metrics as the first
+// two, so captions and headers fit as laid out; Liberation Sans also serves
+// for the dialog font, which has no free metric twin.
+inline const QString kSansFamily = QStringLiteral("Liberation Sans");
+inline const QString kMonoFamily = QStringLiteral("Liberation Mono");
+
+// The font of dialogs, grids and plain labels.
+QFont DialogFont();
+
+// The sans-serif font at a pixel size (titles and link buttons).
 QFont PixelFont(int pixels, bool bold = false, bool italic = false, bool underline = false);
 
 // A fixed-pitch font for reports.

@@ -1,6 +1,12 @@
 #include "ui/DesktopApp.h"
 
+#include <QApplication>
+
+#include "ui/Colors.h"
+
 namespace nilara::ui {
+
+DesktopFonts::DesktopFonts() { QApplication::setFont(DialogFont()); }
 
 DesktopApp::DesktopApp(std::vector<std::string> arguments)
     : Main(Logic.Utama, Prompts, std::move(arguments)) {

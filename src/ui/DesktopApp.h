@@ -19,11 +19,20 @@
 
 namespace nilara::ui {
 
+// Sets the program's fonts before any window is made.
+struct DesktopFonts {
+    DesktopFonts();
+};
+
 class DesktopApp {
 public:
     explicit DesktopApp(std::vector<std::string> arguments);
     ~DesktopApp();
 
+private:
+    DesktopFonts fonts_;
+
+public:
     AppObjects Objects;
     QtPrompts Prompts;
     Windows Logic{Objects, Prompts};

@@ -26,7 +26,7 @@ QLabel* Yellow(const QString& text, const QFont& font) {
 }
 
 QFont MenuFont(int pixels, bool bold, bool underline) {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(kSansFamily);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     font.setBold(bold);

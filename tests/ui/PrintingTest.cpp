@@ -1,7 +1,11 @@
 // Printing hands every preview line to the printer exactly once, in order,
-// however many pages it takes, and the same again on the next print.
+// however many pages it takes, and the same again on the next print; the
+// text keeps clear of the paper's edge, and a report's title block is never
+// left at the foot of a page. The PDF is read back with pdftotext.
 #include <QFile>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,7 +21,20 @@ class PrintingTest : public QObject {
     void printsEveryLine_data();
     void printsEveryLine();
     void noSourcePrintsNothing();
+    void pagesKeepMarginsOrderAndTitleBlocks();
 };
+
+namespace {
+
+// pdftotext's output for the PDF, or an empty string when it failed.
+QString PdfText(const QStringList& options, const QString& pdf) {
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), options + QStringList{pdf, QStringLiteral("-")});
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0) return {};
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+}  // namespace
 
 void PrintingTest::printsEveryLine_data() {
     QTest::addColumn<int>("lines");
@@ -68,6 +85,75 @@ void PrintingTest::noSourcePrintsNothing() {
     printer.setOutputFileName(dir.filePath(QStringLiteral("kosong.pdf")));
     QCOMPARE(ui::PrintLines(printer, source), 0);
     QCOMPARE(source.RowIndex, 0);
+}
+
+void PrintingTest::pagesKeepMarginsOrderAndTitleBlocks() {
+    // Reports of different lengths, as the all-analyses preview holds them.
+    ReportText text;
+    QStringList expected;
+    auto add = [&](const QString& line) {
+        text.Add(line.toStdString());
+        if (!line.isEmpty()) expected << line.simplified();
+    };
+    for (int report = 1; report <= 20; ++report) {
+        add(QStringLiteral("LAPORAN %1").arg(report));
+        add(QStringLiteral("=========="));
+        add(QString());
+        add(QStringLiteral("Rata2= %1,50").arg(report));
+        add(QStringLiteral("Nama berkas: UJIAN.NLR"));
+        add(QString());
+        add(QStringLiteral(" No  Kode/Nama  Skor"));
+        for (int row = 1; row <= (report * 13) % 29 + 1; ++row)
+            add(QStringLiteral("%1  Peserta-%2-%1  %3").arg(row).arg(report).arg(row % 10));
+        for (int i = 0; i < 3; ++i) add(QString());
+    }
+    TdmCetak source;
+    source.SourceMemo = &text;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("laporan.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);  // too close
+    QCOMPARE(ui::PrintLines(printer, source), text.Count());
+
+    // Every word at least 15 mm (42.5 pt) inside the A4 page (595 x 842 pt).
+    const QString boxes = PdfText({QStringLiteral("-bbox")}, pdf);
+    QVERIFY2(!boxes.isEmpty(), "pdftotext (Debian poppler-utils) failed");
+    const QRegularExpression word(
+        QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\""));
+    int words = 0;
+    for (auto it = word.globalMatch(boxes); it.hasNext(); ++words) {
+        const auto m = it.next();
+        QVERIFY2(m.captured(1).toDouble() >= 42.5 && m.captured(2).toDouble() >= 42.5 &&
+                     m.captured(3).toDouble() <= 595 - 42.5 && m.captured(4).toDouble() <= 842 - 42.5,
+                 qPrintable(m.captured(0)));
+    }
+    QVERIFY(words > 100);
+
+    // The lines in order across the pages, and no page ending in a title.
+    const QStringList pages =
+        PdfText({QStringLiteral("-layout")}, pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QVERIFY(pages.size() > 2);
+    QStringList printed;
+    for (const QString& page : pages) {
+        QStringList lines;
+        for (const QString& line : page.split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty()) lines << line.simplified();
+        QVERIFY(!lines.isEmpty());
+        QVERIFY2(lines.last().startsWith(QStringLiteral("Halaman ")), qPrintable(lines.last()));
+        lines.removeLast();
+        if (lines.isEmpty()) continue;
+        const QString& last = lines.last();
+        QVERIFY2(!last.startsWith(QStringLiteral("LAPORAN")) && !last.startsWith(QLatin1Char('=')) &&
+                     !last.startsWith(QStringLiteral("Rata2")) &&
+                     !last.startsWith(QStringLiteral("Nama berkas")) &&
+                     !last.startsWith(QStringLiteral("No Kode")),
+                 qPrintable(QStringLiteral("page ends in a title block: ") + last));
+        printed << lines;
+    }
+    QCOMPARE(printed, expected);
 }
 
 QTEST_MAIN(PrintingTest)

@@ -1,0 +1,33 @@
+#include "report/ReportPages.h"
+
+#include <algorithm>
+
+#include "report/ReportText.h"
+
+namespace nilara {
+
+int LinesToKeepTogether(const ReportText& text, int index, int pageLines) {
+    const int count = text.Count();
+    auto empty = [&](int i) { return text.Line(i).empty(); };
+    if (index < 0 || index >= count || empty(index) || (index > 0 && !empty(index - 1))) return 0;
+
+    int start = index;
+    bool headed = false;
+    // Never looks further than a page ahead, so printing stays linear.
+    while (start - index < pageLines) {
+        int end = start;
+        while (end < count && !empty(end) && end - start <= kMaxHeadingLines) ++end;
+        const bool heading = end - start <= kMaxHeadingLines && end + 1 < count && empty(end) &&
+                             !empty(end + 1);
+        if (!heading) break;
+        headed = true;
+        start = end + 1;
+    }
+    if (!headed) return 0;
+    int last = start;  // through the first lines of the block headed
+    while (last < count && last - start < kLinesOfTable && !empty(last)) ++last;
+    const int length = last - index;
+    return length <= pageLines ? length : 0;
+}
+
+}  // namespace nilara
