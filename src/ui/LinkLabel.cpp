@@ -35,6 +35,13 @@ void LinkLabel::leaveEvent(QEvent* event) {
     QLabel::leaveEvent(event);
 }
 
+void LinkLabel::hideEvent(QHideEvent* event) {
+    // A click that hides the window leaves no leave event behind: the link
+    // must not come back in its hover colour.
+    Paint(color_);
+    QLabel::hideEvent(event);
+}
+
 void LinkLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange) Paint(color_);
     QLabel::changeEvent(event);
