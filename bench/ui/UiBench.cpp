@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -121,6 +122,9 @@ Run OneRun(const QString& project) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    // Qt took the desktop's locale; the figures printed here are read by
+    // scripts and keep a decimal point.
+    std::setlocale(LC_NUMERIC, "C");
     if (argc < 2 || !QFileInfo::exists(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr,
                      "usage: nilara-ui-bench PROJECT.nlr [RUNS]\n"
