@@ -3,10 +3,10 @@
 //
 //   nilara-bench PHASE PROJECT.nlr [OUT.nlr]
 //
-//   load      time Engine.Load
+//   load      time opening the project
 //   score     load; time scoring (Calculate with IsNeedRecalc set)
 //   analyses  load, score; time the six analyses in the all-analyses order
-//   save      load, score; time Engine.Save to OUT.nlr (default PROJECT.out.nlr)
+//   save      load, score; time saving to OUT.nlr (default PROJECT.out.nlr)
 //   all       time load + score + the six analyses together
 //
 // Prints one line of key=value figures: the timed section's wall seconds,
@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -22,8 +23,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/Groups.h"
 #include "report/AppObjects.h"
+#include "workflow/AnalysisWorkflow.h"
+#include "workflow/ProjectWorkflow.h"
 
 namespace {
 
@@ -57,41 +59,17 @@ long long PeakRssBytes() {
 
 constexpr double kMB = 1e6;
 
-// CPU seconds of each analysis.
-struct Split {
-    double reliabilitas, groups, pembeda, kesukaran, korelasi, pengecoh;
-};
-
-void Score(nilara::AppObjects& app) {
-    app.Mentah.IsNeedRecalc = true;
-    app.Skor.Calculate(app.Mentah, app.Analyses);
-}
+// CPU seconds of each analysis, in the order of the all-analyses command.
+using Split = std::array<double, nilara::kAllAnalyses.size()>;
 
 // The six analyses as the all-analyses command runs them, each reset first.
 Split RunAnalyses(nilara::AppObjects& app) {
     Split split{};
-    Stopwatch watch;
-    auto lap = [&watch](double& into) {
-        into = watch.Cpu();
-        watch = Stopwatch();
-    };
-    app.Reliabilitas.Reset();
-    app.Reliabilitas.Calculate(app.Skor);
-    lap(split.reliabilitas);
-    if (nilara::GroupSize(app.Skor.Count()) > 0) nilara::SelectGroups(app.Skor);
-    lap(split.groups);
-    app.Pembeda.Reset();
-    app.Pembeda.Calculate(app.Skor);
-    lap(split.pembeda);
-    app.Kesukaran.Reset();
-    app.Kesukaran.Calculate(app.Skor);
-    lap(split.kesukaran);
-    app.Korelasi.Reset();
-    app.Korelasi.Calculate(app.Skor);
-    lap(split.korelasi);
-    app.Pengecoh.Reset();
-    app.Pengecoh.Calculate(app.Mentah);
-    lap(split.pengecoh);
+    for (size_t i = 0; i < split.size(); ++i) {
+        const Stopwatch watch;
+        nilara::Recompute(app, nilara::kAllAnalyses[i]);
+        split[i] = watch.Cpu();
+    }
     return split;
 }
 
@@ -127,7 +105,6 @@ int main(int argc, char** argv) {
 
     try {
         nilara::AppObjects app;
-        app.Engine.FileName = project;
         const long long fileBytes = FileBytes(project);
         long long outBytes = -1;
         Split split{};
@@ -135,10 +112,10 @@ int main(int argc, char** argv) {
         // Only the phase's own section is timed, except for "all".
         const Stopwatch whole;
         Stopwatch watch;
-        app.Engine.Load();
+        nilara::OpenProject(app, project);
         if (phase != "load") {
             watch = Stopwatch();
-            Score(app);
+            nilara::RescoreFromAnswers(app);
         }
         if (phase == "analyses" || phase == "all") {
             if (phase == "analyses") watch = Stopwatch();
@@ -147,9 +124,8 @@ int main(int argc, char** argv) {
         if (phase == "all") watch = whole;
         if (phase == "save") {
             const std::string out = argc == 4 ? argv[3] : project + ".out.nlr";
-            app.Engine.FileName = out;
             watch = Stopwatch();
-            app.Engine.Save();
+            nilara::SaveProjectTo(app, out);
             outBytes = FileBytes(out);
         }
         const double seconds = watch.Wall();
@@ -166,8 +142,7 @@ int main(int argc, char** argv) {
             std::printf(
                 " cpu_reliabilitas=%.4f cpu_groups=%.4f cpu_pembeda=%.4f"
                 " cpu_kesukaran=%.4f cpu_korelasi=%.4f cpu_pengecoh=%.4f",
-                split.reliabilitas, split.groups, split.pembeda, split.kesukaran, split.korelasi,
-                split.pengecoh);
+                split[0], split[1], split[2], split[3], split[4], split[5]);
         std::printf("\n");
         if (phase != "load") PrintCheck(app);
     } catch (const std::exception& e) {

@@ -19,6 +19,7 @@
 
 #include "core/Limits.h"
 #include "report/AppObjects.h"
+#include "workflow/ProjectWorkflow.h"
 
 namespace {
 
@@ -152,8 +153,7 @@ int main(int argc, char** argv) {
         raw.IsNeedRecalc = true;
         raw.IsModified = true;
 
-        app.Engine.FileName = argv[4];
-        app.Engine.Save();
+        nilara::SaveProjectTo(app, argv[4]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "nilara-gen: %s\n", e.what());
         return 1;

@@ -5,37 +5,12 @@
 #include "cli/JsonWriter.h"
 #include "report/AppObjects.h"
 #include "core/Groups.h"
-#include "report/Project.h"
+#include "workflow/AnalysisWorkflow.h"
+#include "workflow/ProjectWorkflow.h"
 
 namespace nilara::cli {
 
 namespace {
-
-struct Groups {
-    bool selected = false;
-    int size = 0;
-};
-
-// Brings every result up to date in the order of the all-analyses command.
-Groups RunAll(AppObjects& app) {
-    app.Skor.Calculate(app.Mentah, app.Analyses);  // only when the file asks for it
-    app.Reliabilitas.Reset();
-    app.Reliabilitas.Calculate(app.Skor);
-    Groups groups;
-    if (app.Skor.Count() > 0) {
-        groups.size = SelectGroups(app.Skor);
-        groups.selected = true;
-    }
-    app.Pembeda.Reset();
-    app.Pembeda.Calculate(app.Skor);
-    app.Kesukaran.Reset();
-    app.Kesukaran.Calculate(app.Skor);
-    app.Korelasi.Reset();
-    app.Korelasi.Calculate(app.Skor);
-    app.Pengecoh.Reset();
-    app.Pengecoh.Calculate(app.Mentah);
-    return groups;
-}
 
 void WriteScores(JsonWriter& j, const TDataSkor& skor) {
     j.Key("scores");
@@ -64,19 +39,22 @@ void WriteScores(JsonWriter& j, const TDataSkor& skor) {
     j.EndObject();
 }
 
-void WriteGroups(JsonWriter& j, const TDataSkor& skor, const Groups& groups) {
+// The groups are the ends of the score list, which is in score order once
+// the analyses ran.
+void WriteGroups(JsonWriter& j, const TDataSkor& skor) {
+    const int size = GroupSize(skor.Count());
     j.Key("groups");
     j.BeginObject();
-    j.Key("n"), j.Integer(groups.size);
+    j.Key("n"), j.Integer(size);
     const auto& rows = skor.List().Entries();
     const int count = static_cast<int>(rows.size());
     j.Key("upper");
     j.BeginArray();
-    for (int p = 0; p < groups.size; ++p) j.Integer(rows[p]->UrutanAwal);
+    for (int p = 0; p < size; ++p) j.Integer(rows[p]->UrutanAwal);
     j.EndArray();
     j.Key("lower");
     j.BeginArray();
-    for (int p = count - groups.size; p < count; ++p) j.Integer(rows[p]->UrutanAwal);
+    for (int p = count - size; p < count; ++p) j.Integer(rows[p]->UrutanAwal);
     j.EndArray();
     j.EndObject();
 }
@@ -179,7 +157,8 @@ int Json(const std::vector<std::string>& args) {
         throw UsageError{"json takes exactly one project file"};
     AppObjects app;
     OpenProject(app, args[0]);
-    const Groups groups = RunAll(app);
+    BringScoresUpToDate(app);  // only when the file asks for it
+    RunEveryAnalysis(app);
 
     // Nothing is printed unless every analysis succeeded.
     JsonWriter j(stdout);
@@ -193,7 +172,7 @@ int Json(const std::vector<std::string>& args) {
     j.Key("Kunci"), j.String(app.Mentah.Kunci);
     j.EndObject();
     WriteScores(j, app.Skor);
-    WriteGroups(j, app.Skor, groups);
+    WriteGroups(j, app.Skor);
     WriteAnalyses(j, app);
     j.EndObject();
     std::string newline = "\n";

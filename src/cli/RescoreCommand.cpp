@@ -4,7 +4,8 @@
 #include "cli/Commands.h"
 #include "report/AppObjects.h"
 #include "core/NumberText.h"
-#include "report/Project.h"
+#include "workflow/AnalysisWorkflow.h"
+#include "workflow/ProjectWorkflow.h"
 
 namespace nilara::cli {
 
@@ -43,16 +44,13 @@ int Rescore(const std::vector<std::string>& args) {
 
     AppObjects app;
     OpenProject(app, file);
-    // As after an edit in the raw data editor: the scores are recomputed.
-    app.Mentah.IsModified = true;
-    app.Mentah.IsNeedRecalc = true;
-    app.Skor.Calculate(app.Mentah, app.Analyses);
+    RescoreFromAnswers(app);
     if (weighted) {
         app.Skor.BobotBetul = right;
         app.Skor.BobotSalah = wrong;
         app.Skor.ApplyWeights(app.Mentah.JumSubyek);
     }
-    SaveProject(app, out);
+    SaveProjectTo(app, out);
     return kOk;
 }
 

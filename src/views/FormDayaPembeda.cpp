@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "report/AppObjects.h"
+#include "workflow/AnalysisWorkflow.h"
 
 namespace nilara {
 
@@ -16,8 +17,7 @@ bool TFDayaPembeda::NeedsRecalc() const { return app_.Pembeda.NeedsRecalc; }
 void TFDayaPembeda::BlankLabels() { LjumSubyek = LJumKel = LButirSoal = ""; }
 
 void TFDayaPembeda::Recompute() {
-    app_.Pembeda.Reset();
-    app_.Pembeda.Calculate(app_.Skor);
+    nilara::Recompute(app_, Analysis::Discrimination);
 }
 
 void TFDayaPembeda::SetLabels() {

@@ -5,12 +5,12 @@
 
 #include "core/NumberText.h"
 #include "report/AppObjects.h"
-#include "report/Project.h"
 #include "report/TextWidth.h"
 #include "views/DialogMessages.h"
 #include "views/FormInfoJawaban.h"
 #include "views/FormMemoCetak.h"
 #include "views/UserPrompts.h"
+#include "workflow/ProjectWorkflow.h"
 
 namespace nilara {
 
@@ -341,44 +341,38 @@ void TFEditDatamEntah::HapusButirSoal() {
     MarkChanged();
 }
 
+bool TFEditDatamEntah::SaveFirst() {
+    // A save whose file dialog was cancelled keeps the unsaved answers.
+    return nilara::SaveFirst(
+        app_, [this] { return prompts_.AskSaveFirst(); }, [this] { return Simpan(); });
+}
+
 void TFEditDatamEntah::BuatFileBaru() {
-    TDataMentah& raw = app_.Mentah;
-    if (raw.IsModified) {
-        const SaveFirstAnswer answer = prompts_.AskSaveFirst();
-        if (answer == SaveFirstAnswer::Cancel) return;
-        // A save whose file dialog was cancelled keeps the unsaved answers.
-        if (answer == SaveFirstAnswer::Yes && !Simpan()) return;
-    }
+    if (!SaveFirst()) return;
     if (!prompts_.ShowInfoJawaban(infoJawaban_)) return;
-    raw.Reset();
-    raw.JumSubyek = infoJawaban_.JumSubyek;
-    raw.JumButir = infoJawaban_.JumButir;
-    raw.JumPilihan = infoJawaban_.JumPilihan;
-    app_.Global.FileName = msg::kDefaultFileName;
+    NewData(app_, infoJawaban_.JumSubyek, infoJawaban_.JumButir, infoJawaban_.JumPilihan);
     PrepareGrid();
     UpdateCaption();
 }
 
 bool TFEditDatamEntah::Simpan() {
-    TGlobal& global = app_.Global;
-    if (global.HasDefaultName()) {
-        const auto path = prompts_.AskSaveProject(DialogOwner::Editor, global.FileName);
-        if (!path) return false;
-        global.FileName = *path;
+    try {
+        const bool saved = SaveProject(
+            app_,
+            [this](const std::string& proposed) {
+                return prompts_.AskSaveProject(DialogOwner::Editor, proposed);
+            },
+            [this] { StoreGridToData(); });
         UpdateCaption();
+        return saved;
+    } catch (...) {
+        UpdateCaption();
+        throw;
     }
-    StoreGridToData();
-    app_.Engine.FileName = global.FileName;
-    app_.Engine.Save();
-    return true;
 }
 
 void TFEditDatamEntah::BacaFile() {
-    if (app_.Mentah.IsModified) {
-        const SaveFirstAnswer answer = prompts_.AskSaveFirst();
-        if (answer == SaveFirstAnswer::Cancel) return;
-        if (answer == SaveFirstAnswer::Yes && !Simpan()) return;
-    }
+    if (!SaveFirst()) return;
     try {
         if (const auto path = prompts_.AskOpenProject(DialogOwner::Editor)) {
             OpenProject(app_, *path);  // all or nothing

@@ -72,6 +72,8 @@ public:
     CellStyle Style(int col, int row) const;
 
 private:
+    // The save-first question; true when the calling command may go on.
+    bool SaveFirst();
     bool InAnswerColumn() const { return Col >= 2; }
     bool Allowed(char c) const;
     void RefuseCharacter();

@@ -4,6 +4,7 @@
 #include "report/AppObjects.h"
 #include "views/UserPrompts.h"
 #include "views/ViewMessages.h"
+#include "workflow/AnalysisWorkflow.h"
 
 namespace nilara {
 
@@ -21,8 +22,7 @@ bool TFKorelasiButir::NeedsRecalc() const { return app_.Korelasi.NeedsRecalc; }
 void TFKorelasiButir::BlankLabels() { LjumSubyek = LButirSoal = ""; }
 
 void TFKorelasiButir::Recompute() {
-    app_.Korelasi.Reset();
-    app_.Korelasi.Calculate(app_.Skor);
+    nilara::Recompute(app_, Analysis::Correlation);
 }
 
 void TFKorelasiButir::SetLabels() {

@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "report/AppObjects.h"
 #include "views/ViewMessages.h"
+#include "workflow/AnalysisWorkflow.h"
 
 namespace nilara {
 
@@ -36,9 +37,8 @@ bool TFPengecoh::NeedsRecalc() const { return app_.Pengecoh.NeedsRecalc; }
 void TFPengecoh::BlankLabels() { LjumSubyek = LButirSoal = ""; }
 
 void TFPengecoh::Recompute() {
-    app_.Pengecoh.Reset();
     BuildColumns(app_.Mentah.JumPilihan);
-    app_.Pengecoh.Calculate(app_.Mentah);
+    nilara::Recompute(app_, Analysis::Distractors);
 }
 
 void TFPengecoh::SetLabels() {

@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "report/AppObjects.h"
+#include "workflow/AnalysisWorkflow.h"
 
 namespace nilara {
 
@@ -16,8 +17,7 @@ bool TFReliabilitasTes::NeedsRecalc() const { return app_.Reliabilitas.NeedsReca
 void TFReliabilitasTes::BlankLabels() { LRata2 = LSD = LKorelasiXY = LReliabilitas = ""; }
 
 void TFReliabilitasTes::Recompute() {
-    app_.Reliabilitas.Reset();
-    app_.Reliabilitas.Calculate(app_.Skor);
+    nilara::Recompute(app_, Analysis::Reliability);
 }
 
 void TFReliabilitasTes::SetLabels() {

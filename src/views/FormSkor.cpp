@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "report/AppObjects.h"
 #include "views/ViewMessages.h"
+#include "workflow/AnalysisWorkflow.h"
 
 namespace nilara {
 
@@ -17,7 +18,7 @@ void ScoreListView::SortBoxClicked(bool checked) {
 }
 
 void ScoreListView::UpdateView() {
-    app_.Skor.Calculate(app_.Mentah, app_.Analyses);
+    BringScoresUpToDate(app_);
     FillGrid();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "report/AppObjects.h"
+#include "workflow/AnalysisWorkflow.h"
 
 namespace nilara {
 
@@ -16,8 +17,7 @@ bool TFTingkatKesukaran::NeedsRecalc() const { return app_.Kesukaran.NeedsRecalc
 void TFTingkatKesukaran::BlankLabels() { LjumSubyek = LButirSoal = ""; }
 
 void TFTingkatKesukaran::Recompute() {
-    app_.Kesukaran.Reset();
-    app_.Kesukaran.Calculate(app_.Skor);
+    nilara::Recompute(app_, Analysis::Difficulty);
 }
 
 void TFTingkatKesukaran::SetLabels() {

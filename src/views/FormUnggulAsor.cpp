@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "report/AppObjects.h"
 #include "views/ViewMessages.h"
+#include "workflow/AnalysisWorkflow.h"
 
 namespace nilara {
 
@@ -25,7 +26,7 @@ void TFUnggulAsor::UpdateView() {
     const int subjects = skor.Count();
     GroupSize = nilara::GroupSize(subjects);
     if (subjects == 0) return;
-    BringIntoScoreOrder(skor);
+    nilara::Recompute(app_, Analysis::Groups);
     FillGroup(SGUnggul, 0);
     FillGroup(SGAsor, subjects - GroupSize);
     Filled = true;

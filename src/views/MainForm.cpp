@@ -2,12 +2,12 @@
 
 #include "core/Errors.h"
 #include "report/AppObjects.h"
-#include "report/Project.h"
 #include "views/DialogMessages.h"
 #include "views/FormEditDataMentah.h"
 #include "views/FormInfoJawaban.h"
 #include "views/ResultWindows.h"
 #include "views/UserPrompts.h"
+#include "workflow/ProjectWorkflow.h"
 
 namespace nilara {
 
@@ -104,29 +104,16 @@ void TFUtama::UpdateMenuState() {
 }
 
 bool TFUtama::SaveFirst() {
-    if (!app_.Mentah.IsModified) return true;
-    switch (prompts_.AskSaveFirst()) {
-        case SaveFirstAnswer::Yes:
-            // Cancelling the save dialog keeps the unsaved answers: the calling
-            // command stops as after "BATAL".
-            return Simpan();
-        case SaveFirstAnswer::No:
-            return true;
-        case SaveFirstAnswer::Cancel:
-            return false;
-    }
-    return false;
+    // Cancelling the save dialog keeps the unsaved answers: the calling
+    // command stops as after "BATAL".
+    return nilara::SaveFirst(
+        app_, [this] { return prompts_.AskSaveFirst(); }, [this] { return Simpan(); });
 }
 
 void TFUtama::BuatFileBaru() {
     if (!SaveFirst()) return;
     if (!prompts_.ShowInfoJawaban(infoJawaban_)) return;
-    TDataMentah& raw = app_.Mentah;
-    raw.Reset();
-    raw.JumSubyek = infoJawaban_.JumSubyek;
-    raw.JumButir = infoJawaban_.JumButir;
-    raw.JumPilihan = infoJawaban_.JumPilihan;
-    app_.Global.FileName = msg::kDefaultFileName;
+    NewData(app_, infoJawaban_.JumSubyek, infoJawaban_.JumButir, infoJawaban_.JumPilihan);
     editor_.PrepareGrid();
     for (MenuEntry entry : {MenuEntry::EditDataMentah, MenuEntry::Simpan, MenuEntry::SaveAs,
                             MenuEntry::Penyekoran, MenuEntry::SkorDibobot, MenuEntry::OlahSemua})
@@ -156,23 +143,15 @@ void TFUtama::OpenFile(const std::string& path) {
 }
 
 bool TFUtama::Simpan() {
-    TGlobal& global = app_.Global;
-    if (global.HasDefaultName()) {
-        const auto path = prompts_.AskSaveProject(DialogOwner::MainWindow, global.FileName);
-        if (!path) return false;
-        global.FileName = *path;
-    }
-    app_.Engine.FileName = global.FileName;
-    app_.Engine.Save();
-    return true;
+    return SaveProject(app_, [this](const std::string& proposed) {
+        return prompts_.AskSaveProject(DialogOwner::MainWindow, proposed);
+    });
 }
 
 void TFUtama::SimpanDgNamaLain() {
-    const auto path = prompts_.AskSaveProject(DialogOwner::MainWindow, "");
-    if (!path) return;
-    app_.Global.FileName = *path;
-    app_.Engine.FileName = *path;
-    app_.Engine.Save();
+    SaveProjectAs(app_, [this](const std::string& proposed) {
+        return prompts_.AskSaveProject(DialogOwner::MainWindow, proposed);
+    });
 }
 
 void TFUtama::ShowView(ResultView& view) {

@@ -20,14 +20,25 @@ ResultWindows::ResultWindows(AppObjects& app, UserPrompts& prompts)
 void ResultWindows::OlahSemuaOtomatis() {
     SkorDibobot.UpdateView();
     SkorDibobot.BuildReport(true);
-    ResultView* analyses[] = {&Reliabilitas,     &UnggulAsor,    &DayaPembeda,
-                              &TingkatKesukaran, &KorelasiButir, &Pengecoh};
-    for (ResultView* view : analyses) {
-        view->UpdateView();
-        view->BuildReport(false);
+    for (Analysis analysis : kAllAnalyses) {
+        ResultView& view = ViewOf(analysis);
+        view.UpdateView();
+        view.BuildReport(false);
     }
     prompts_.ShowPreview();
     prompts_.RefreshMenu();
+}
+
+ResultView& ResultWindows::ViewOf(Analysis analysis) {
+    switch (analysis) {
+        case Analysis::Reliability: return Reliabilitas;
+        case Analysis::Groups: return UnggulAsor;
+        case Analysis::Discrimination: return DayaPembeda;
+        case Analysis::Difficulty: return TingkatKesukaran;
+        case Analysis::Correlation: return KorelasiButir;
+        case Analysis::Distractors: return Pengecoh;
+    }
+    return Reliabilitas;
 }
 
 ResultView* ResultWindows::ByName(std::string_view name) {

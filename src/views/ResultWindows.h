@@ -12,6 +12,7 @@
 #include "views/FormSkordiBobot.h"
 #include "views/FormTingkatKesukaran.h"
 #include "views/FormUnggulAsor.h"
+#include "workflow/AnalysisWorkflow.h"
 
 namespace nilara {
 
@@ -40,6 +41,9 @@ public:
     // collected into one preview, which is then shown. An error ends the
     // command at the failing step (it propagates to the caller).
     void OlahSemuaOtomatis();
+
+    // The window of each analysis.
+    ResultView& ViewOf(Analysis analysis);
 
     // The views whose "Cetak" a caller can name, in menu order.
     ResultView* ByName(std::string_view name);

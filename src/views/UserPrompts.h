@@ -7,13 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "workflow/ProjectWorkflow.h"
+
 namespace nilara {
 
 class TFEditBobot;
 class TFInfoJawaban;
 class ResultView;
 
-enum class SaveFirstAnswer { Yes, No, Cancel };
 // Whose file dialog: the main window's and the editor's differ in filters.
 enum class DialogOwner { MainWindow, Editor };
 

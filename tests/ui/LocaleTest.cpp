@@ -12,7 +12,8 @@
 
 #include "core/NumberText.h"
 #include "report/AppObjects.h"
-#include "report/Project.h"
+#include "workflow/AnalysisWorkflow.h"
+#include "workflow/ProjectWorkflow.h"
 
 using namespace nilara;
 
@@ -95,12 +96,12 @@ void LocaleTest::savedProjectsEqualTheCLocale() {
     {
         AppObjects app;
         OpenProject(app, example.toStdString());
-        SaveProject(app, first.toStdString());
+        SaveProjectTo(app, first.toStdString());
     }
     {
         AppObjects app;
         OpenProject(app, first.toStdString());
-        SaveProject(app, second.toStdString());
+        SaveProjectTo(app, second.toStdString());
     }
     const QByteArray original = ReadAll(example);
     QVERIFY(original.contains("<SD>7.69948383218325</SD>"));
@@ -111,13 +112,11 @@ void LocaleTest::savedProjectsEqualTheCLocale() {
     {
         AppObjects app;
         OpenProject(app, example.toStdString());
-        app.Mentah.IsModified = true;
-        app.Mentah.IsNeedRecalc = true;
-        app.Skor.Calculate(app.Mentah, app.Analyses);
+        RescoreFromAnswers(app);
         app.Skor.BobotBetul = 4;
         app.Skor.BobotSalah = -1;
         app.Skor.ApplyWeights(app.Mentah.JumSubyek);
-        SaveProject(app, weighted.toStdString());
+        SaveProjectTo(app, weighted.toStdString());
     }
     const QString fromCli = dir.filePath(QStringLiteral("cli.nlr"));
     QProcess cli;

@@ -1,0 +1,38 @@
+// Bringing results up to date, written once: the scores, each analysis, and
+// every analysis in the order of "Olah Semua Otomatis".
+#pragma once
+
+#include <array>
+
+namespace nilara {
+
+class AppObjects;
+
+enum class Analysis { Reliability, Groups, Discrimination, Difficulty, Correlation, Distractors };
+
+// The order of "Olah Semua Otomatis". The groups sort the score list, so
+// every later result sees the order the file will hold.
+inline constexpr std::array<Analysis, 6> kAllAnalyses{
+    Analysis::Reliability, Analysis::Groups,      Analysis::Discrimination,
+    Analysis::Difficulty,  Analysis::Correlation, Analysis::Distractors};
+
+// Scores every subject again when the raw answers changed since the last
+// scoring (or the file says its scores are out of date).
+void BringScoresUpToDate(AppObjects& app);
+
+// Scores every subject again from the raw answers, as after an edit in the
+// raw data editor: the raw answers count as changed.
+void RescoreFromAnswers(AppObjects& app);
+
+// Resets and recomputes one analysis from the current scores (the
+// distractors from the raw answers). For the groups: puts a non-empty score
+// list into score order. Errors propagate.
+void Recompute(AppObjects& app, Analysis analysis);
+
+enum class OnError { Stop, Continue };
+
+// Every analysis in the order above. With OnError::Continue an analysis that
+// fails is skipped and the next one runs (the fuzz target wants every step).
+void RunEveryAnalysis(AppObjects& app, OnError onError = OnError::Stop);
+
+}  // namespace nilara

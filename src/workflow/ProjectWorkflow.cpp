@@ -1,0 +1,62 @@
+#include "workflow/ProjectWorkflow.h"
+
+#include "core/Messages.h"
+#include "report/AppObjects.h"
+
+namespace nilara {
+
+void OpenProject(AppObjects& app, const std::string& path) {
+    app.Engine.FileName = path;
+    app.Engine.Load();  // all or nothing
+    app.Global.FileName = path;
+    app.Mentah.IsModified = false;
+    app.Analyses.SetNeedRecalc(true);
+}
+
+void SaveProjectTo(AppObjects& app, const std::string& path) {
+    app.Engine.FileName = path;
+    app.Engine.Save();
+    app.Global.FileName = path;
+}
+
+bool SaveProject(AppObjects& app, const AskSavePath& askPath,
+                 const std::function<void()>& beforeWrite) {
+    std::string path = app.Global.FileName;
+    if (app.Global.HasDefaultName()) {
+        const auto chosen = askPath(path);
+        if (!chosen) return false;
+        path = *chosen;
+    }
+    if (beforeWrite) beforeWrite();
+    SaveProjectTo(app, path);
+    return true;
+}
+
+bool SaveProjectAs(AppObjects& app, const AskSavePath& askPath) {
+    const auto chosen = askPath("");
+    if (!chosen) return false;
+    SaveProjectTo(app, *chosen);
+    return true;
+}
+
+bool SaveFirst(AppObjects& app, const std::function<SaveFirstAnswer()>& ask,
+               const std::function<bool()>& save) {
+    if (!app.Mentah.IsModified) return true;
+    switch (ask()) {
+        case SaveFirstAnswer::Yes: return save();
+        case SaveFirstAnswer::No: return true;
+        case SaveFirstAnswer::Cancel: return false;
+    }
+    return false;
+}
+
+void NewData(AppObjects& app, int subjects, int items, int options) {
+    TDataMentah& raw = app.Mentah;
+    raw.Reset();
+    raw.JumSubyek = subjects;
+    raw.JumButir = items;
+    raw.JumPilihan = options;
+    app.Global.FileName = msg::kDefaultFileName;
+}
+
+}  // namespace nilara

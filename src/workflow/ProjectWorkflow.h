@@ -1,0 +1,49 @@
+// The project-file workflows, each written once and used by the windows,
+// nilara-cli, the benchmarks and the fuzz target: open, save, save-as, the
+// save-first question and new data. Where a workflow needs the user it takes
+// a callback for that one question.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace nilara {
+
+class AppObjects;
+
+enum class SaveFirstAnswer { Yes, No, Cancel };
+
+// The file name the user chose, or nothing when the dialog was cancelled.
+// `proposed` is the name to start the dialog at (empty: the last one chosen).
+using AskSavePath = std::function<std::optional<std::string>(const std::string& proposed)>;
+
+// Loads the project into every data object, all or nothing: on any error
+// every object and the current file name keep what they had. The raw answers
+// count as unchanged and every analysis as out of date.
+void OpenProject(AppObjects& app, const std::string& path);
+
+// Writes every data object to `path`, which becomes the current file name
+// once the file is safely on disk.
+void SaveProjectTo(AppObjects& app, const std::string& path);
+
+// "Simpan": to the current file; a project still under the default name asks
+// for a name first. False when that dialog was cancelled. `beforeWrite` runs
+// once the save goes ahead (the editor stores its grid then).
+bool SaveProject(AppObjects& app, const AskSavePath& askPath,
+                 const std::function<void()>& beforeWrite = {});
+
+// "Simpan dg Nama Lain": always asks, starting at the last name chosen.
+bool SaveProjectAs(AppObjects& app, const AskSavePath& askPath);
+
+// Before a command that replaces the raw answers: when they hold unsaved
+// changes, asks whether to save them first. True when the command may go on
+// (saved, not wanted, or nothing to save); false after "BATAL" or a
+// cancelled save.
+bool SaveFirst(AppObjects& app, const std::function<SaveFirstAnswer()>& ask,
+               const std::function<bool()>& save);
+
+// Empty raw answers of the given size under the default file name.
+void NewData(AppObjects& app, int subjects, int items, int options);
+
+}  // namespace nilara
