@@ -23,8 +23,7 @@ void TAnalButirSoal::SetNeedRecalc(bool value) {
     kesukaran_.NeedsRecalc = value;
     korelasi_.NeedsRecalc = value;
     pengecoh_.NeedsRecalc = value;
-    if (value)
-        for (const auto& listener : groupListeners_) listener();
+    if (value) groupsInvalidated_.Emit();
 }
 
 }  // namespace nilara

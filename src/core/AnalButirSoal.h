@@ -2,8 +2,7 @@
 // groups, as out of date after rescoring or opening a file.
 #pragma once
 
-#include <functional>
-#include <vector>
+#include "core/Subscription.h"
 
 namespace nilara {
 
@@ -23,9 +22,9 @@ public:
     // the upper and lower groups (the group view) that they are stale.
     void SetNeedRecalc(bool value);
 
-    using GroupsInvalidated = std::function<void()>;
-    void OnGroupsInvalidated(GroupsInvalidated listener) {
-        groupListeners_.push_back(std::move(listener));
+    // Called when the groups go stale; ends with the returned token.
+    [[nodiscard]] Subscription OnGroupsInvalidated(std::function<void()> listener) {
+        return groupsInvalidated_.Connect(std::move(listener));
     }
 
 private:
@@ -34,7 +33,7 @@ private:
     TDataKesukaran& kesukaran_;
     TDataKorelasiButir& korelasi_;
     TDataPengecoh& pengecoh_;
-    std::vector<GroupsInvalidated> groupListeners_;
+    Signal groupsInvalidated_;
 };
 
 }  // namespace nilara

@@ -74,9 +74,9 @@ private:
 inline void PrefetchRowsAhead(const std::vector<std::unique_ptr<TItemSkor>>& rows, size_t i) {
     constexpr size_t kRowAhead = 16, kMarksAhead = 8;
     if (i + kRowAhead < rows.size()) {
-        const char* row = reinterpret_cast<const char*>(rows[i + kRowAhead].get());
+        const TItemSkor* row = rows[i + kRowAhead].get();
         __builtin_prefetch(row);
-        __builtin_prefetch(row + 64);
+        __builtin_prefetch(&row->SkorButir);
     }
     if (i + kMarksAhead < rows.size()) {
         const char* marks = rows[i + kMarksAhead]->SkorButir.data();

@@ -17,7 +17,7 @@ TFUnggulAsor::TFUnggulAsor(AppObjects& app, ReportText& preview, UserPrompts& pr
     : ResultView(app, preview, prompts) {
     SetupGrid(SGUnggul, 4, 3, kHeaders, kWidths, 30);
     SetupGrid(SGAsor, 4, 3, kHeaders, kWidths, 30);
-    app.Analyses.OnGroupsInvalidated([this] { Invalidate(); });
+    groupsStale_ = app.Analyses.OnGroupsInvalidated([this] { Invalidate(); });
 }
 
 void TFUnggulAsor::UpdateView() {

@@ -3,6 +3,7 @@
 // size and a filled mark of its own: the groups have no data object.
 #pragma once
 
+#include "core/Subscription.h"
 #include "views/ResultView.h"
 
 namespace nilara {
@@ -32,6 +33,8 @@ public:
 
 private:
     void FillGroup(TextGrid& grid, int firstPosition);
+
+    Subscription groupsStale_;
 };
 
 }  // namespace nilara

@@ -6,14 +6,14 @@
 namespace nilara {
 
 ResultWindows::ResultWindows(AppObjects& app, UserPrompts& prompts)
-    : Skor(app, MemoCetak.MCetak, prompts),
+    : MemoCetak(app.Global),
+      Skor(app, MemoCetak.MCetak, prompts),
       UnggulAsor(app, MemoCetak.MCetak, prompts),
       Reliabilitas(app, MemoCetak.MCetak, prompts),
       DayaPembeda(app, MemoCetak.MCetak, prompts),
       Pengecoh(app, MemoCetak.MCetak, prompts),
       KorelasiButir(app, MemoCetak.MCetak, prompts),
       TingkatKesukaran(app, MemoCetak.MCetak, prompts),
-      MemoCetak(app.Global),
       SkorDibobot(app, MemoCetak.MCetak, prompts, EditBobot),
       prompts_(prompts) {}
 

@@ -23,8 +23,12 @@ class ResultWindows {
 public:
     ResultWindows(AppObjects& app, UserPrompts& prompts);
 
-    // Members are created in this order and destroyed in reverse; the views
-    // only keep a reference to the preview, which comes later.
+    // Members are created in this order and destroyed in reverse: the
+    // preview and the weight dialog before the views that keep references
+    // to them.
+    TFMemoCetak MemoCetak;
+    TdmCetak DmCetak;
+    TFEditBobot EditBobot;
     TFSkor Skor;
     TFUnggulAsor UnggulAsor;
     TFReliabilitasTes Reliabilitas;
@@ -32,10 +36,7 @@ public:
     TFPengecoh Pengecoh;
     TFKorelasiButir KorelasiButir;
     TFTingkatKesukaran TingkatKesukaran;
-    TFMemoCetak MemoCetak;
-    TdmCetak DmCetak;
     TFSkorDibobot SkorDibobot;
-    TFEditBobot EditBobot;
 
     // "Olah Semua Otomatis": every result brought up to date and its report
     // collected into one preview, which is then shown. An error ends the

@@ -11,15 +11,16 @@ namespace nilara {
 class Windows {
 public:
     Windows(AppObjects& app, UserPrompts& prompts)
-        : Utama(app, prompts, Results, Editor, InfoJawaban),
+        : Results(app, prompts),
           Editor(app, prompts, InfoJawaban, Results.MemoCetak),
-          Results(app, prompts) {}
+          Utama(app, prompts, Results, Editor, InfoJawaban) {}
 
-    // The main window first; it only keeps references to the others.
-    TFUtama Utama;
-    TFEditDatamEntah Editor;
-    ResultWindows Results;
+    // Each is built before anything that keeps a reference to it, and so
+    // destroyed after it.
     TFInfoJawaban InfoJawaban;
+    ResultWindows Results;
+    TFEditDatamEntah Editor;
+    TFUtama Utama;
 };
 
 }  // namespace nilara

@@ -616,8 +616,8 @@ TEST(AnalButirSoalTest, SetNeedRecalcMarksEveryAnalysisAndOnlyTrueInvalidatesGro
     app.Skor.Calculate(app.Mentah, app.Analyses);
     app.Skor.BobotBetul = 5;
     int first = 0, second = 0;
-    app.Analyses.OnGroupsInvalidated([&] { ++first; });
-    app.Analyses.OnGroupsInvalidated([&] { ++second; });
+    const Subscription a = app.Analyses.OnGroupsInvalidated([&] { ++first; });
+    const Subscription b = app.Analyses.OnGroupsInvalidated([&] { ++second; });
     auto flags = [&] {
         return std::vector<bool>{app.Reliabilitas.NeedsRecalc, app.Pembeda.NeedsRecalc,
                                  app.Kesukaran.NeedsRecalc, app.Korelasi.NeedsRecalc,

@@ -129,7 +129,7 @@ TEST_F(ScoringTest, RescoringResetsWeightsAndOrderAndFlagsEveryAnalysis) {
     app.Skor.IsUrutkanBerdSkor = true;
     ClearAnalysisFlags();
     int groupCalls = 0;
-    app.Analyses.OnGroupsInvalidated([&] { ++groupCalls; });
+    const Subscription groups = app.Analyses.OnGroupsInvalidated([&] { ++groupCalls; });
 
     Score();
     EXPECT_FALSE(app.Mentah.IsNeedRecalc);
