@@ -2,9 +2,11 @@
 #include <QApplication>
 
 #include "ui/DesktopApp.h"
+#include "ui/QtTranslation.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    nilara::ui::InstallQtTranslation(application);
     QApplication::setApplicationName(QStringLiteral("Nilara V4"));
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
