@@ -13,20 +13,20 @@ DesktopApp::DesktopApp(std::vector<std::string> arguments)
     Objects.Global.DecimalSeparator = UserDecimalSeparator();
     Editor = std::make_unique<EditorWindow>(Logic.Editor, Prompts, &Main);
     ResultWindows& results = Logic.Results;
-    for (ResultView* view : std::initializer_list<ResultView*>{
-             &results.Skor, &results.UnggulAsor, &results.Reliabilitas, &results.DayaPembeda,
-             &results.Pengecoh, &results.KorelasiButir, &results.TingkatKesukaran,
-             &results.SkorDibobot})
-        Results[view] = new ResultWindow(*view, Prompts, &Main);
+    std::map<const ResultView*, ResultWindow*> windows;
+    for (const auto& [name, view] : results.All()) {
+        Results[view] = std::make_unique<ResultWindow>(*view, Prompts, &Main);
+        windows[view] = Results[view].get();
+    }
     Preview = std::make_unique<PreviewWindow>(results.MemoCetak, results.DmCetak, Prompts);
     Preview->setParent(&Main, Preview->windowFlags() | Qt::Dialog);
-    Prompts.Attach(&Main, Editor.get(), Preview.get(), &DialogSet, Results);
+    Prompts.Attach(&Main, Editor.get(), Preview.get(), &DialogSet, std::move(windows));
 }
 
 DesktopApp::~DesktopApp() {
     // The windows go before the logic they show.
     Preview.reset();
-    for (auto& [view, window] : Results) delete window;
+    Results.clear();
     Editor.reset();
 }
 

@@ -38,11 +38,11 @@ public:
     Windows Logic{Objects, Prompts};
     MainWindow Main;
     std::unique_ptr<EditorWindow> Editor;
-    std::map<const ResultView*, ResultWindow*> Results;
+    std::map<const ResultView*, std::unique_ptr<ResultWindow>> Results;
     std::unique_ptr<PreviewWindow> Preview;
     Dialogs DialogSet{Prompts};
 
-    ResultWindow* WindowOf(const ResultView& view) const { return Results.at(&view); }
+    ResultWindow* WindowOf(const ResultView& view) const { return Results.at(&view).get(); }
 };
 
 }  // namespace nilara::ui

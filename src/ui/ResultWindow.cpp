@@ -7,7 +7,6 @@
 #include "ui/GridView.h"
 #include "ui/Panels.h"
 #include "ui/QtPrompts.h"
-#include "views/FormUnggulAsor.h"
 #include "views/ResultView.h"
 
 namespace nilara::ui {
@@ -63,16 +62,15 @@ ResultWindow::ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent
     auto* summaryLayout = new QVBoxLayout(summary);
     auto* row = new QHBoxLayout;
     summaryLayout->addLayout(row);
-    if (view.HasSortBox()) {
+    const SortBoxPlace sortPlace = view.SortBox();
+    if (sortPlace != SortBoxPlace::None) {
         sortBox_ = new QCheckBox(QStringLiteral("Urutkan berdasarkan skor (tinggi ke rendah)"));
         connect(sortBox_, &QCheckBox::clicked, this, [this](bool checked) {
             prompts_.Guard([&] { view_.SortBoxClicked(checked); });
             Refresh();
         });
     }
-    // The weighted view puts its check box on a second line.
-    const bool boxFirst = view.ExtraButton().empty();
-    if (sortBox_ && boxFirst) row->addWidget(sortBox_);
+    if (sortPlace == SortBoxPlace::BeforeSummary) row->addWidget(sortBox_);
     for (const SummaryValue& value : view.Summary()) {
         row->addWidget(CaptionLabel(Q(value.caption)));
         QLabel* label = ValueLabel(nullptr, value.bold);
@@ -80,21 +78,22 @@ ResultWindow::ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent
         row->addSpacing(15);
         values_.emplace_back(value.value, label);
     }
-    if (!view.ExtraButton().empty()) {
-        auto* holder = ColorPanel(colors::kMoneyGreen);
-        auto* holderLayout = new QHBoxLayout(holder);
-        const bool ganti = view.ExtraButton() == "Ganti Bobot";
-        auto* button = CommandLink(Q(view.ExtraButton()), nullptr, ganti ? 15 : 13);
-        holderLayout->addWidget(button);
-        row->addWidget(ganti ? holder : static_cast<QWidget*>(button));
-        if (!ganti) delete holder;
+    if (const ExtraButtonSpec extra = view.ExtraButton(); !extra.text.empty()) {
+        auto* button = CommandLink(Q(extra.text), nullptr, extra.pixelSize);
+        if (extra.framed) {
+            auto* holder = ColorPanel(colors::kMoneyGreen);
+            (new QHBoxLayout(holder))->addWidget(button);
+            row->addWidget(holder);
+        } else {
+            row->addWidget(button);
+        }
         connect(button, &LinkLabel::clicked, this, [this] {
             prompts_.Guard([this] { view_.ExtraButtonClicked(); });
             Refresh();
         });
     }
     row->addStretch();
-    if (sortBox_ && !boxFirst) summaryLayout->addWidget(sortBox_);
+    if (sortPlace == SortBoxPlace::OwnLine) summaryLayout->addWidget(sortBox_);
     for (const std::string& line : view.Legend()) {
         auto* legend = new QLabel(Q(line));
         legend->setFont(ReportFont(13));
@@ -110,9 +109,8 @@ ResultWindow::ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent
         grids_.push_back(gridView);
     }
     if (grids_.size() == 2) {
-        auto* groups = dynamic_cast<TFUnggulAsor*>(&view);
-        const auto captions = groups ? groups->GridCaptions()
-                                     : std::vector<std::string>{"", ""};
+        std::vector<std::string> captions = view.GridCaptions();
+        captions.resize(2);
         auto* splitter = new QSplitter(Qt::Vertical);
         splitter->addWidget(CaptionedGrid(Q(captions[0]), grids_[0]));
         splitter->addWidget(CaptionedGrid(Q(captions[1]), grids_[1]));

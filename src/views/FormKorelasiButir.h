@@ -23,7 +23,7 @@ public:
     std::vector<SummaryValue> Summary() const override;
     std::vector<TextGrid*> Grids() override { return {&SG}; }
     CellStyle Style(const TextGrid& grid, int col, int row) const override;
-    std::string ExtraButton() const override { return "Info tentang batas signifikansi"; }
+    ExtraButtonSpec ExtraButton() const override { return {"Info tentang batas signifikansi"}; }
     void ExtraButtonClicked() override;
 
 protected:

@@ -10,7 +10,7 @@ namespace nilara {
 class ScoreListView : public ResultView {
 public:
     using ResultView::ResultView;
-    bool HasSortBox() const override { return true; }
+    SortBoxPlace SortBox() const override { return SortBoxPlace::BeforeSummary; }
     void SortBoxClicked(bool checked) override;
     // Scores the raw answers when they changed, then fills the grid.
     void UpdateView() override;

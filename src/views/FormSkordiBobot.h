@@ -30,7 +30,9 @@ public:
     std::vector<SummaryValue> Summary() const override;
     std::vector<TextGrid*> Grids() override { return {&SG}; }
     CellStyle Style(const TextGrid& grid, int col, int row) const override;
-    std::string ExtraButton() const override { return "Ganti Bobot"; }
+    ExtraButtonSpec ExtraButton() const override { return {"Ganti Bobot", 15, true}; }
+    // The check box goes below the summary, beside which the button stands.
+    SortBoxPlace SortBox() const override { return SortBoxPlace::OwnLine; }
     void ExtraButtonClicked() override { GantiBobot(); }
 
 private:

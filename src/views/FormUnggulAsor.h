@@ -28,7 +28,9 @@ public:
     std::string Title() const override { return "Kel. Unggul & Asor"; }
     std::vector<SummaryValue> Summary() const override { return {}; }
     std::vector<TextGrid*> Grids() override { return {&SGUnggul, &SGAsor}; }
-    std::vector<std::string> GridCaptions() const { return {"Kelompok Unggul", "Kelompok Asor"}; }
+    std::vector<std::string> GridCaptions() const override {
+        return {"Kelompok Unggul", "Kelompok Asor"};
+    }
     CellStyle Style(const TextGrid& grid, int col, int row) const override;
 
 private:

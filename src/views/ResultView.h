@@ -15,6 +15,16 @@ class AppObjects;
 class ReportText;
 class UserPrompts;
 
+// A command button in the summary panel ("Ganti Bobot", "Info ...").
+struct ExtraButtonSpec {
+    std::string text;  // empty: no button
+    int pixelSize = 13;
+    bool framed = false;  // on a small panel of its own
+};
+
+// Where the sort check box stands, if the view has one.
+enum class SortBoxPlace { None, BeforeSummary, OwnLine };
+
 // One caption and its value label in the summary panel.
 struct SummaryValue {
     std::string caption;
@@ -49,13 +59,16 @@ public:
     virtual CellStyle Style(const TextGrid& grid, int col, int row) const = 0;
 
     // The sort check box, where a view has one.
-    virtual bool HasSortBox() const { return false; }
+    virtual SortBoxPlace SortBox() const { return SortBoxPlace::None; }
     bool SortChecked() const { return sortChecked_; }
     virtual void SortBoxClicked(bool /*checked*/) {}
 
-    // An extra button in the summary panel ("Ganti Bobot", "Info ..."), if any.
-    virtual std::string ExtraButton() const { return {}; }
+    // An extra button in the summary panel, if any.
+    virtual ExtraButtonSpec ExtraButton() const { return {}; }
     virtual void ExtraButtonClicked() {}
+
+    // With two grids: the caption bar above each.
+    virtual std::vector<std::string> GridCaptions() const { return {}; }
 
 protected:
     // A grid with one fixed row and column, headers and pixel widths.

@@ -41,15 +41,20 @@ ResultView& ResultWindows::ViewOf(Analysis analysis) {
     return Reliabilitas;
 }
 
+std::vector<ResultWindows::NamedView> ResultWindows::All() {
+    return {{"skor", &Skor},
+            {"unggul-asor", &UnggulAsor},
+            {"reliabilitas", &Reliabilitas},
+            {"daya-pembeda", &DayaPembeda},
+            {"pengecoh", &Pengecoh},
+            {"korelasi", &KorelasiButir},
+            {"kesukaran", &TingkatKesukaran},
+            {"skor-dibobot", &SkorDibobot}};
+}
+
 ResultView* ResultWindows::ByName(std::string_view name) {
-    if (name == "skor") return &Skor;
-    if (name == "skor-dibobot") return &SkorDibobot;
-    if (name == "reliabilitas") return &Reliabilitas;
-    if (name == "unggul-asor") return &UnggulAsor;
-    if (name == "daya-pembeda") return &DayaPembeda;
-    if (name == "kesukaran") return &TingkatKesukaran;
-    if (name == "korelasi") return &KorelasiButir;
-    if (name == "pengecoh") return &Pengecoh;
+    for (const NamedView& named : All())
+        if (named.name == name) return named.view;
     return nullptr;
 }
 

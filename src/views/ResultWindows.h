@@ -46,7 +46,15 @@ public:
     // The window of each analysis.
     ResultView& ViewOf(Analysis analysis);
 
-    // The views whose "Cetak" a caller can name, in menu order.
+    // Every result view with the name a caller can give it, in the order
+    // their windows are made. A new result view is registered here.
+    struct NamedView {
+        std::string_view name;
+        ResultView* view;
+    };
+    std::vector<NamedView> All();
+
+    // The view of that name, or null.
     ResultView* ByName(std::string_view name);
 
 private:

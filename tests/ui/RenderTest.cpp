@@ -140,7 +140,7 @@ void RenderTest::everyWindowRenders() {
         ResultWindow* window = app.WindowOf(*view);
         const QString name = QStringLiteral("view-") +
                              Q(view->Caption()).replace(QLatin1Char(' '), QLatin1Char('-'));
-        const QString extra = Q(view->ExtraButton());
+        const QString extra = Q(view->ExtraButton().text);
         std::vector<Expected> expected = kResultWindow;
         expected.insert(expected.end(), cells.begin(), cells.end());
         script.When(name, Is(window), [&, window = window, name, extra, expected](QWidget*) {
