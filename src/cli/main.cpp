@@ -48,23 +48,29 @@ int main(int argc, char** argv) {
     }
     const std::string command = args.front();
     args.erase(args.begin());
+    int status = cli::kFailed;
     try {
         if (command == "-h" || command == "--help" || command == "help") {
             std::fputs(kUsage, stdout);
             return cli::kOk;
         }
-        if (command == "rescore") return cli::Rescore(args);
-        if (command == "json") return cli::Json(args);
-        if (command == "report") return cli::Report(args);
-        throw cli::UsageError{"unknown command: " + command};
+        RunCommand(
+            [&] {
+                if (command == "rescore")
+                    status = cli::Rescore(args);
+                else if (command == "json")
+                    status = cli::Json(args);
+                else if (command == "report")
+                    status = cli::Report(args);
+                else
+                    throw cli::UsageError{"unknown command: " + command};
+            },
+            [](const std::string& message) {
+                std::fprintf(stderr, "%s\n", ShownMessage(message).c_str());
+            });
     } catch (const cli::UsageError& e) {
         std::fprintf(stderr, "nilara-cli: %s\n\n%s", e.message.c_str(), kUsage);
         return cli::kUsage;
-    } catch (const NilaraError& e) {
-        std::fprintf(stderr, "%s\n", ShownMessage(e.what()).c_str());
-        return cli::kFailed;
-    } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "%s\n", ShownMessage("Out of memory").c_str());
-        return cli::kFailed;
     }
+    return status;
 }

@@ -39,7 +39,7 @@ void TDataKesukaran::Calculate(const TDataSkor& scores) {
     }
     for (int k = 0; k < items; ++k) {
         TItemKesukaran& row = Items(k);
-        if (subjects == 0) throw NilaraError(msg::kInvalidFloatOp);  // 0 / 0
+        if (subjects == 0) throw CalculationError(msg::kInvalidFloatOp);  // 0 / 0
         row.TktKesukaran = static_cast<double>(static_cast<long double>(row.JmlBetul) /
                                                static_cast<long double>(subjects) * 100.0L);
         row.Tafsiran = DifficultyBand(row.TktKesukaran);

@@ -11,7 +11,7 @@ namespace nilara {
 void TDataPembeda::Calculate(TDataSkor& scores) {
     const int subjects = scores.Count();
     JumKel = GroupSize(subjects);
-    if (JumKel == 0) throw NilaraError(msg::kDayaPembedaKelompokNol);
+    if (JumKel == 0) throw CalculationError(msg::kDayaPembedaKelompokNol);
     BringIntoScoreOrder(scores);
 
     const int items = std::max(scores.JumButir, 0);

@@ -51,7 +51,7 @@ void TDataSkor::Calculate(TDataMentah& raw, TAnalButirSoal& analyses) {
     raw.IsNeedRecalc = false;
     analyses.SetNeedRecalc(true);
     try {
-        if (raw.Kunci.empty()) throw NilaraError(msg::kKunciBelumDiisi);
+        if (raw.Kunci.empty()) throw CalculationError(msg::kKunciBelumDiisi);
         JumButir = raw.JumButir;
         const size_t items = static_cast<size_t>(std::max(JumButir, 0));
 
@@ -136,7 +136,7 @@ void TDataSkor::ComputeMeanAndSD() {
     scoreCopy_.resize(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) scoreCopy_[i] = rows[i]->SkorAkhir;
     const size_t n = scoreCopy_.size();
-    if (n == 0) throw NilaraError(msg::kInvalidFloatOp);  // 0 / 0
+    if (n == 0) throw CalculationError(msg::kInvalidFloatOp);  // 0 / 0
     if (n == 1) {
         Rata2 = scoreCopy_[0];
         SD = scoreCopy_[0];

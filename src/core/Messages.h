@@ -8,6 +8,8 @@ namespace nilara::msg {
 inline constexpr const char* kListIndexOutOfBounds = "List index out of bounds (%d)";
 inline constexpr const char* kInvalidFloatOp = "Invalid floating point operation";
 inline constexpr const char* kFloatDivByZero = "Floating point division by zero";
+inline constexpr const char* kOutOfMemory = "Out of memory";
+inline constexpr const char* kUnexpectedError = "Terjadi kesalahan yang tidak terduga: %s";
 
 inline constexpr const char* kKunciBelumDiisi =
     "Ada sedikit masalah, kunci belum diisi. Mohon isi kunci terlebih dahulu. Untuk mengisinya, "

@@ -29,13 +29,7 @@ QWidget* QtPrompts::Parent() const {
 }
 
 void QtPrompts::Guard(const std::function<void()>& command) {
-    try {
-        command();
-    } catch (const NilaraError& e) {
-        ShowError(e.what());
-    } catch (const std::bad_alloc&) {
-        ShowError("Out of memory");
-    }
+    RunCommand(command, [this](const std::string& message) { ShowError(message); });
 }
 
 void QtPrompts::ShowError(const std::string& message) {

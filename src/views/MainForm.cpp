@@ -46,11 +46,7 @@ TFUtama::TFUtama(AppObjects& app, UserPrompts& prompts, ResultWindows& windows,
 }
 
 void TFUtama::Run(const std::function<void()>& command) {
-    try {
-        command();
-    } catch (const NilaraError& e) {
-        prompts_.ShowError(e.what());
-    }
+    RunCommand(command, [this](const std::string& message) { prompts_.ShowError(message); });
 }
 
 void TFUtama::Click(MenuEntry entry) {
@@ -171,13 +167,13 @@ void TFUtama::EditDataMentah() {
 }
 
 void TFUtama::PenyekoranData() {
-    if (app_.Mentah.Kunci.empty()) throw NilaraError(msg::kKunciBelumDiisiMenu);
+    if (app_.Mentah.Kunci.empty()) throw CalculationError(msg::kKunciBelumDiisiMenu);
     ShowView(windows_.Skor);
     UpdateMenuState();
 }
 
 void TFUtama::SkorDibobot() {
-    if (app_.Mentah.Kunci.empty()) throw NilaraError(msg::kKunciBelumDiisiMenu);
+    if (app_.Mentah.Kunci.empty()) throw CalculationError(msg::kKunciBelumDiisiMenu);
     ShowView(windows_.SkorDibobot);
     UpdateMenuState();
 }
