@@ -1,8 +1,10 @@
 // Fuzzes opening a project file: any input must either load or fail with a
-// NilaraError. A loaded file is then scored and every analysis is run on it,
-// as the all-analyses command would, since a file can hold scores and counts
-// that no save of the program writes. Anything else (another exception, a
-// crash, a sanitizer report, an absurd allocation) is a finding.
+// NilaraError. Whatever loads must save into a file that loads again, and
+// saving that must give the same bytes. A loaded file is then scored and
+// every analysis is run on it, as the all-analyses command would, since a
+// file can hold scores and counts that no save of the program writes.
+// Anything else (another exception, a crash, a sanitizer report, an absurd
+// allocation) is a finding.
 #include <unistd.h>
 
 #include <cstdint>
@@ -15,17 +17,56 @@
 
 namespace {
 
-// One file per fuzzing process, rewritten for every input and removed at
+// Files of this fuzzing process, rewritten for every input and removed at
 // exit (kept alive past static destruction for the exit handler).
-const std::string& InputPath() {
-    static const std::string* path = [] {
+const std::string& WorkPath(int which) {
+    static const std::string* paths = [] {
         const char* dir = std::getenv("TMPDIR");
-        auto* p = new std::string(std::string(dir && *dir ? dir : "/tmp") + "/nilara-load-fuzz-" +
-                                  std::to_string(getpid()) + ".nlr");
-        std::atexit([] { std::remove(InputPath().c_str()); });
+        const std::string stem = std::string(dir && *dir ? dir : "/tmp") + "/nilara-load-fuzz-" +
+                                 std::to_string(getpid());
+        auto* p = new std::string[3]{stem + ".nlr", stem + "-a.nlr", stem + "-b.nlr"};
+        std::atexit([] {
+            for (int i = 0; i < 3; ++i) std::remove(WorkPath(i).c_str());
+        });
         return p;
     }();
-    return *path;
+    return paths[which];
+}
+
+const std::string& InputPath() {
+    return WorkPath(0);
+}
+
+std::string Contents(const std::string& path) {
+    std::string bytes;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) std::abort();
+    char chunk[65536];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
+    std::fclose(file);
+    return bytes;
+}
+
+// Load, save, load, save: a finding when the saved file does not load or
+// the second save differs from the first.
+void CheckSaveRoundTrip(nilara::AppObjects& loaded) {
+    loaded.Engine.FileName = WorkPath(1);
+    loaded.Engine.Save();
+    nilara::AppObjects again;
+    again.Engine.FileName = WorkPath(1);
+    try {
+        again.Engine.Load();
+    } catch (const nilara::NilaraError& e) {
+        std::fprintf(stderr, "a saved file does not load: %s\n", e.what());
+        std::abort();
+    }
+    again.Engine.FileName = WorkPath(2);
+    again.Engine.Save();
+    if (Contents(WorkPath(1)) != Contents(WorkPath(2))) {
+        std::fprintf(stderr, "saving a saved file changed its bytes\n");
+        std::abort();
+    }
 }
 
 template <class Step>
@@ -51,6 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const nilara::NilaraError&) {
         return 0;
     }
+    CheckSaveRoundTrip(app);
 
     Try([&] { app.Skor.Calculate(app.Mentah, app.Analyses); });
     Try([&] {

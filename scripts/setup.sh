@@ -2,7 +2,8 @@
 # Installs the Debian packages Nilara builds with, when they are missing.
 set -euo pipefail
 packages=(g++ cmake make pkg-config libpugixml-dev libgtest-dev libbenchmark-dev qt6-base-dev
-          qt6-tools-dev qt6-l10n-tools python3 fonts-dejavu-core fonts-liberation2 locales poppler-utils)
+          qt6-tools-dev qt6-l10n-tools libxml2-utils python3 fonts-dejavu-core fonts-liberation2
+          locales poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -3,21 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/Utf8Text.h"
+
 namespace nilara::cli {
-
-namespace {
-
-// Length of the valid UTF-8 sequence starting at text[i], or 0.
-size_t Utf8Length(std::string_view text, size_t i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > text.size()) return 0;
-    for (size_t k = 1; k < length; ++k)
-        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
-    return length;
-}
-
-}  // namespace
 
 void JsonWriter::Raw(std::string_view text) {
     buffer_.append(text);
@@ -73,7 +61,8 @@ void JsonWriter::WriteString(std::string_view text) {
     std::string out = "\"";
     for (size_t i = 0; i < text.size();) {
         const char c = text[i];
-        const size_t length = Utf8Length(text, i);
+        char32_t cp;
+        const size_t length = DecodeUtf8(text, i, cp);
         if (length == 0) {
             out += "\\ufffd";
             ++i;

@@ -1,9 +1,12 @@
 #include "report/ReportFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include "core/Errors.h"
 #include "core/Global.h"
@@ -13,24 +16,74 @@
 
 namespace nilara {
 
+namespace {
+
+// The report file as it was before the report: a failed append puts it back
+// (its old length, or no file when the append created it).
+struct ReportTarget {
+    std::string path;
+    bool created = false;
+    bool regular = false;
+    off_t oldLength = 0;
+
+    void Restore(int fd) const {
+        if (created)
+            unlink(path.c_str());
+        else if (regular && (fd < 0 || ftruncate(fd, oldLength) != 0))
+            truncate(path.c_str(), oldLength);
+    }
+};
+
+int OpenForAppend(ReportTarget& target) {
+    const char* path = target.path.c_str();
+    int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    target.created = fd >= 0;
+    if (fd < 0 && errno == EEXIST) fd = open(path, O_WRONLY | O_APPEND | O_CLOEXEC);
+    // A dangling symbolic link: its target is created as fopen would.
+    if (fd < 0 && errno == ENOENT) fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throw NilaraError(
+            FormatMessage(msg::kCannotOpenReportFile, {target.path, std::strerror(errno)}));
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        target.regular = true;
+        target.oldLength = target.created ? 0 : info.st_size;
+    }
+    return fd;
+}
+
+}  // namespace
+
 void AppendReportToFile(const std::string& path, const ReportText& report) {
-    // Appending to a missing file creates it, as a new report file.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "ab"), std::fclose);
-    if (!file)
-        throw NilaraError(FormatMessage(msg::kCannotOpenReportFile, {path, std::strerror(errno)}));
-    auto ioError = [](int error) {
+    ReportTarget target{path};
+    const int fd = OpenForAppend(target);
+    std::FILE* file = fdopen(fd, "ab");
+    auto fail = [&](int error) {
+        target.Restore(file ? fileno(file) : fd);
+        if (file) std::fclose(file);
         return NilaraError(FormatMessage(msg::kReportWriteError, FormatInt(error)) + " (" +
                            std::strerror(error) + ")");
     };
+    if (!file) {
+        const int error = errno;
+        target.Restore(fd);
+        close(fd);
+        throw NilaraError(FormatMessage(msg::kCannotOpenReportFile, {path, std::strerror(error)}));
+    }
     for (int i = 0; i < report.Count(); ++i) {
         const std::string_view line = report.Line(i);
-        if (std::fwrite(line.data(), 1, line.size(), file.get()) != line.size() ||
-            std::fwrite("\r\n", 1, 2, file.get()) != 2)
-            throw ioError(errno ? errno : EIO);
+        if (std::fwrite(line.data(), 1, line.size(), file) != line.size() ||
+            std::fwrite("\r\n", 1, 2, file) != 2)
+            throw fail(errno ? errno : EIO);
     }
-    if (std::fflush(file.get()) != 0) throw ioError(errno ? errno : EIO);
-    std::FILE* raw = file.release();
-    if (std::fclose(raw) != 0) throw ioError(errno ? errno : EIO);
+    if (std::fflush(file) != 0) throw fail(errno ? errno : EIO);
+    if (std::fclose(file) != 0) {
+        const int error = errno ? errno : EIO;
+        file = nullptr;
+        target.Restore(-1);
+        throw NilaraError(FormatMessage(msg::kReportWriteError, FormatInt(error)) + " (" +
+                          std::strerror(error) + ")");
+    }
 }
 
 std::string ReportFileName(const std::string& projectFileName) {

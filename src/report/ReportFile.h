@@ -9,7 +9,8 @@ namespace nilara {
 class ReportText;
 
 // Throws NilaraError when the file can be neither opened nor created, or
-// when a line cannot be written (the lines before it stay in the file).
+// when a line cannot be written; the file is then as it was before (its old
+// length, or removed when this call created it).
 void AppendReportToFile(const std::string& path, const ReportText& report);
 
 // The name "Cetak ke file" proposes: the project's file name without its

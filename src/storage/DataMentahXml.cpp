@@ -14,7 +14,7 @@ void TJawaban::SaveToXml(XmlWriter& out) {
 }
 
 void TJawaban::LoadFromXml(const pugi::xml_node& /*root*/) {
-    Nama = xml::Text(Node, "Nama");
+    Nama = xml::Name(Node, "Nama");
     Jwb = xml::Text(Node, "Jwb");
 }
 

@@ -20,10 +20,10 @@ void TItemSkor::SaveToXml(XmlWriter& out) {
 }
 
 void TItemSkor::LoadFromXml(const pugi::xml_node& /*root*/) {
-    Nama = xml::Text(Node, "Nama");
+    Nama = xml::Name(Node, "Nama");
     SkorButir = xml::Text(Node, "SkorButir");
-    SkorDibobot = static_cast<double>(xml::Decimal(Node, "SkorDibobot"));
-    SkorAkhir = static_cast<double>(xml::Decimal(Node, "SkorAkhir"));
+    SkorDibobot = xml::Double(Node, "SkorDibobot");
+    SkorAkhir = xml::Double(Node, "SkorAkhir");
     UrutanAwal = xml::Integer(Node, "UrutanAwal");
     JumBetul = xml::Integer(Node, "JumBetul");
     JumSalah = xml::Integer(Node, "JumSalah");

@@ -19,8 +19,9 @@ public:
 
     // All or nothing: on any error every object keeps what it held.
     void Load();
-    // Writes a temporary file next to the target and renames it over the
-    // target, so a failed save never leaves a half-written project file.
+    // Writes an anonymous temporary file next to the target and renames it
+    // over the target (see ReplaceFile), so a failed save never leaves a
+    // half-written project file or a stray temporary.
     void Save();
 
 private:

@@ -21,5 +21,27 @@ inline constexpr const char* kJumPilihanOutOfRange =
     "Berkas rusak: JumPilihan harus antara 1 sampai dengan 5 (%d)";
 inline constexpr const char* kCountTooLarge =
     "Berkas terlalu besar: nilai %s (%d) melebihi batas %d";
+inline constexpr const char* kTooManyUnreadNodes =
+    "Berkas ditolak: memuat %d elemen, atribut atau teks yang tidak dibaca program, jauh lebih "
+    "banyak daripada datanya (%d elemen)";
+
+// Encodings: the reason of a parse-style error (with line and text).
+inline constexpr const char* kUnsupportedEncoding =
+    "Berkas memakai pengodean \"%s\" yang tidak didukung (yang didukung: UTF-8, ISO-8859-1, "
+    "windows-1252, US-ASCII)";
+inline constexpr const char* kInvalidBytes = "Berkas memuat byte yang tidak sah dalam pengodean %s";
+
+// Paths that are not regular files, for reading and for saving.
+inline constexpr const char* kNotRegularFile = "\"%s\" bukan berkas biasa, melainkan %s";
+inline constexpr const char* kKindCharDevice = "perangkat karakter";
+inline constexpr const char* kKindBlockDevice = "perangkat blok";
+inline constexpr const char* kKindFifo = "FIFO (pipa bernama)";
+inline constexpr const char* kKindSocket = "soket";
+inline constexpr const char* kKindOther = "jenis berkas yang tidak dikenal";
+
+// Saving over a file with several names would split it from the others.
+inline constexpr const char* kHardLinked =
+    "Berkas \"%s\" punya %d nama (hard link); menyimpan akan memisahkannya dari nama yang lain. "
+    "Simpan dengan nama lain";
 
 }  // namespace nilara::msg

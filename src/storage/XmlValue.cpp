@@ -1,9 +1,11 @@
 #include "storage/XmlValue.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
+#include "core/Utf8Text.h"
 #include "storage/StorageMessages.h"
 
 namespace nilara::xml {
@@ -50,14 +52,20 @@ pugi::xml_node Child(const pugi::xml_node& parent, const char* name) {
 
 std::string Text(const pugi::xml_node& parent, const char* name) {
     std::string joined;
-    return std::string(ElementText(Child(parent, name), joined));
+    return XmlCharsOnly(ElementText(Child(parent, name), joined));
+}
+
+std::string Name(const pugi::xml_node& parent, const char* name) {
+    std::string joined;
+    return CleanName(ElementText(Child(parent, name), joined));
 }
 
 int Integer(const pugi::xml_node& parent, const char* name) {
     std::string joined;
     const std::string_view text = ElementText(Child(parent, name), joined);
     int value = 0;
-    if (!ParseInt(text, value)) throw NilaraError(FormatMessage(msg::kNotValidInteger, text));
+    if (!ParseInt(text, value))
+        throw NilaraError(FormatMessage(msg::kNotValidInteger, EchoText(text)));
     return value;
 }
 
@@ -70,15 +78,27 @@ bool Boolean(const pugi::xml_node& parent, const char* name) {
     for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
     if (lower == "true") return true;
     if (lower == "false") return false;
-    throw NilaraError(FormatMessage(msg::kNotValidBoolean, text));
+    throw NilaraError(FormatMessage(msg::kNotValidBoolean, EchoText(text)));
 }
 
 long double Decimal(const pugi::xml_node& parent, const char* name) {
     std::string joined;
     const std::string_view text = ElementText(Child(parent, name), joined);
     long double value = 0;
-    if (!ParseDecimal(text, value)) throw NilaraError(FormatMessage(msg::kNotValidFloat, text));
+    if (!ParseDecimal(text, value))
+        throw NilaraError(FormatMessage(msg::kNotValidFloat, EchoText(text)));
     return value;
+}
+
+double Double(const pugi::xml_node& parent, const char* name) {
+    std::string joined;
+    const std::string_view text = ElementText(Child(parent, name), joined);
+    long double value = 0;
+    // A value a double cannot hold would be saved as "INF", which no load
+    // accepts.
+    if (!ParseDecimal(text, value) || !std::isfinite(static_cast<double>(value)))
+        throw NilaraError(FormatMessage(msg::kNotValidFloat, EchoText(text)));
+    return static_cast<double>(value);
 }
 
 unsigned ParseOptions() {

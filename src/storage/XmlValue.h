@@ -14,11 +14,15 @@ namespace nilara::xml {
 // The first child element named `name` (a null node when there is none).
 pugi::xml_node Child(const pugi::xml_node& parent, const char* name);
 
-// The text of the child `name` of `parent`.
+// The text of the child `name` of `parent`, without characters XML 1.0
+// cannot carry; Name also turns tabs and line breaks into spaces.
 std::string Text(const pugi::xml_node& parent, const char* name);
+std::string Name(const pugi::xml_node& parent, const char* name);
 int Integer(const pugi::xml_node& parent, const char* name);
 bool Boolean(const pugi::xml_node& parent, const char* name);
 long double Decimal(const pugi::xml_node& parent, const char* name);
+// A decimal that must be finite as a double.
+double Double(const pugi::xml_node& parent, const char* name);
 
 // The parse options every load uses (text kept inside its element).
 unsigned ParseOptions();

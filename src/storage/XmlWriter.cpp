@@ -1,6 +1,7 @@
 #include "storage/XmlWriter.h"
 
 #include "core/NumberText.h"
+#include "core/Utf8Text.h"
 
 namespace nilara {
 
@@ -22,22 +23,32 @@ void XmlWriter::PutEscaped(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         const char* entity = nullptr;
-        char numeric[8];
+        size_t length = 1;
         if (c == '&') {
             entity = "&amp;";
         } else if (c == '<') {
             entity = "&lt;";
         } else if (c == '>') {
             entity = "&gt;";
+        } else if (c == '\r') {
+            entity = "&#13;";  // a raw one would be read back as a line feed
         } else if (c < 0x20 && c != '\t' && c != '\n') {
-            // Control characters and carriage returns would not survive a
-            // round trip as raw text.
-            std::snprintf(numeric, sizeof numeric, "&#%d;", c);
-            entity = numeric;
+            entity = "";  // XML 1.0 cannot carry other control characters
+        } else if (c >= 0x80) {
+            char32_t cp;
+            length = DecodeUtf8(text, i, cp);
+            if (length == 0 || !IsXmlChar(cp)) {
+                entity = "";  // nor bytes that are not UTF-8
+                length = length ? length : 1;
+            } else {
+                i += length - 1;
+                continue;
+            }
         }
         if (entity) {
             buffer_.append(text.substr(plain, i - plain));
             buffer_.append(entity);
+            i += length - 1;
             plain = i + 1;
         }
     }

@@ -1,5 +1,6 @@
 // Writes a project document as a stream of XML text: no whitespace between
-// elements, text escaped, an element without content as <Name/>. Saving
+// elements, text escaped (characters XML 1.0 cannot carry and bytes that
+// are not UTF-8 dropped), an element without content as <Name/>. Saving
 // streams the document instead of building a tree first, so a file of a
 // million subjects needs no more memory than its rows.
 #pragma once

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/NumberText.h"
+#include "core/Utf8Text.h"
 #include "report/AppObjects.h"
 #include "report/TextWidth.h"
 #include "views/DialogMessages.h"
@@ -183,13 +184,16 @@ bool TFEditDatamEntah::KeyPress(std::string_view character) {
         RefuseCharacter();
         return false;
     }
+    // A name takes no character a project file cannot carry.
+    const std::string typed = InAnswerColumn() ? std::string(character) : CleanName(character);
+    if (!backspace && typed.empty()) return false;
     std::string text = typedInCell_ ? std::string(SG.Cell(Col, Row)) : std::string();
     if (backspace) {
         // The cell's text is selected when the cursor arrives: Backspace
         // removes it all; after typing it removes the last character.
         if (typedInCell_) DropLastChar(text);
     } else {
-        text.append(character);
+        text.append(typed);
     }
     SG.SetCell(Col, Row, text);
     typedInCell_ = true;
@@ -235,7 +239,7 @@ void TFEditDatamEntah::Paste(std::string_view text) {
             const std::string_view field = rest.substr(0, tab);
             if (col < SG.ColCount() && Selectable(col, row)) {
                 if (col == 1) {
-                    SG.SetCell(col, row, field);
+                    SG.SetCell(col, row, CleanName(field));
                     changed = true;
                 } else {
                     const std::string_view answer = Trim(field);

@@ -11,6 +11,7 @@
 #include "core/Errors.h"
 #include "report/ReportFile.h"
 #include "report/ReportText.h"
+#include "storage/StorageTestSupport.h"
 
 namespace nilara {
 namespace {
@@ -73,6 +74,23 @@ TEST_F(ReportFileTest, UnwritableTargetThrows) {
     EXPECT_FALSE(fs::exists(file));
     // A folder is not a file either.
     EXPECT_THROW(AppendReportToFile(dir_.string(), ReportOf({"a"})), NilaraError);
+}
+
+// A write that fails half way (a full disk) leaves the file exactly as it
+// was: its old text, or no file when the append would have created it.
+TEST_F(ReportFileTest, FailedWriteRestoresTheFile) {
+    ReportText big;
+    for (int i = 0; i < 2000; ++i) big.Add("  1  Ani Budi Cici Dodi Eka Fajar Gita Hadi");
+    const fs::path old = dir_ / "lama.txt";
+    Write(old, "vorher\r\n");
+    const fs::path fresh = dir_ / "baru.txt";
+    {
+        testing_support::FileSizeCap cap(8192);
+        EXPECT_THROW(AppendReportToFile(old.string(), big), NilaraError);
+        EXPECT_THROW(AppendReportToFile(fresh.string(), big), NilaraError);
+    }
+    EXPECT_EQ(Read(old), "vorher\r\n");
+    EXPECT_FALSE(fs::exists(fresh));
 }
 
 TEST(ReportFileName, DropsTheFolderAndReplacesTheExtension) {

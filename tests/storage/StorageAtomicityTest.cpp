@@ -1,20 +1,19 @@
 // A failed load changes no object; a failed save changes no file and keeps
 // the raw answers marked as unsaved.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <memory>
 #include <string>
 
-#include "report/AppObjects.h"
 #include "core/Errors.h"
+#include "report/AppObjects.h"
 #include "storage/StorageTestSupport.h"
 
 namespace nilara {
 namespace {
 
 using testing_support::Describe;
+using testing_support::FileSizeCap;
 using testing_support::ReadFile;
 using testing_support::Replace;
 using testing_support::ScratchDir;
@@ -107,28 +106,6 @@ TEST(SaveFailure, UnwritableTargetThrowsAndLeavesNothingBehind) {
         EXPECT_EQ(ReadFile(dir.File("plain-file")), "x");
     }
 }
-
-// Caps the size of any file this process writes, the way a full disk would
-// stop a save half way; the signal the cap raises is ignored so that the
-// write fails with an error instead.
-class FileSizeCap {
-  public:
-    explicit FileSizeCap(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit capped = old_;
-        capped.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &capped);
-    }
-    ~FileSizeCap() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-  private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = SIG_DFL;
-};
 
 TEST(SaveFailure, WriteErrorLeavesTheOldFileUntouched) {
     ScratchDir dir;

@@ -353,6 +353,21 @@ TEST_F(EditorTest, DeletingTheLastItemOrSubjectNeverLeavesTheCursorOnTheKeyLabel
     }
 }
 
+// A name never takes what a project file cannot carry, nor a line break that
+// would split a report row.
+TEST_F(EditorTest, NamesDropControlCharactersTypedOrPasted) {
+    Load("", 1, 1, {{"", ""}});
+    ASSERT_TRUE(ed.MoveTo(1, 2));
+    EXPECT_TRUE(ed.KeyPress("A"));
+    EXPECT_FALSE(ed.KeyPress("\x01"));
+    EXPECT_FALSE(ed.KeyPress("\xef\xbf\xbf"));
+    EXPECT_TRUE(ed.KeyPress("\xc3\xa9"));
+    EXPECT_EQ(ed.SG.Cell(1, 2), "A\xc3\xa9");
+    ed.Paste("B\x02u\rdi\x1b\ta");
+    EXPECT_EQ(Row(2), (Cells{"1", "Bu di", "a"}));
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
 TEST_F(EditorTest, PasteChecksEveryAnswerAndAddsSubjectsPastTheEnd) {
     Load("", 3, 3, {{"", ""}, {"", "a"}});
     ASSERT_TRUE(ed.MoveTo(1, 2));

@@ -1,0 +1,37 @@
+// UTF-8 text as project files and reports carry it: strict decoding, the
+// characters XML 1.0 can hold, the one cleaning rule for subject names, and
+// short printable echoes of untrusted text for error messages.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace nilara {
+
+// Length of the valid UTF-8 sequence at text[i] (1 to 4) with its code point
+// in `cp`, or 0 for a byte that starts no valid sequence (overlong forms,
+// surrogates and values past U+10FFFF are not valid).
+size_t DecodeUtf8(std::string_view text, size_t i, char32_t& cp);
+
+// Offset of the first byte of `text` that is not valid UTF-8, or npos.
+size_t FindInvalidUtf8(std::string_view text);
+
+// A character XML 1.0 allows in a document (tab, line feed and carriage
+// return are the only control characters it allows).
+bool IsXmlChar(char32_t cp);
+
+// A subject name as it may be kept: characters XML 1.0 cannot carry and
+// invalid bytes dropped, a tab or line break turned into a space (a name is
+// one cell of a report row).
+std::string CleanName(std::string_view text);
+
+// `text` without the characters XML 1.0 cannot carry and invalid bytes.
+std::string XmlCharsOnly(std::string_view text);
+
+// At most `maxChars` characters of `text` for an error message: control
+// characters other than tab and invalid bytes shown as '?'. With `mark`, a
+// cut text ends in "...".
+std::string EchoText(std::string_view text, size_t maxChars = 40, bool mark = true);
+
+}  // namespace nilara
