@@ -12,8 +12,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "report/AppObjects.h"
 #include "core/Errors.h"
+#include "report/AppObjects.h"
+#include "workflow/AnalysisWorkflow.h"
+#include "workflow/ProjectWorkflow.h"
 
 namespace {
 
@@ -51,29 +53,18 @@ std::string Contents(const std::string& path) {
 // Load, save, load, save: a finding when the saved file does not load or
 // the second save differs from the first.
 void CheckSaveRoundTrip(nilara::AppObjects& loaded) {
-    loaded.Engine.FileName = WorkPath(1);
-    loaded.Engine.Save();
+    nilara::SaveProjectTo(loaded, WorkPath(1));
     nilara::AppObjects again;
-    again.Engine.FileName = WorkPath(1);
     try {
-        again.Engine.Load();
+        nilara::OpenProject(again, WorkPath(1));
     } catch (const nilara::NilaraError& e) {
         std::fprintf(stderr, "a saved file does not load: %s\n", e.what());
         std::abort();
     }
-    again.Engine.FileName = WorkPath(2);
-    again.Engine.Save();
+    nilara::SaveProjectTo(again, WorkPath(2));
     if (Contents(WorkPath(1)) != Contents(WorkPath(2))) {
         std::fprintf(stderr, "saving a saved file changed its bytes\n");
         std::abort();
-    }
-}
-
-template <class Step>
-void Try(Step step) {
-    try {
-        step();
-    } catch (const nilara::NilaraError&) {
     }
 }
 
@@ -86,34 +77,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fclose(file);
 
     nilara::AppObjects app;
-    app.Engine.FileName = InputPath();
     try {
-        app.Engine.Load();
+        nilara::OpenProject(app, InputPath());
     } catch (const nilara::NilaraError&) {
         return 0;
     }
     CheckSaveRoundTrip(app);
 
-    Try([&] { app.Skor.Calculate(app.Mentah, app.Analyses); });
-    Try([&] {
-        app.Reliabilitas.Reset();
-        app.Reliabilitas.Calculate(app.Skor);
-    });
-    Try([&] {
-        app.Pembeda.Reset();
-        app.Pembeda.Calculate(app.Skor);
-    });
-    Try([&] {
-        app.Kesukaran.Reset();
-        app.Kesukaran.Calculate(app.Skor);
-    });
-    Try([&] {
-        app.Korelasi.Reset();
-        app.Korelasi.Calculate(app.Skor);
-    });
-    Try([&] {
-        app.Pengecoh.Reset();
-        app.Pengecoh.Calculate(app.Mentah);
-    });
+    try {
+        nilara::BringScoresUpToDate(app);
+    } catch (const nilara::NilaraError&) {
+    }
+    nilara::RunEveryAnalysis(app, nilara::OnError::Continue);
     return 0;
 }

@@ -5,13 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include <pugixml.hpp>
-
 #include "core/Errors.h"
 
 namespace nilara {
-
-class XmlWriter;
 
 class TData {
 public:
@@ -21,15 +17,11 @@ public:
     int OrderNumber = 0;
 
     virtual void Reset() = 0;
-    // Writes the object's section (or a row's element) to the project file.
-    virtual void SaveToXml(XmlWriter& out) = 0;
-    // Reads it back from the root element of a parsed project file (or, for
-    // a row, from the element its owner put into its Node).
-    virtual void LoadFromXml(const pugi::xml_node& root) = 0;
 
-    // Loading is all-or-nothing: the engine reads into a fresh object made by
-    // NewEmpty and, once every section has loaded, moves it into the live one
-    // with TakeFrom. Objects that store nothing return no fresh object.
+    // Loading is all-or-nothing: the project file's reader fills a fresh
+    // object made by NewEmpty and, once every section has loaded, moves it
+    // into the live one with TakeFrom. Objects that store nothing return no
+    // fresh object.
     virtual std::unique_ptr<TData> NewEmpty() const { return nullptr; }
     virtual void TakeFrom(TData& /*loaded*/) {}
     // Called once the file is safely on disk (never after a failed save).

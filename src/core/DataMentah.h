@@ -11,13 +11,10 @@ namespace nilara {
 
 class TJawaban : public TData {
 public:
-    pugi::xml_node Node;  // only during a load
     std::string Nama;
     std::string Jwb;
 
     void Reset() override;
-    void SaveToXml(XmlWriter& out) override;
-    void LoadFromXml(const pugi::xml_node& root) override;
 };
 
 class TDataMentah : public TData {
@@ -34,8 +31,6 @@ public:
     // Empties the rows and the key and marks the scores out of date; the
     // three counts and IsModified stay.
     void Reset() override;
-    void SaveToXml(XmlWriter& out) override;
-    void LoadFromXml(const pugi::xml_node& root) override;
     std::unique_ptr<TData> NewEmpty() const override;
     void TakeFrom(TData& loaded) override;
     void Saved() override { IsModified = false; }

@@ -15,7 +15,6 @@ class TAnalButirSoal;
 
 class TItemSkor : public TData {
 public:
-    pugi::xml_node Node;  // only during a load
     int UrutanAwal = 0;   // index in the raw answer set; restores raw order
     std::string Nama;
     int JumBetul = 0;
@@ -26,8 +25,6 @@ public:
     std::string SkorButir;
 
     void Reset() override;
-    void SaveToXml(XmlWriter& out) override;
-    void LoadFromXml(const pugi::xml_node& root) override;
 };
 
 class TDataSkor : public TData {
@@ -42,8 +39,6 @@ public:
     int BobotSalah = 0;
 
     void Reset() override;
-    void SaveToXml(XmlWriter& out) override;
-    void LoadFromXml(const pugi::xml_node& root) override;
     std::unique_ptr<TData> NewEmpty() const override;
     void TakeFrom(TData& loaded) override;
 

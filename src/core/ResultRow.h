@@ -1,5 +1,5 @@
-// Row records of the analysis results: never stored, so their three data
-// operations do nothing.
+// Row records of the analysis results and the analysis objects: never
+// stored in the project file.
 #pragma once
 
 #include "core/Data.h"
@@ -9,8 +9,6 @@ namespace nilara {
 class TResultRow : public TData {
 public:
     void Reset() override {}
-    void SaveToXml(XmlWriter&) override {}
-    void LoadFromXml(const pugi::xml_node&) override {}
 };
 
 // An analysis result object: rows in an owned list, a needs-recalculation
@@ -24,8 +22,6 @@ public:
         items_.Clear();
         NeedsRecalc = true;
     }
-    void SaveToXml(XmlWriter&) override {}
-    void LoadFromXml(const pugi::xml_node&) override {}
 
     int Count() const { return items_.Count(); }
     Row& Items(long long index) const { return items_[index]; }

@@ -1,4 +1,5 @@
-// The Data_Mentah section of the project file.
+#include "storage/DataMentahXml.h"
+
 #include "core/DataMentah.h"
 #include "storage/RowReader.h"
 #include "storage/XmlValue.h"
@@ -6,55 +7,47 @@
 
 namespace nilara {
 
-void TJawaban::SaveToXml(XmlWriter& out) {
-    out.Open("Subyek");
-    out.Text("Nama", Nama);
-    out.Text("Jwb", Jwb);
-    out.Close("Subyek");
-}
-
-void TJawaban::LoadFromXml(const pugi::xml_node& /*root*/) {
-    Nama = xml::Name(Node, "Nama");
-    Jwb = xml::Text(Node, "Jwb");
-}
-
-void TDataMentah::SaveToXml(XmlWriter& out) {
+void WriteSection(XmlWriter& out, const TDataMentah& raw) {
     out.Open("Data_Mentah");
-    out.Text("Kunci", Kunci);
-    out.Integer("JumSubyek", JumSubyek);
-    out.Integer("JumButir", JumButir);
-    out.Integer("JumPilihan", JumPilihan);
-    out.Boolean("IsNeedRecalc", IsNeedRecalc);
+    out.Text("Kunci", raw.Kunci);
+    out.Integer("JumSubyek", raw.JumSubyek);
+    out.Integer("JumButir", raw.JumButir);
+    out.Integer("JumPilihan", raw.JumPilihan);
+    out.Boolean("IsNeedRecalc", raw.IsNeedRecalc);
     out.Open("Jawaban");
-    out.Integer("JumItem", Count());
-    for (const auto& row : items_.Entries()) row->SaveToXml(out);
+    out.Integer("JumItem", raw.Count());
+    for (const auto& row : raw.List().Entries()) {
+        out.Open("Subyek");
+        out.Text("Nama", row->Nama);
+        out.Text("Jwb", row->Jwb);
+        out.Close("Subyek");
+    }
     out.Close("Jawaban");
     out.Close("Data_Mentah");
     // IsModified is cleared by Saved(), once the file is safely written.
 }
 
-void TDataMentah::LoadFromXml(const pugi::xml_node& root) {
-    Reset();
+void ReadSection(const pugi::xml_node& root, TDataMentah& raw) {
+    raw.Reset();
     const pugi::xml_node section = xml::Child(root, "Data_Mentah");
-    Kunci = xml::Text(section, "Kunci");
-    JumSubyek = xml::Integer(section, "JumSubyek");
-    JumButir = xml::Integer(section, "JumButir");
-    JumPilihan = xml::Integer(section, "JumPilihan");
-    IsNeedRecalc = xml::Boolean(section, "IsNeedRecalc");
-    CheckCount("JumSubyek", JumSubyek, kMaxJumSubyek);
-    CheckCount("JumButir", JumButir, kMaxJumButir);
-    CheckJumPilihan(JumPilihan);
+    raw.Kunci = xml::Text(section, "Kunci");
+    raw.JumSubyek = xml::Integer(section, "JumSubyek");
+    raw.JumButir = xml::Integer(section, "JumButir");
+    raw.JumPilihan = xml::Integer(section, "JumPilihan");
+    raw.IsNeedRecalc = xml::Boolean(section, "IsNeedRecalc");
+    CheckCount("JumSubyek", raw.JumSubyek, kMaxJumSubyek);
+    CheckCount("JumButir", raw.JumButir, kMaxJumButir);
+    CheckJumPilihan(raw.JumPilihan);
 
     const pugi::xml_node rows = xml::Child(section, "Jawaban");
     const int count = xml::Integer(rows, "JumItem");
-    ReadRows(rows, "Data_Mentah", count, [this](const pugi::xml_node& element) {
+    ReadRows(rows, "Data_Mentah", count, [&raw](const pugi::xml_node& element) {
         auto row = std::make_unique<TJawaban>();
-        row->Node = element;
-        row->LoadFromXml(element);
-        row->Node = {};
-        AddJawaban(std::move(row));
+        row->Nama = xml::Name(element, "Nama");
+        row->Jwb = xml::Text(element, "Jwb");
+        raw.AddJawaban(std::move(row));
     });
-    IsModified = false;
+    raw.IsModified = false;
 }
 
 }  // namespace nilara

@@ -1,4 +1,5 @@
-// The Data_Skor section of the project file.
+#include "storage/DataSkorXml.h"
+
 #include "core/DataSkor.h"
 #include "storage/RowReader.h"
 #include "storage/XmlValue.h"
@@ -6,64 +7,56 @@
 
 namespace nilara {
 
-void TItemSkor::SaveToXml(XmlWriter& out) {
-    out.Open("Subyek");
-    out.Text("Nama", Nama);
-    out.Text("SkorButir", SkorButir);
-    out.Decimal("SkorAkhir", SkorAkhir);
-    out.Decimal("SkorDibobot", SkorDibobot);
-    out.Integer("UrutanAwal", UrutanAwal);
-    out.Integer("JumBetul", JumBetul);
-    out.Integer("JumSalah", JumSalah);
-    out.Integer("JumBlank", JumBlank);
-    out.Close("Subyek");
-}
-
-void TItemSkor::LoadFromXml(const pugi::xml_node& /*root*/) {
-    Nama = xml::Name(Node, "Nama");
-    SkorButir = xml::Text(Node, "SkorButir");
-    SkorDibobot = xml::Double(Node, "SkorDibobot");
-    SkorAkhir = xml::Double(Node, "SkorAkhir");
-    UrutanAwal = xml::Integer(Node, "UrutanAwal");
-    JumBetul = xml::Integer(Node, "JumBetul");
-    JumSalah = xml::Integer(Node, "JumSalah");
-    JumBlank = xml::Integer(Node, "JumBlank");
-}
-
-void TDataSkor::SaveToXml(XmlWriter& out) {
+void WriteSection(XmlWriter& out, const TDataSkor& scores) {
     out.Open("Data_Skor");
-    out.Decimal("Rata2", Rata2);
-    out.Decimal("SD", SD);
-    out.Boolean("IsUrutkanBerdSkor", IsUrutkanBerdSkor);
-    out.Integer("JumButir", JumButir);
-    out.Integer("BobotBetul", BobotBetul);
-    out.Integer("BobotSalah", BobotSalah);
+    out.Decimal("Rata2", scores.Rata2);
+    out.Decimal("SD", scores.SD);
+    out.Boolean("IsUrutkanBerdSkor", scores.IsUrutkanBerdSkor);
+    out.Integer("JumButir", scores.JumButir);
+    out.Integer("BobotBetul", scores.BobotBetul);
+    out.Integer("BobotSalah", scores.BobotSalah);
     out.Open("Skor");
-    out.Integer("JumItem", Count());
-    for (const auto& row : items_.Entries()) row->SaveToXml(out);
+    out.Integer("JumItem", scores.Count());
+    for (const auto& row : scores.List().Entries()) {
+        out.Open("Subyek");
+        out.Text("Nama", row->Nama);
+        out.Text("SkorButir", row->SkorButir);
+        out.Decimal("SkorAkhir", row->SkorAkhir);
+        out.Decimal("SkorDibobot", row->SkorDibobot);
+        out.Integer("UrutanAwal", row->UrutanAwal);
+        out.Integer("JumBetul", row->JumBetul);
+        out.Integer("JumSalah", row->JumSalah);
+        out.Integer("JumBlank", row->JumBlank);
+        out.Close("Subyek");
+    }
     out.Close("Skor");
     out.Close("Data_Skor");
 }
 
-void TDataSkor::LoadFromXml(const pugi::xml_node& root) {
-    Reset();
+void ReadSection(const pugi::xml_node& root, TDataSkor& scores) {
+    scores.Reset();
     const pugi::xml_node section = xml::Child(root, "Data_Skor");
-    Rata2 = xml::Decimal(section, "Rata2");
-    SD = xml::Decimal(section, "SD");
-    IsUrutkanBerdSkor = xml::Boolean(section, "IsUrutkanBerdSkor");
-    JumButir = xml::Integer(section, "JumButir");
-    BobotBetul = xml::Integer(section, "BobotBetul");
-    BobotSalah = xml::Integer(section, "BobotSalah");
-    CheckCount("JumButir", JumButir, kMaxJumButir);
+    scores.Rata2 = xml::Decimal(section, "Rata2");
+    scores.SD = xml::Decimal(section, "SD");
+    scores.IsUrutkanBerdSkor = xml::Boolean(section, "IsUrutkanBerdSkor");
+    scores.JumButir = xml::Integer(section, "JumButir");
+    scores.BobotBetul = xml::Integer(section, "BobotBetul");
+    scores.BobotSalah = xml::Integer(section, "BobotSalah");
+    CheckCount("JumButir", scores.JumButir, kMaxJumButir);
 
     const pugi::xml_node rows = xml::Child(section, "Skor");
     const int count = xml::Integer(rows, "JumItem");
-    ReadRows(rows, "Data_Skor", count, [this](const pugi::xml_node& element) {
+    ReadRows(rows, "Data_Skor", count, [&scores](const pugi::xml_node& element) {
         auto row = std::make_unique<TItemSkor>();
-        row->Node = element;
-        row->LoadFromXml(element);
-        row->Node = {};
-        AddItem(std::move(row));
+        row->Nama = xml::Name(element, "Nama");
+        row->SkorButir = xml::Text(element, "SkorButir");
+        row->SkorDibobot = xml::Double(element, "SkorDibobot");
+        row->SkorAkhir = xml::Double(element, "SkorAkhir");
+        row->UrutanAwal = xml::Integer(element, "UrutanAwal");
+        row->JumBetul = xml::Integer(element, "JumBetul");
+        row->JumSalah = xml::Integer(element, "JumSalah");
+        row->JumBlank = xml::Integer(element, "JumBlank");
+        scores.AddItem(std::move(row));
     });
 }
 

@@ -4,7 +4,10 @@
 #include <cerrno>
 #include <memory>
 
-#include "core/Data.h"
+#include "core/DataMentah.h"
+#include "core/DataSkor.h"
+#include "storage/DataMentahXml.h"
+#include "storage/DataSkorXml.h"
 #include "storage/ProjectSource.h"
 #include "storage/ReplaceFile.h"
 #include "storage/XmlValue.h"
@@ -19,44 +22,58 @@ constexpr const char* kFileVersion = "4.0.1";
 
 }  // namespace
 
-void TSaveLoadEngine::Register(TData& object) {
-    registry_.push_back(&object);
-    std::stable_sort(registry_.begin(), registry_.end(),
-                     [](const TData* a, const TData* b) { return a->OrderNumber < b->OrderNumber; });
+void TSaveLoadEngine::Register(TDataMentah& raw) {
+    Add({&raw, [&raw](XmlWriter& out) { WriteSection(out, raw); },
+         [](const pugi::xml_node& root, TData& fresh) {
+             ReadSection(root, static_cast<TDataMentah&>(fresh));
+         }});
 }
 
-void TSaveLoadEngine::Load() {
-    ParserBuffer text = ReadProjectText(FileName);
+void TSaveLoadEngine::Register(TDataSkor& scores) {
+    Add({&scores, [&scores](XmlWriter& out) { WriteSection(out, scores); },
+         [](const pugi::xml_node& root, TData& fresh) {
+             ReadSection(root, static_cast<TDataSkor&>(fresh));
+         }});
+}
+
+void TSaveLoadEngine::Add(Section section) {
+    sections_.push_back(std::move(section));
+    std::stable_sort(sections_.begin(), sections_.end(), [](const Section& a, const Section& b) {
+        return a.object->OrderNumber < b.object->OrderNumber;
+    });
+}
+
+void TSaveLoadEngine::Load(const std::string& path) {
+    ParserBuffer text = ReadProjectText(path);
     auto document = std::make_unique<pugi::xml_document>();
     // The document takes over the buffer and frees it.
     const pugi::xml_parse_result result = document->load_buffer_inplace_own(
         text.data.release(), text.size, xml::ParseOptions(), pugi::encoding_utf8);
     if (!result) {
         document.reset();  // the line is read again from the file
-        ThrowParseFailure(FileName, result.description(), static_cast<size_t>(result.offset));
+        ThrowParseFailure(path, result.description(), static_cast<size_t>(result.offset));
     }
 
     const pugi::xml_node root = document->document_element();
     std::vector<std::pair<TData*, std::unique_ptr<TData>>> loaded;
-    for (TData* object : registry_) {
-        auto fresh = object->NewEmpty();
-        if (!fresh) continue;
-        fresh->LoadFromXml(root);
-        loaded.emplace_back(object, std::move(fresh));
+    for (const Section& section : sections_) {
+        auto fresh = section.object->NewEmpty();
+        section.read(root, *fresh);
+        loaded.emplace_back(section.object, std::move(fresh));
     }
     document.reset();  // free the tree before the old data go
     for (auto& [object, fresh] : loaded) object->TakeFrom(*fresh);
 }
 
-void TSaveLoadEngine::Save() {
-    ReplaceFile file(FileName);
+void TSaveLoadEngine::Save(const std::string& path) {
+    ReplaceFile file(path);
     XmlWriter out(file.File());
     out.Declaration();
     out.Open(kRootName, "file_version", kFileVersion);
-    for (TData* object : registry_) object->SaveToXml(out);
+    for (const Section& section : sections_) section.write(out);
     out.Close(kRootName);
     file.Commit(out.Flush() ? 0 : (errno ? errno : EIO));
-    for (TData* object : registry_) object->Saved();
+    for (const Section& section : sections_) section.object->Saved();
 }
 
 }  // namespace nilara

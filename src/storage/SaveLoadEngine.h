@@ -1,31 +1,45 @@
-// TSaveLoadEngine: saves every registered data object into one project file
-// and loads them back, each object writing and reading its own section.
+// TSaveLoadEngine: saves the stored data objects into one project file and
+// loads them back. The data objects know nothing of the file: the engine
+// pairs each with the reader and writer of its section.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <pugixml.hpp>
 
 namespace nilara {
 
 class TData;
+class TDataMentah;
+class TDataSkor;
+class XmlWriter;
 
 class TSaveLoadEngine {
 public:
-    // The file the next Load reads or the next Save writes.
-    std::string FileName;
-
-    // Adds an object; the registry stays sorted ascending by OrderNumber.
-    void Register(TData& object);
+    // Adds an object; sections are written and read in ascending
+    // OrderNumber. An object with no section in the file is ignored.
+    void Register(TDataMentah& raw);
+    void Register(TDataSkor& scores);
+    void Register(TData& /*stored nowhere*/) {}
 
     // All or nothing: on any error every object keeps what it held.
-    void Load();
-    // Writes an anonymous temporary file next to the target and renames it
-    // over the target (see ReplaceFile), so a failed save never leaves a
-    // half-written project file or a stray temporary.
-    void Save();
+    void Load(const std::string& path);
+    // Writes the file in one piece beside the target and puts it in place
+    // only when complete, so a failed save never leaves a half-written file.
+    void Save(const std::string& path);
 
 private:
-    std::vector<TData*> registry_;
+    struct Section {
+        TData* object;
+        std::function<void(XmlWriter&)> write;
+        // Reads the section into a fresh object of the same kind.
+        std::function<void(const pugi::xml_node& root, TData& fresh)> read;
+    };
+    void Add(Section section);
+
+    std::vector<Section> sections_;
 };
 
 }  // namespace nilara

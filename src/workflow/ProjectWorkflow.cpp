@@ -6,16 +6,14 @@
 namespace nilara {
 
 void OpenProject(AppObjects& app, const std::string& path) {
-    app.Engine.FileName = path;
-    app.Engine.Load();  // all or nothing
+    app.Engine.Load(path);  // all or nothing
     app.Global.FileName = path;
     app.Mentah.IsModified = false;
     app.Analyses.SetNeedRecalc(true);
 }
 
 void SaveProjectTo(AppObjects& app, const std::string& path) {
-    app.Engine.FileName = path;
-    app.Engine.Save();
+    app.Engine.Save(path);
     app.Global.FileName = path;
 }
 

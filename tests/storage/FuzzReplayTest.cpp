@@ -11,8 +11,10 @@
 #include <typeinfo>
 #include <vector>
 
-#include "report/AppObjects.h"
 #include "core/Errors.h"
+#include "report/AppObjects.h"
+#include "workflow/AnalysisWorkflow.h"
+#include "workflow/ProjectWorkflow.h"
 
 namespace nilara {
 namespace {
@@ -36,29 +38,9 @@ bool Completes(const char* what, Step step) {
 // Returns whether the file loaded.
 bool Replay(const std::string& path) {
     AppObjects app;
-    app.Engine.FileName = path;
-    if (!Completes("Load", [&] { app.Engine.Load(); })) return false;
-    Completes("Calculate", [&] { app.Skor.Calculate(app.Mentah, app.Analyses); });
-    Completes("Reliabilitas", [&] {
-        app.Reliabilitas.Reset();
-        app.Reliabilitas.Calculate(app.Skor);
-    });
-    Completes("Pembeda", [&] {
-        app.Pembeda.Reset();
-        app.Pembeda.Calculate(app.Skor);
-    });
-    Completes("Kesukaran", [&] {
-        app.Kesukaran.Reset();
-        app.Kesukaran.Calculate(app.Skor);
-    });
-    Completes("Korelasi", [&] {
-        app.Korelasi.Reset();
-        app.Korelasi.Calculate(app.Skor);
-    });
-    Completes("Pengecoh", [&] {
-        app.Pengecoh.Reset();
-        app.Pengecoh.Calculate(app.Mentah);
-    });
+    if (!Completes("Load", [&] { OpenProject(app, path); })) return false;
+    Completes("Calculate", [&] { BringScoresUpToDate(app); });
+    Completes("Analyses", [&] { RunEveryAnalysis(app, OnError::Continue); });
     return true;
 }
 

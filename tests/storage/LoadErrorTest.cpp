@@ -171,9 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LoadError, UnreadableFileGivesTheSystemReason) {
     ScratchDir dir;
     AppObjects app;
-    app.Engine.FileName = dir.File("missing.nlr");
     try {
-        app.Engine.Load();
+        app.Engine.Load(dir.File("missing.nlr"));
         FAIL() << "loaded a missing file";
     } catch (const NilaraError& e) {
         EXPECT_EQ(std::string(e.what()).rfind("No such file or directory\nLine: ", 0), 0u)

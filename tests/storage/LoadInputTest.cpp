@@ -189,9 +189,8 @@ TEST(LoadInput, RefusesWhatIsNotARegularFileAtOnce) {
     };
     for (const auto& c : cases) {
         AppObjects app;
-        app.Engine.FileName = c.path;
         try {
-            app.Engine.Load();
+            app.Engine.Load(c.path);
             ADD_FAILURE() << c.path << " loaded";
         } catch (const NilaraError& e) {
             EXPECT_EQ(e.what(), c.message);

@@ -76,9 +76,8 @@ TEST_P(SaveFormatTest, WritesExactBytes) {
     ScratchDir dir;
     AppObjects app;
     GetParam().setup(app);
-    app.Engine.FileName = dir.File("p.nlr");
-    app.Engine.Save();
-    EXPECT_EQ(ReadFile(app.Engine.FileName), GetParam().expected);
+    app.Engine.Save(dir.File("p.nlr"));
+    EXPECT_EQ(ReadFile(dir.File("p.nlr")), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

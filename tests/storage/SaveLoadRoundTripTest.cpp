@@ -75,14 +75,12 @@ TEST(SaveLoadRoundTrip, GivesBackEveryStoredField) {
     ScratchDir dir;
     AppObjects saved;
     FillProject(saved);
-    saved.Engine.FileName = dir.File("p.nlr");
-    saved.Engine.Save();
+    saved.Engine.Save(dir.File("p.nlr"));
     EXPECT_FALSE(saved.Mentah.IsModified);
 
     AppObjects app;
     app.Mentah.IsModified = true;  // a load clears it
-    app.Engine.FileName = saved.Engine.FileName;
-    app.Engine.Load();
+    app.Engine.Load(dir.File("p.nlr"));
 
     const TDataMentah& m = app.Mentah;
     EXPECT_EQ(m.Kunci, "aB#*e");
@@ -123,14 +121,11 @@ TEST(SaveLoadRoundTrip, GivesBackEveryStoredField) {
 
     // Saving what was loaded, loading that and saving again writes the
     // same bytes.
-    app.Engine.FileName = dir.File("again.nlr");
-    app.Engine.Save();
+    app.Engine.Save(dir.File("again.nlr"));
     AppObjects again;
-    again.Engine.FileName = app.Engine.FileName;
-    again.Engine.Load();
-    again.Engine.FileName = dir.File("third.nlr");
-    again.Engine.Save();
-    EXPECT_EQ(ReadFile(again.Engine.FileName), ReadFile(app.Engine.FileName));
+    again.Engine.Load(dir.File("again.nlr"));
+    again.Engine.Save(dir.File("third.nlr"));
+    EXPECT_EQ(ReadFile(dir.File("third.nlr")), ReadFile(dir.File("again.nlr")));
 }
 
 // A file that stores IsNeedRecalc false gives back its stored scores:
@@ -139,12 +134,10 @@ TEST(SaveLoadRoundTrip, StoredScoresAreNotRecomputed) {
     ScratchDir dir;
     AppObjects saved;
     FillProject(saved);
-    saved.Engine.FileName = dir.File("p.nlr");
-    saved.Engine.Save();
+    saved.Engine.Save(dir.File("p.nlr"));
 
     AppObjects app;
-    app.Engine.FileName = saved.Engine.FileName;
-    app.Engine.Load();
+    app.Engine.Load(dir.File("p.nlr"));
     app.Skor.Calculate(app.Mentah, app.Analyses);
     EXPECT_TRUE(app.Skor.IsUrutkanBerdSkor);
     EXPECT_EQ(app.Skor.BobotBetul, 4);

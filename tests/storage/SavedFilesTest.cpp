@@ -41,20 +41,16 @@ TEST(SavedFiles, LoadAgainSaveToTheSameBytesAndAreXml10) {
     for (const fs::path& file : ProjectFiles()) {
         SCOPED_TRACE(file.string());
         AppObjects app;
-        app.Engine.FileName = file.string();
         try {
-            app.Engine.Load();
+            app.Engine.Load(file.string());
         } catch (const NilaraError&) {
             continue;  // the files made to fail
         }
         ++loaded;
-        app.Engine.FileName = dir.File("a.nlr");
-        app.Engine.Save();
+        app.Engine.Save(dir.File("a.nlr"));
         AppObjects again;
-        again.Engine.FileName = dir.File("a.nlr");
-        ASSERT_NO_THROW(again.Engine.Load());
-        again.Engine.FileName = dir.File("b.nlr");
-        again.Engine.Save();
+        ASSERT_NO_THROW(again.Engine.Load(dir.File("a.nlr")));
+        again.Engine.Save(dir.File("b.nlr"));
         EXPECT_EQ(ReadFile(dir.File("a.nlr")), ReadFile(dir.File("b.nlr")));
         if (xmllint) {
             const std::string command = "xmllint --noout '" + dir.File("a.nlr") + "'";
@@ -78,8 +74,7 @@ TEST(SavedFiles, HostileNamesStillSaveAsXml10) {
     app.Mentah.Kunci =
         "a\x02"
         "b\xff";
-    app.Engine.FileName = dir.File("a.nlr");
-    app.Engine.Save();
+    app.Engine.Save(dir.File("a.nlr"));
     const std::string saved = ReadFile(dir.File("a.nlr"));
     EXPECT_NE(saved.find("<Kunci>ab</Kunci>"), std::string::npos);
     EXPECT_NE(saved.find("<Nama>Ani </Nama>"), std::string::npos);

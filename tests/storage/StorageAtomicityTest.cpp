@@ -64,9 +64,8 @@ TEST_P(LoadAllOrNothing, FailedLoadKeepsEveryObject) {
     AppObjects app;
     FillOldData(app);
     const std::string before = Describe(app);
-    app.Engine.FileName = dir.File("bad.nlr");
-    WriteFile(app.Engine.FileName, GetParam().make());
-    EXPECT_THROW(app.Engine.Load(), NilaraError);
+    WriteFile(dir.File("bad.nlr"), GetParam().make());
+    EXPECT_THROW(app.Engine.Load(dir.File("bad.nlr")), NilaraError);
     EXPECT_EQ(Describe(app), before);
     EXPECT_TRUE(app.Mentah.IsModified);
 }
@@ -94,9 +93,8 @@ TEST(SaveFailure, UnwritableTargetThrowsAndLeavesNothingBehind) {
         SCOPED_TRACE(target);
         AppObjects app;
         FillOldData(app);
-        app.Engine.FileName = target;
         try {
-            app.Engine.Save();
+            app.Engine.Save(target);
             ADD_FAILURE() << "saved";
         } catch (const NilaraError& e) {
             EXPECT_STRNE(e.what(), "");
@@ -115,12 +113,11 @@ TEST(SaveFailure, WriteErrorLeavesTheOldFileUntouched) {
 
     AppObjects app;
     FillOldData(app, 200, 100);  // about 25 kB of XML
-    app.Engine.FileName = target;
     bool threw = false;
     {
         FileSizeCap cap(4096);
         try {
-            app.Engine.Save();
+            app.Engine.Save(target);
         } catch (const NilaraError&) {
             threw = true;
         }
@@ -131,7 +128,7 @@ TEST(SaveFailure, WriteErrorLeavesTheOldFileUntouched) {
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"p.nlr"});
 
     // Without the cap the same save replaces the file and clears the mark.
-    app.Engine.Save();
+    app.Engine.Save(target);
     EXPECT_FALSE(app.Mentah.IsModified);
     EXPECT_NE(ReadFile(target), old);
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"p.nlr"});

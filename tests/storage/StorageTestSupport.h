@@ -120,9 +120,8 @@ inline std::string ValidProject() {
 
 // Writes `doc` into a file of `dir` and loads it into `app`.
 inline void LoadText(AppObjects& app, const ScratchDir& dir, std::string_view doc) {
-    app.Engine.FileName = dir.File("load.nlr");
-    WriteFile(app.Engine.FileName, doc);
-    app.Engine.Load();
+    WriteFile(dir.File("load.nlr"), doc);
+    app.Engine.Load(dir.File("load.nlr"));
 }
 
 // Every field a load fills, one per line, to compare two loads (or a state

@@ -540,8 +540,7 @@ TEST_F(EditorFileTest, SimpanStoresTheGridAndAsksForANameOnlyForTheDefaultName) 
         EXPECT_EQ(app.Mentah.Kunci, "a#");
         EXPECT_FALSE(app.Mentah.IsModified);
         AppObjects other;
-        other.Engine.FileName = target;
-        other.Engine.Load();
+        other.Engine.Load(target);
         EXPECT_EQ(other.Mentah.Kunci, "a#");
     }
     EXPECT_FALSE(std::filesystem::exists(dir.File("lain/Belum_ada_nama.nlr")));

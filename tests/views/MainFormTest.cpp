@@ -111,8 +111,7 @@ protected:
     // The raw answers of a project file, read by a second program run.
     static std::string KeyInFile(const std::string& path) {
         AppObjects other;
-        other.Engine.FileName = path;
-        other.Engine.Load();
+        other.Engine.Load(path);
         return other.Mentah.Kunci;
     }
 
