@@ -42,7 +42,7 @@ int OpenForAppend(ReportTarget& target) {
     // A dangling symbolic link: its target is created as fopen would.
     if (fd < 0 && errno == ENOENT) fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
-        throw NilaraError(
+        throw IoError(
             FormatMessage(msg::kCannotOpenReportFile, {target.path, std::strerror(errno)}));
     struct stat info {};
     if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
@@ -61,14 +61,14 @@ void AppendReportToFile(const std::string& path, const ReportText& report) {
     auto fail = [&](int error) {
         target.Restore(file ? fileno(file) : fd);
         if (file) std::fclose(file);
-        return NilaraError(FormatMessage(msg::kReportWriteError, FormatInt(error)) + " (" +
+        return IoError(FormatMessage(msg::kReportWriteError, FormatInt(error)) + " (" +
                            std::strerror(error) + ")");
     };
     if (!file) {
         const int error = errno;
         target.Restore(fd);
         close(fd);
-        throw NilaraError(FormatMessage(msg::kCannotOpenReportFile, {path, std::strerror(error)}));
+        throw IoError(FormatMessage(msg::kCannotOpenReportFile, {path, std::strerror(error)}));
     }
     for (int i = 0; i < report.Count(); ++i) {
         const std::string_view line = report.Line(i);
@@ -81,7 +81,7 @@ void AppendReportToFile(const std::string& path, const ReportText& report) {
         const int error = errno ? errno : EIO;
         file = nullptr;
         target.Restore(-1);
-        throw NilaraError(FormatMessage(msg::kReportWriteError, FormatInt(error)) + " (" +
+        throw IoError(FormatMessage(msg::kReportWriteError, FormatInt(error)) + " (" +
                           std::strerror(error) + ")");
     }
 }

@@ -20,7 +20,7 @@ void RefuseSpecialFile(const std::string& path, mode_t mode) {
         kind = msg::kKindSocket;
     else if (!S_ISREG(mode) && !S_ISDIR(mode))
         kind = msg::kKindOther;
-    if (kind) throw NilaraError(FormatMessage(msg::kNotRegularFile, {path, kind}));
+    if (kind) throw IoError(FormatMessage(msg::kNotRegularFile, {path, kind}));
 }
 
 }  // namespace nilara

@@ -205,7 +205,7 @@ NodeCounts CountNodes(std::string_view doc) {
 void CheckNodeBudget(std::string_view document) {
     const NodeCounts counts = CountNodes(document);
     if (counts.unread > counts.read + kAllowance)
-        throw NilaraError(FormatMessage(msg::kTooManyUnreadNodes,
+        throw FileFormatError(FormatMessage(msg::kTooManyUnreadNodes,
                                         {FormatInt(counts.unread), FormatInt(counts.read)}));
 }
 

@@ -202,8 +202,9 @@ ParserBuffer ToUtf8(ParserBuffer raw, Encoding encoding, bool check) {
 
 [[noreturn]] void ThrowParseError(const std::string& reason, long long line,
                                   std::string_view text) {
-    throw NilaraError(reason + kLineBreak + msg::kParseErrorLine + ": " + FormatInt(line) +
-                      kLineBreak + EchoText(text, 40, false));
+    throw ParseError(reason + kLineBreak + msg::kParseErrorLine + ": " + FormatInt(line) +
+                         kLineBreak + EchoText(text, 40, false),
+                     "", line);
 }
 
 ParserBuffer ReadProjectText(const std::string& path) {

@@ -18,7 +18,7 @@ namespace nilara {
 namespace {
 
 [[noreturn]] void ThrowCreateError(const std::string& path, int error) {
-    throw NilaraError(FormatMessage(msg::kCannotCreateFile, {path, std::strerror(error)}));
+    throw IoError(FormatMessage(msg::kCannotCreateFile, {path, std::strerror(error)}));
 }
 
 std::string FolderOf(const std::string& path) {
@@ -62,7 +62,7 @@ ReplaceFile::ReplaceFile(const std::string& target)
         if (access(path_.c_str(), W_OK) != 0) ThrowCreateError(target_, errno);
         if ((info.st_mode & 0222) == 0) ThrowCreateError(target_, EACCES);
         if (info.st_nlink > 1)
-            throw NilaraError(FormatMessage(
+            throw IoError(FormatMessage(
                 msg::kHardLinked, {target_, FormatInt(static_cast<long long>(info.st_nlink))}));
         uid_ = info.st_uid;
         gid_ = info.st_gid;
@@ -93,7 +93,7 @@ ReplaceFile::~ReplaceFile() {
 }
 
 void ReplaceFile::FailWrite(int error) {
-    throw NilaraError(FormatMessage(msg::kCannotWriteFile, {target_, std::strerror(error)}));
+    throw IoError(FormatMessage(msg::kCannotWriteFile, {target_, std::strerror(error)}));
 }
 
 std::string ReplaceFile::LinkUnderShortName() {

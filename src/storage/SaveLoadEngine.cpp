@@ -44,6 +44,15 @@ void TSaveLoadEngine::Add(Section section) {
 }
 
 void TSaveLoadEngine::Load(const std::string& path) {
+    try {
+        LoadSections(path);
+    } catch (ParseError& e) {
+        e.File = path;  // the readers know the line, not the file
+        throw;
+    }
+}
+
+void TSaveLoadEngine::LoadSections(const std::string& path) {
     ParserBuffer text = ReadProjectText(path);
     auto document = std::make_unique<pugi::xml_document>();
     // The document takes over the buffer and frees it.

@@ -38,6 +38,7 @@ private:
         std::function<void(const pugi::xml_node& root, TData& fresh)> read;
     };
     void Add(Section section);
+    void LoadSections(const std::string& path);
 
     std::vector<Section> sections_;
 };

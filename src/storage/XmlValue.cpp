@@ -27,7 +27,7 @@ std::string_view ElementText(const pugi::xml_node& element, std::string& joined)
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
         switch (child.type()) {
             case pugi::node_element:
-                throw NilaraError(msg::kNotSingleTextNode);
+                throw FileFormatError(msg::kNotSingleTextNode);
             case pugi::node_pcdata:
             case pugi::node_cdata:
                 if (!pieces) joined.assign(text);
@@ -65,7 +65,7 @@ int Integer(const pugi::xml_node& parent, const char* name) {
     const std::string_view text = ElementText(Child(parent, name), joined);
     int value = 0;
     if (!ParseInt(text, value))
-        throw NilaraError(FormatMessage(msg::kNotValidInteger, EchoText(text)));
+        throw FileFormatError(FormatMessage(msg::kNotValidInteger, EchoText(text)));
     return value;
 }
 
@@ -78,7 +78,7 @@ bool Boolean(const pugi::xml_node& parent, const char* name) {
     for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
     if (lower == "true") return true;
     if (lower == "false") return false;
-    throw NilaraError(FormatMessage(msg::kNotValidBoolean, EchoText(text)));
+    throw FileFormatError(FormatMessage(msg::kNotValidBoolean, EchoText(text)));
 }
 
 long double Decimal(const pugi::xml_node& parent, const char* name) {
@@ -86,7 +86,7 @@ long double Decimal(const pugi::xml_node& parent, const char* name) {
     const std::string_view text = ElementText(Child(parent, name), joined);
     long double value = 0;
     if (!ParseDecimal(text, value))
-        throw NilaraError(FormatMessage(msg::kNotValidFloat, EchoText(text)));
+        throw FileFormatError(FormatMessage(msg::kNotValidFloat, EchoText(text)));
     return value;
 }
 
@@ -97,7 +97,7 @@ double Double(const pugi::xml_node& parent, const char* name) {
     // A value a double cannot hold would be saved as "INF", which no load
     // accepts.
     if (!ParseDecimal(text, value) || !std::isfinite(static_cast<double>(value)))
-        throw NilaraError(FormatMessage(msg::kNotValidFloat, EchoText(text)));
+        throw FileFormatError(FormatMessage(msg::kNotValidFloat, EchoText(text)));
     return static_cast<double>(value);
 }
 
