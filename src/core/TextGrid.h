@@ -6,6 +6,7 @@
 // the text per cell), so a grid of a million one-letter rows stays small.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,9 @@ public:
     void EndUpdate();
     void SetListener(ChangeListener listener) { listener_ = std::move(listener); }
 
+    // Makes room for this many rows without changing the grid, so that a
+    // size the memory cannot hold fails before anything changed.
+    void ReserveRows(int count) { rows_.reserve(static_cast<size_t>(std::max(count, 0))); }
     // Empties every cell of a row (the row keeps its place).
     void ClearRow(int row);
     // Inserts or removes whole rows, shifting the rows below.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <new>
 
 #include "core/DataMentah.h"
 #include "core/DataSkor.h"
@@ -58,6 +59,8 @@ void TSaveLoadEngine::LoadSections(const std::string& path) {
     // The document takes over the buffer and frees it.
     const pugi::xml_parse_result result = document->load_buffer_inplace_own(
         text.data.release(), text.size, xml::ParseOptions(), pugi::encoding_utf8);
+    // Running out of memory is not a fault of the file.
+    if (result.status == pugi::status_out_of_memory) throw std::bad_alloc();
     if (!result) {
         document.reset();  // the line is read again from the file
         ThrowParseFailure(path, result.description(), static_cast<size_t>(result.offset));

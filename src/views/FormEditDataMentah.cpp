@@ -354,6 +354,7 @@ bool TFEditDatamEntah::SaveFirst() {
 void TFEditDatamEntah::BuatFileBaru() {
     if (!SaveFirst()) return;
     if (!prompts_.ShowInfoJawaban(infoJawaban_)) return;
+    MakeRoomFor(infoJawaban_.JumSubyek);
     NewData(app_, infoJawaban_.JumSubyek, infoJawaban_.JumButir, infoJawaban_.JumPilihan);
     PrepareGrid();
     UpdateCaption();

@@ -31,6 +31,9 @@ public:
 
     // Grid <-> raw answers.
     void PrepareGrid();
+    // Before new data of this many subjects replace the old: fails (out of
+    // memory) while everything is still as it was.
+    void MakeRoomFor(int subjects) { SG.ReserveRows(subjects + 2); }
     void LoadGridFromData();
     void StoreGridToData();
     std::string GridRowToAnswers(int row) const;

@@ -109,6 +109,7 @@ bool TFUtama::SaveFirst() {
 void TFUtama::BuatFileBaru() {
     if (!SaveFirst()) return;
     if (!prompts_.ShowInfoJawaban(infoJawaban_)) return;
+    editor_.MakeRoomFor(infoJawaban_.JumSubyek);
     NewData(app_, infoJawaban_.JumSubyek, infoJawaban_.JumButir, infoJawaban_.JumPilihan);
     editor_.PrepareGrid();
     for (MenuEntry entry : {MenuEntry::EditDataMentah, MenuEntry::Simpan, MenuEntry::SaveAs,

@@ -137,5 +137,28 @@ expected_err="Maaf, daya pembeda tidak bisa dihitung karena jumlah subyek kelomp
 [ "$(cat "$work/err")" = "$expected_err" ] ||
   fail "one subject: unexpected stderr: $(cat "$work/err")"
 
+# Out of memory: a clear message and exit 1, with nothing on stdout. The
+# address-space cap does not work under the sanitizers, which reserve far
+# more address space than they use.
+if [ -z "${NILARA_SANITIZED:-}" ]; then
+  python3 - "$work/besar.nlr" <<'PY'
+import sys
+rows = 600000
+with open(sys.argv[1], "w") as f:
+    f.write('<?xml version="1.0"?><NILARA file_version="4.0.1"><Data_Mentah><Kunci>' + "a" * 100 +
+            '</Kunci><JumSubyek>%d</JumSubyek><JumButir>100</JumButir><JumPilihan>5</JumPilihan>'
+            '<IsNeedRecalc>-1</IsNeedRecalc><Jawaban><JumItem>%d</JumItem>' % (rows, rows))
+    row = "<Subyek><Nama>Peserta</Nama><Jwb>" + "b" * 100 + "</Jwb></Subyek>"
+    for _ in range(rows // 1000):
+        f.write(row * 1000)
+    f.write("</Jawaban></Data_Mentah></NILARA>")
+PY
+  (ulimit -v 120000; "$cli" json "$work/besar.nlr" > "$work/out" 2> "$work/err")
+  status=$?
+  [ "$status" -eq 1 ] || fail "out of memory: exit $status, expected 1 ($(head -c 200 "$work/err"))"
+  [ "$(cat "$work/err")" = "Out of memory." ] || fail "out of memory: message: $(head -c 200 "$work/err")"
+  [ -s "$work/out" ] && fail "out of memory: printed on stdout"
+fi
+
 if [ "$failures" -eq 0 ]; then echo "cli end to end: all checks passed"; exit 0; fi
 echo "cli end to end: $failures failed"; exit 1

@@ -1,7 +1,11 @@
 // The main window's menu state and command flow, driven through its menu
 // with a scripted user.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -489,6 +493,66 @@ TEST_F(MainWindowTest, FirstShowWithoutOrWithABadFileLeavesTheStartState) {
     EXPECT_EQ(utama.LNamaFile, "");
     EXPECT_EQ(app.Global.FileName, "Belum_ada_nama.nlr");
 }
+
+// Running out of memory in "Buat File Baru" or in opening a file shows a
+// clear message and changes nothing. Each case runs in a child process whose
+// address space is capped just above what it already uses.
+#if !defined(__SANITIZE_ADDRESS__)
+int ChildUnderMemoryCap(const std::function<bool()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        long pages = 0;  // the address space in use now
+        if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+            std::fclose(statm);
+        }
+        const rlim_t cap = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (128u << 20);
+        const rlimit limit{cap, cap};
+        setrlimit(RLIMIT_AS, &limit);
+        _exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST_F(MainWindowTest, OutOfMemoryIsShownAndChangesNothing) {
+    ScratchFolder dir;
+    OpenText(dir.File("a.nlr"), ProjectXml());
+    // A project far larger than the capped memory can hold once parsed.
+    std::string big = "<?xml version=\"1.0\"?><NILARA file_version=\"4.0.1\"><Data_Mentah>"
+                      "<Kunci>" + std::string(100, 'a') + "</Kunci><JumSubyek>600000</JumSubyek>"
+                      "<JumButir>100</JumButir><JumPilihan>5</JumPilihan>"
+                      "<IsNeedRecalc>-1</IsNeedRecalc><Jawaban><JumItem>600000</JumItem>";
+    for (int i = 0; i < 600000; ++i)
+        big += "<Subyek><Nama>Peserta</Nama><Jwb>" + std::string(100, 'b') + "</Jwb></Subyek>";
+    big += "</Jawaban></Data_Mentah><Data_Skor><Rata2>0</Rata2><SD>0</SD>"
+           "<IsUrutkanBerdSkor>0</IsUrutkanBerdSkor><JumButir>0</JumButir><BobotBetul>1"
+           "</BobotBetul><BobotSalah>0</BobotSalah><Skor><JumItem>0</JumItem></Skor></Data_Skor>"
+           "</NILARA>";
+    WriteText(dir.File("besar.nlr"), big);
+    big.clear();
+    big.shrink_to_fit();
+
+    const std::string before = State();
+    const int status = ChildUnderMemoryCap([&] {
+        prompts.QueueInfo("10000000", "1000", "5");
+        utama.Click(MenuEntry::BuatFile);
+        const bool newDataRefused = prompts.errors == Names{"Out of memory"} && State() == before;
+        if (!newDataRefused) std::fprintf(stderr, "new data: %zu errors\n", prompts.errors.size());
+        prompts.errors.clear();
+        prompts.openAnswers.push_back(dir.File("besar.nlr"));
+        utama.Click(MenuEntry::BacaFile);
+        const bool openRefused = prompts.errors == Names{"Out of memory"} && State() == before;
+        if (!newDataRefused || !openRefused)
+            for (const auto& e : prompts.errors) std::fprintf(stderr, "shown: %s\n", e.c_str());
+        return newDataRefused && openRefused;
+    });
+    EXPECT_EQ(status, 0);
+    prompts.infoScripts.clear();  // the child used them
+    prompts.openAnswers.clear();
+}
+#endif
 
 }  // namespace
 }  // namespace nilara
