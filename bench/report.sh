@@ -6,12 +6,12 @@
 # project saved after scoring), runs `nilara-cli report` RUNS times as a whole
 # process (output to /dev/null) and `nilara-bench load` as often, and prints
 # the median wall time, the peak memory and the ratio report / load.
-# Environment: BUILD (default build-bench), SCRATCH (/tmp/nilara-bench), RUNS (3).
+# Environment: BUILD (default build-bench), SCRATCH (default BUILD/scratch), RUNS (3).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build-bench}
-scratch=${SCRATCH:-/tmp/nilara-bench}
+scratch=${SCRATCH:-$build/scratch}
 runs=${RUNS:-3}
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(100000 1000000)

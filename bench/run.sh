@@ -8,18 +8,18 @@
 # the pandas + numpy script under $PEER_DIR on the same answers, A B A B.
 #
 # Environment: BUILD (build directory, default build-bench), SCRATCH (default
-# /tmp/nilara-bench), RUNS (5), RUNS_BIG (3), PAIRS (3), PEER_DIR
-# (/work/shared/bench). Needs /usr/bin/time; the comparison needs
+# BUILD/scratch), RUNS (5), RUNS_BIG (3), PAIRS (3), PEER_DIR (the shared
+# folder beside the repository: ../shared/bench). Needs /usr/bin/time; the comparison needs
 # /usr/bin/python3 with numpy and pandas.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build-bench}
-scratch=${SCRATCH:-/tmp/nilara-bench}
+scratch=${SCRATCH:-$build/scratch}
 runs=${RUNS:-5}
 runs_big=${RUNS_BIG:-3}
 pairs=${PAIRS:-3}
-peer_dir=${PEER_DIR:-/work/shared/bench}
+peer_dir=${PEER_DIR:-$root/../shared/bench}
 items=100
 options=5
 sizes=("$@")

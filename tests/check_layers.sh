@@ -1,11 +1,41 @@
 #!/usr/bin/env bash
-# Fails when a file of a Qt-free layer includes a Qt header.
+# Fails when a file includes from a layer above its own, or when a file of a
+# Qt-free layer includes a Qt header. Layers, lowest first:
+#   core < storage < report < workflow < views < ui | cli < app
+# (ui and cli stand side by side and never include each other).
 set -u
 src=${1:?source directory}
-hits=$(grep -rnE '#\s*include\s*[<"]Q[A-Za-z]*' "$src/core" "$src/storage" "$src/report" "$src/views" "$src/cli" 2>/dev/null)
-if [ -n "$hits" ]; then
-  echo "Qt header in a Qt-free layer:"
-  echo "$hits"
+rank() {
+  case $1 in
+    core) echo 0 ;; storage) echo 1 ;; report) echo 2 ;; workflow) echo 3 ;; views) echo 4 ;;
+    ui | cli) echo 5 ;; app) echo 6 ;; *) echo -1 ;;
+  esac
+}
+qt_free="core storage report workflow views cli"
+failures=0
+for dir in "$src"/*/; do
+  layer=$(basename "$dir")
+  own=$(rank "$layer")
+  [ "$own" -ge 0 ] || continue
+  while IFS= read -r hit; do
+    file=${hit%%:*}
+    included=$(sed -E 's/.*#\s*include\s*"([a-z]+)\/.*/\1/' <<< "$hit")
+    other=$(rank "$included")
+    if [ "$other" -gt "$own" ] || { [ "$other" -eq "$own" ] && [ "$included" != "$layer" ]; }; then
+      echo "layer $layer includes from $included: $hit"
+      failures=$((failures + 1))
+    fi
+  done < <(grep -rnE '#\s*include\s*"[a-z]+/' "$dir")
+  if [[ " $qt_free " == *" $layer "* ]]; then
+    if hits=$(grep -rnE '#\s*include\s*[<"]Q[A-Za-z]*' "$dir"); then
+      echo "Qt header in the Qt-free layer $layer:"
+      echo "$hits"
+      failures=$((failures + 1))
+    fi
+  fi
+done
+if [ "$failures" -gt 0 ]; then
+  echo "layers: $failures violations"
   exit 1
 fi
-echo "Qt-free layers: no Qt include"
+echo "layers: every include points downwards; the Qt-free layers include no Qt"

@@ -3,8 +3,8 @@
 
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
-#include "report/AppObjects.h"
 #include "core/Groups.h"
+#include "report/AppObjects.h"
 #include "workflow/AnalysisWorkflow.h"
 #include "workflow/ProjectWorkflow.h"
 

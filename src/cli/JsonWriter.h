@@ -11,7 +11,7 @@
 namespace nilara::cli {
 
 class JsonWriter {
-public:
+  public:
     explicit JsonWriter(std::FILE* out) : out_(out) {}
     ~JsonWriter() { Flush(); }
 
@@ -28,7 +28,7 @@ public:
 
     bool Flush();
 
-private:
+  private:
     void BeforeValue();
     void Raw(std::string_view text);
     void WriteString(std::string_view text);

@@ -5,8 +5,8 @@
 #include "cli/Commands.h"
 #include "core/Errors.h"
 #include "report/AppObjects.h"
-#include "views/Windows.h"
 #include "views/UserPrompts.h"
+#include "views/Windows.h"
 
 namespace nilara::cli {
 
@@ -16,7 +16,7 @@ namespace {
 // ends the command, the preview is printed by the caller, and "Cetak ke file"
 // gets the path named on the command line.
 class CliPrompts : public UserPrompts {
-public:
+  public:
     explicit CliPrompts(std::string reportFile) : reportFile_(std::move(reportFile)) {}
 
     void ShowError(const std::string& message) override { throw NilaraError(message); }
@@ -39,11 +39,13 @@ public:
     void ShowResultView(ResultView&) override {}
     void ShowAbout() override {}
 
-private:
+  private:
     std::string reportFile_;
 };
 
-bool IsAnalysisView(std::string_view name) { return name != "skor" && name != "skor-dibobot"; }
+bool IsAnalysisView(std::string_view name) {
+    return name != "skor" && name != "skor-dibobot";
+}
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "cli/Commands.h"
-#include "report/AppObjects.h"
 #include "core/NumberText.h"
+#include "report/AppObjects.h"
 #include "workflow/AnalysisWorkflow.h"
 #include "workflow/ProjectWorkflow.h"
 

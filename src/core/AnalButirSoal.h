@@ -13,7 +13,7 @@ class TDataKorelasiButir;
 class TDataPengecoh;
 
 class TAnalButirSoal {
-public:
+  public:
     TAnalButirSoal(TDataReliabilitas& reliabilitas, TDataPembeda& pembeda,
                    TDataKesukaran& kesukaran, TDataKorelasiButir& korelasi,
                    TDataPengecoh& pengecoh);
@@ -27,7 +27,7 @@ public:
         return groupsInvalidated_.Connect(std::move(listener));
     }
 
-private:
+  private:
     TDataReliabilitas& reliabilitas_;
     TDataPembeda& pembeda_;
     TDataKesukaran& kesukaran_;

@@ -10,7 +10,7 @@
 namespace nilara {
 
 class TData {
-public:
+  public:
     virtual ~TData() = default;
 
     // Place in the save/load order; sections are written and read ascending.
@@ -31,7 +31,7 @@ public:
 // An owning list of row records with bounds-checked access.
 template <class T>
 class OwnedList {
-public:
+  public:
     int Count() const { return static_cast<int>(items_.size()); }
 
     T& operator[](long long index) const {
@@ -50,7 +50,7 @@ public:
     std::vector<std::unique_ptr<T>>& Entries() { return items_; }
     const std::vector<std::unique_ptr<T>>& Entries() const { return items_; }
 
-private:
+  private:
     std::vector<std::unique_ptr<T>> items_;
 };
 

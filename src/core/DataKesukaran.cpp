@@ -17,20 +17,8 @@ const char* DifficultyBand(double p) {
 
 void TDataKesukaran::Calculate(const TDataSkor& scores) {
     const int items = std::max(scores.JumButir, 0);
-    std::vector<long long> right(items, 0);
-    long long* counts = right.data();
-    const auto& rows = scores.List().Entries();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        PrefetchRowsAhead(rows, i);
-        const std::string& marks = rows[i]->SkorButir;
-        if (marks.size() >= static_cast<size_t>(items)) {
-            const char* m = marks.data();
-            for (int k = 0; k < items; ++k) counts[k] += m[k] == '1';
-        } else {
-            for (int k = 0; k < items; ++k) counts[k] += IsRight(marks, k);
-        }
-    }
-    const long long subjects = static_cast<long long>(rows.size());
+    const std::vector<long long> right = RightAnswersPerItem(scores, 0, scores.Count());
+    const long long subjects = scores.Count();
     for (int k = 0; k < items; ++k) {
         auto row = std::make_unique<TItemKesukaran>();
         row->NoButir = k + 1;

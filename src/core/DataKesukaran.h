@@ -11,7 +11,7 @@ namespace nilara {
 class TDataSkor;
 
 class TItemKesukaran : public TResultRow {
-public:
+  public:
     int NoButir = 0;
     int JmlBetul = 0;
     double TktKesukaran = 0;
@@ -19,7 +19,7 @@ public:
 };
 
 class TDataKesukaran : public TAnalysisData<TItemKesukaran> {
-public:
+  public:
     void Calculate(const TDataSkor& scores);
 };
 

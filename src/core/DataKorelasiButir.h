@@ -19,21 +19,31 @@ struct SignificanceRow {
 };
 
 inline constexpr std::array<SignificanceRow, 14> kSignificanceTable{{
-    {10, 0.708, 0.576},  {15, 0.606, 0.482},  {20, 0.549, 0.423},  {25, 0.496, 0.381},
-    {30, 0.449, 0.349},  {40, 0.393, 0.304},  {50, 0.354, 0.273},  {60, 0.325, 0.250},
-    {70, 0.302, 0.233},  {80, 0.283, 0.217},  {90, 0.267, 0.205},  {100, 0.254, 0.195},
-    {125, 0.228, 0.174}, {150, 0.208, 0.159},
+    {10, 0.708, 0.576},
+    {15, 0.606, 0.482},
+    {20, 0.549, 0.423},
+    {25, 0.496, 0.381},
+    {30, 0.449, 0.349},
+    {40, 0.393, 0.304},
+    {50, 0.354, 0.273},
+    {60, 0.325, 0.250},
+    {70, 0.302, 0.233},
+    {80, 0.283, 0.217},
+    {90, 0.267, 0.205},
+    {100, 0.254, 0.195},
+    {125, 0.228, 0.174},
+    {150, 0.208, 0.159},
 }};
 
 class TitemKorelasiButir : public TResultRow {
-public:
+  public:
     int ItemNumber = 0;
     double Correlation = 0;  // NaN when it cannot be computed
     std::string Significance;
 };
 
 class TDataKorelasiButir : public TAnalysisData<TitemKorelasiButir> {
-public:
+  public:
     const std::array<SignificanceRow, 14>& SignificanceTable = kSignificanceTable;
 
     // Appends one row per item; it neither empties the list nor clears

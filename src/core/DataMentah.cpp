@@ -18,7 +18,9 @@ void TDataMentah::Reset() {
     IsNeedRecalc = true;
 }
 
-std::unique_ptr<TData> TDataMentah::NewEmpty() const { return std::make_unique<TDataMentah>(); }
+std::unique_ptr<TData> TDataMentah::NewEmpty() const {
+    return std::make_unique<TDataMentah>();
+}
 
 void TDataMentah::TakeFrom(TData& loaded) {
     auto& other = dynamic_cast<TDataMentah&>(loaded);

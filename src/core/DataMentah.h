@@ -10,7 +10,7 @@
 namespace nilara {
 
 class TJawaban : public TData {
-public:
+  public:
     std::string Nama;
     std::string Jwb;
 
@@ -18,7 +18,7 @@ public:
 };
 
 class TDataMentah : public TData {
-public:
+  public:
     TDataMentah();
 
     bool IsModified = false;
@@ -43,7 +43,7 @@ public:
     // The lower-case letter of the last valid option ("a" for 1, "e" for 5).
     char LastOptionLetter() const { return static_cast<char>(96 + JumPilihan); }
 
-private:
+  private:
     OwnedList<TJawaban> items_;
 };
 
@@ -54,7 +54,11 @@ inline char AnswerAt(const std::string& answers, size_t i) {
 }
 
 // Upper case for "a".."z" only.
-inline char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-inline char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+inline char UpperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+inline char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 
 }  // namespace nilara

@@ -16,21 +16,8 @@ void TDataPembeda::Calculate(TDataSkor& scores) {
 
     const int items = std::max(scores.JumButir, 0);
     const int n = JumKel;
-    std::vector<long long> upper(items, 0), lower(items, 0);
-    const auto& rows = scores.List().Entries();
-    auto count = [&](int position, std::vector<long long>& into) {
-        PrefetchRowsAhead(rows, position);
-        const std::string& marks = rows[position]->SkorButir;
-        long long* counts = into.data();
-        if (marks.size() >= static_cast<size_t>(items)) {
-            const char* m = marks.data();
-            for (int k = 0; k < items; ++k) counts[k] += m[k] == '1';
-        } else {
-            for (int k = 0; k < items; ++k) counts[k] += IsRight(marks, k);
-        }
-    };
-    for (int p = 0; p < n; ++p) count(p, upper);
-    for (int p = subjects - n; p < subjects; ++p) count(p, lower);
+    const std::vector<long long> upper = RightAnswersPerItem(scores, 0, n);
+    const std::vector<long long> lower = RightAnswersPerItem(scores, subjects - n, subjects);
 
     for (int k = 0; k < items; ++k) {
         auto row = std::make_unique<TItemPembeda>();

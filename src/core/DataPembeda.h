@@ -9,7 +9,7 @@ namespace nilara {
 class TDataSkor;
 
 class TItemPembeda : public TResultRow {
-public:
+  public:
     int NoButir = 0;
     double KelAtas = 0;
     double KelBawah = 0;
@@ -18,7 +18,7 @@ public:
 };
 
 class TDataPembeda : public TAnalysisData<TItemPembeda> {
-public:
+  public:
     int JumKel = 0;  // group size n of the last computation
 
     // Sorts the score list into score order when it is not; fails without

@@ -85,7 +85,8 @@ void TDataPengecoh::Calculate(const TDataMentah& raw) {
             const int wrong = subjects - row.JmlBetul;
             if (options - 1 == 0)
                 throw CalculationError(wrong == 0 ? msg::kInvalidFloatOp : msg::kFloatDivByZero);
-            const double share = static_cast<double>(static_cast<long double>(wrong) / (options - 1));
+            const double share =
+                static_cast<double>(static_cast<long double>(wrong) / (options - 1));
             if (share > 0) {
                 row.IndeksPengecoh[i] = static_cast<double>(
                     static_cast<long double>(row.JmlPemilih[i]) / share * 100.0L);

@@ -13,17 +13,17 @@ namespace nilara {
 class TDataMentah;
 
 class TitemPengecoh : public TResultRow {
-public:
+  public:
     int NoButir = 0;
     int JmlBetul = 0;
-    std::vector<int> JmlPemilih;            // per option
-    std::vector<double> IndeksPengecoh;     // per option; NaN for no value
-    std::vector<std::string> Tanda;         // per option
-    int JmlKosong = 0;                      // answers "*"
+    std::vector<int> JmlPemilih;         // per option
+    std::vector<double> IndeksPengecoh;  // per option; NaN for no value
+    std::vector<std::string> Tanda;      // per option
+    int JmlKosong = 0;                   // answers "*"
 };
 
 class TDataPengecoh : public TAnalysisData<TitemPengecoh> {
-public:
+  public:
     void Calculate(const TDataMentah& raw);
 };
 

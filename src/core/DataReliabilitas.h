@@ -12,7 +12,7 @@ namespace nilara {
 class TDataSkor;
 
 class TItemReliabilitas : public TResultRow {
-public:
+  public:
     std::string SubjectName;
     double OddScore = 0;
     double EvenScore = 0;
@@ -25,7 +25,7 @@ public:
 };
 
 class TDataReliabilitas : public TAnalysisData<TItemReliabilitas> {
-public:
+  public:
     TDataReliabilitas();
 
     double CorrelationXY = 0;  // NaN when it cannot be computed

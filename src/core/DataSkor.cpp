@@ -8,6 +8,7 @@
 #include "core/DataMentah.h"
 #include "core/Limits.h"
 #include "core/Messages.h"
+#include "core/ResultRow.h"
 
 namespace nilara {
 
@@ -32,7 +33,9 @@ void TDataSkor::Reset() {
     BobotSalah = 0;
 }
 
-std::unique_ptr<TData> TDataSkor::NewEmpty() const { return std::make_unique<TDataSkor>(); }
+std::unique_ptr<TData> TDataSkor::NewEmpty() const {
+    return std::make_unique<TDataSkor>();
+}
 
 void TDataSkor::TakeFrom(TData& loaded) {
     auto& other = dynamic_cast<TDataSkor&>(loaded);
@@ -205,6 +208,25 @@ void TDataSkor::Sort(bool rawOrder) {
             return a->UrutanAwal < b->UrutanAwal;
         });
     }
+}
+
+std::vector<long long> RightAnswersPerItem(const TDataSkor& scores, int first, int end) {
+    const int items = std::max(scores.JumButir, 0);
+    std::vector<long long> right(items, 0);
+    long long* counts = right.data();
+    const auto& rows = scores.List().Entries();
+    end = std::min(end, static_cast<int>(rows.size()));
+    for (int p = std::max(first, 0); p < end; ++p) {
+        PrefetchRowsAhead(rows, p);
+        const std::string& marks = rows[p]->SkorButir;
+        if (marks.size() >= static_cast<size_t>(items)) {
+            const char* m = marks.data();
+            for (int k = 0; k < items; ++k) counts[k] += m[k] == '1';
+        } else {
+            for (int k = 0; k < items; ++k) counts[k] += IsRight(marks, k);
+        }
+    }
+    return right;
 }
 
 }  // namespace nilara

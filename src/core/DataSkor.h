@@ -14,8 +14,8 @@ class TDataMentah;
 class TAnalButirSoal;
 
 class TItemSkor : public TData {
-public:
-    int UrutanAwal = 0;   // index in the raw answer set; restores raw order
+  public:
+    int UrutanAwal = 0;  // index in the raw answer set; restores raw order
     std::string Nama;
     int JumBetul = 0;
     int JumSalah = 0;
@@ -28,7 +28,7 @@ public:
 };
 
 class TDataSkor : public TData {
-public:
+  public:
     TDataSkor();
 
     long double Rata2 = 0;
@@ -58,7 +58,7 @@ public:
     // (SkorAkhir descending, equal scores by UrutanAwal ascending).
     void Sort(bool rawOrder);
 
-private:
+  private:
     std::vector<double> scoreCopy_;  // working copy for the mean and SD
     OwnedList<TItemSkor> items_;
 };
@@ -79,5 +79,10 @@ inline void PrefetchRowsAhead(const std::vector<std::unique_ptr<TItemSkor>>& row
         __builtin_prefetch(marks + 64);
     }
 }
+
+// Per item, how many subjects at positions [first, end) of the score list
+// answered it right (a "1" in SkorButir). Used wherever a result counts right
+// answers per item: difficulty, discrimination, the group view.
+std::vector<long long> RightAnswersPerItem(const TDataSkor& scores, int first, int end);
 
 }  // namespace nilara

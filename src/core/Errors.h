@@ -11,13 +11,13 @@
 namespace nilara {
 
 class NilaraError : public std::runtime_error {
-public:
+  public:
     explicit NilaraError(const std::string& message) : std::runtime_error(message) {}
 };
 
 // A project file that is not well-formed XML; the message names the line.
 class ParseError : public NilaraError {
-public:
+  public:
     ParseError(const std::string& message, std::string file, long long line)
         : NilaraError(message), File(std::move(file)), Line(line) {}
     std::string File;
@@ -27,32 +27,32 @@ public:
 // A project file that is XML but holds a value or a count the program cannot
 // take.
 class FileFormatError : public NilaraError {
-public:
+  public:
     using NilaraError::NilaraError;
 };
 
 // A file that cannot be opened, created, written or replaced.
 class IoError : public NilaraError {
-public:
+  public:
     using NilaraError::NilaraError;
 };
 
 // A figure that cannot be computed from the data ("Invalid floating point
 // operation", a group of no subjects, a missing key).
 class CalculationError : public NilaraError {
-public:
+  public:
     using NilaraError::NilaraError;
 };
 
 // "List index out of bounds (%d)" from a row list.
 class ListIndexError : public NilaraError {
-public:
+  public:
     explicit ListIndexError(long long index);
 };
 
 // The user chose to stop; nothing is shown.
 class UserCancel : public NilaraError {
-public:
+  public:
     UserCancel() : NilaraError("") {}
 };
 

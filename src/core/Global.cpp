@@ -21,15 +21,17 @@ void TGlobal::AppendCharCells(std::string_view text, std::vector<std::string_vie
         cells.push_back(text[i] == '#' ? std::string_view() : text.substr(i, 1));
 }
 
-bool TGlobal::HasDefaultName() const { return BaseName(FileName) == msg::kDefaultFileName; }
+bool TGlobal::HasDefaultName() const {
+    return BaseName(FileName) == msg::kDefaultFileName;
+}
 
 char DecimalSeparatorOfLocale(std::string_view name) {
     // Language (and, where it differs, country) codes whose numbers use a
     // decimal comma.
     static constexpr std::array<std::string_view, 52> kComma{
-        "af", "az", "be", "bg", "bs", "ca", "cs", "da", "de", "el", "es", "et", "eu",
-        "fi", "fo", "fr", "gl", "hr", "hu", "hy", "id", "is", "it", "ka", "kk", "ky",
-        "lt", "lv", "mk", "mn", "nb", "nl", "nn", "no", "pl", "pt", "ro", "ru", "sk",
+        "af", "az", "be", "bg", "bs", "ca", "cs", "da", "de", "el",    "es",    "et",    "eu",
+        "fi", "fo", "fr", "gl", "hr", "hu", "hy", "id", "is", "it",    "ka",    "kk",    "ky",
+        "lt", "lv", "mk", "mn", "nb", "nl", "nn", "no", "pl", "pt",    "ro",    "ru",    "sk",
         "sl", "sq", "sr", "sv", "tk", "tr", "uk", "uz", "vi", "en_ZA", "en_DK", "en_BE", "en_NL"};
     static constexpr std::array<std::string_view, 8> kPointCountries{
         "de_CH", "de_LI", "es_MX", "es_US", "es_PR", "es_DO", "es_GT", "it_CH"};

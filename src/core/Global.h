@@ -31,7 +31,7 @@ inline constexpr Rgb kMainBackground = 0x4E6FD6;
 }  // namespace colors
 
 class TGlobal {
-public:
+  public:
     const Rgb HighlightColor = colors::kHighlight;
     const Rgb HeaderColor = colors::kHeader;
     const int HeaderFontSize = 8;

@@ -29,7 +29,9 @@ void IncrementDigits(std::string& digits) {
 
 }  // namespace
 
-std::string FormatInt(long long value) { return std::to_string(value); }
+std::string FormatInt(long long value) {
+    return std::to_string(value);
+}
 
 std::string FormatFixed(long double value, int width, int decimals, char separator) {
     if (std::isnan(value)) return PadLeft("NAN", width);
@@ -53,8 +55,8 @@ std::string FormatFixed(long double value, int width, int decimals, char separat
         constexpr int kExtra = 80;
         // Room for long double's largest integer part and the digits asked for.
         std::string buffer(4940 + decimals + kExtra, '\0');
-        const auto printed = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                           magnitude, std::chars_format::fixed, decimals + kExtra);
+        const auto printed = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                           std::chars_format::fixed, decimals + kExtra);
         const int needed = static_cast<int>(printed.ptr - buffer.data());
         std::string_view all(buffer.data(), needed);
         const auto point = all.find('.');
@@ -98,8 +100,8 @@ std::string FormatGeneral(long double value, char separator) {
 
     // 15 significant digits, rounded, and the decimal exponent after rounding.
     char buffer[64];
-    const auto printed = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                       std::chars_format::scientific, 14);
+    const auto printed =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
     std::string_view text(buffer, printed.ptr - buffer);
     const auto e = text.find('e');
     std::string digits;

@@ -7,7 +7,7 @@
 namespace nilara {
 
 class TResultRow : public TData {
-public:
+  public:
     void Reset() override {}
 };
 
@@ -15,7 +15,7 @@ public:
 // flag, and no section in the project file.
 template <class Row>
 class TAnalysisData : public TData {
-public:
+  public:
     bool NeedsRecalc = false;
 
     void Reset() override {
@@ -27,7 +27,7 @@ public:
     Row& Items(long long index) const { return items_[index]; }
     const OwnedList<Row>& List() const { return items_; }
 
-protected:
+  protected:
     OwnedList<Row> items_;
 };
 

@@ -12,7 +12,7 @@ namespace nilara {
 
 // Ends its subscription when destroyed (or on Reset). Move-only.
 class Subscription {
-public:
+  public:
     Subscription() = default;
     explicit Subscription(std::function<void()> cancel) : cancel_(std::move(cancel)) {}
     Subscription(Subscription&& other) noexcept : cancel_(std::exchange(other.cancel_, {})) {}
@@ -31,12 +31,12 @@ public:
         if (cancel_) std::exchange(cancel_, {})();
     }
 
-private:
+  private:
     std::function<void()> cancel_;
 };
 
 class Signal {
-public:
+  public:
     [[nodiscard]] Subscription Connect(std::function<void()> listener) {
         const int id = state_->next++;
         state_->listeners.emplace(id, std::move(listener));
@@ -52,7 +52,7 @@ public:
 
     size_t Count() const { return state_->listeners.size(); }
 
-private:
+  private:
     struct State {
         std::map<int, std::function<void()>> listeners;
         int next = 0;

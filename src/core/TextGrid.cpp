@@ -222,9 +222,11 @@ void ClearGridCells(TextGrid& grid) {
         }
         std::vector<std::string_view> cells = grid.RowCells(r);
         bool empty = true;
-        for (int c = grid.FixedCols(); c < static_cast<int>(cells.size()); ++c) empty = empty && cells[c].empty();
+        for (int c = grid.FixedCols(); c < static_cast<int>(cells.size()); ++c)
+            empty = empty && cells[c].empty();
         if (empty) continue;
-        std::vector<std::string> fixed(cells.begin(), cells.begin() + std::min<size_t>(grid.FixedCols(), cells.size()));
+        std::vector<std::string> fixed(
+            cells.begin(), cells.begin() + std::min<size_t>(grid.FixedCols(), cells.size()));
         grid.ClearRow(r);
         std::vector<std::string_view> keep(fixed.begin(), fixed.end());
         grid.SetCells(r, 0, keep);

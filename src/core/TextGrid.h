@@ -15,7 +15,7 @@
 namespace nilara {
 
 class TextGrid {
-public:
+  public:
     // Called once per change: with the cell's column and row for a single
     // cell written outside a bulk update, with -1, -1 for anything else (a
     // whole bulk update, a size change) once at its end.
@@ -63,7 +63,7 @@ public:
     void InsertRow(int row);
     void DeleteRow(int row);
 
-private:
+  private:
     void Changed(int col = -1, int row = -1);
 
     int colCount_;
@@ -79,13 +79,13 @@ private:
 
 // RAII form of BeginUpdate / EndUpdate.
 class GridUpdate {
-public:
+  public:
     explicit GridUpdate(TextGrid& grid) : grid_(grid) { grid_.BeginUpdate(); }
     ~GridUpdate() { grid_.EndUpdate(); }
     GridUpdate(const GridUpdate&) = delete;
     GridUpdate& operator=(const GridUpdate&) = delete;
 
-private:
+  private:
     TextGrid& grid_;
 };
 

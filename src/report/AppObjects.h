@@ -25,12 +25,12 @@ struct Registered {
 };
 
 class AppObjects {
-public:
+  public:
     AppObjects() = default;
     AppObjects(const AppObjects&) = delete;
     AppObjects& operator=(const AppObjects&) = delete;
 
-private:
+  private:
     // Creation order; the references below only name them.
     TGlobal global_;
     TCetakSG cetakSG_{global_};
@@ -46,7 +46,7 @@ private:
     Registered<TDataSkor> skor_{engine_};
     TCetakMultiSG cetakMultiSG_{global_};
 
-public:
+  public:
     TGlobal& Global = global_;
     TSaveLoadEngine& Engine = engine_;
     TDataMentah& Mentah = mentah_.object;

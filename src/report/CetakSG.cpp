@@ -28,9 +28,13 @@ void TCetakSG::SetGrid(const TextGrid& grid) {
     Widths.assign(grid.ColCount(), kInitialWidth);
 }
 
-void TCetakSG::SetAllWidths(int width) { Widths.assign(Widths.size(), width); }
+void TCetakSG::SetAllWidths(int width) {
+    Widths.assign(Widths.size(), width);
+}
 
-void TCetakSG::SetWidth(int col, int width) { SetEntry(Widths, col, width); }
+void TCetakSG::SetWidth(int col, int width) {
+    SetEntry(Widths, col, width);
+}
 
 void TCetakSG::Build(bool clearFirst) {
     if (!Memo) return;
@@ -51,9 +55,13 @@ void TCetakMultiSG::SetGrid(int slot, const TextGrid& grid) {
     Widths.assign(grid.ColCount(), kInitialWidth);
 }
 
-void TCetakMultiSG::SetAllWidths(int width) { Widths.assign(Widths.size(), width); }
+void TCetakMultiSG::SetAllWidths(int width) {
+    Widths.assign(Widths.size(), width);
+}
 
-void TCetakMultiSG::SetWidth(int col, int width) { SetEntry(Widths, col, width); }
+void TCetakMultiSG::SetWidth(int col, int width) {
+    SetEntry(Widths, col, width);
+}
 
 void TCetakMultiSG::Build(bool clearFirst) {
     if (!Memo) return;

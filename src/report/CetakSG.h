@@ -14,7 +14,7 @@ class TextGrid;
 class ReportText;
 
 class TCetakSG {
-public:
+  public:
     explicit TCetakSG(const TGlobal& global) : global_(global) {}
 
     std::vector<int> Widths;
@@ -31,16 +31,16 @@ public:
     // Header and Footer.
     void Build(bool clearFirst);
 
-private:
+  private:
     const TGlobal& global_;
     const TextGrid* grid_ = nullptr;
 };
 
 class TCetakMultiSG {
-public:
+  public:
     explicit TCetakMultiSG(const TGlobal& global) : global_(global) {}
 
-    std::vector<int> Widths;                      // shared by both slots
+    std::vector<int> Widths;                         // shared by both slots
     std::array<std::vector<std::string>, 2> Header;  // slot 1 at index 0
     std::array<std::vector<std::string>, 2> Footer;
     static constexpr int LastRepeatedCol = 1;
@@ -52,7 +52,7 @@ public:
     void SetWidth(int col, int width);
     void Build(bool clearFirst);
 
-private:
+  private:
     const TGlobal& global_;
     std::array<const TextGrid*, 2> grids_{};
 };

@@ -69,7 +69,8 @@ void WriteGridBlocks(const TextGrid& grid, const std::vector<int>& widths, int l
         grid.RowCells(r, cells);
         for (size_t b = 0; b < blocks.size(); ++b) {
             line.clear();
-            for (int c = 0; c <= repeatedEnd; ++c) AppendCell(line, cells[c], WidthOf(widths, c), true);
+            for (int c = 0; c <= repeatedEnd; ++c)
+                AppendCell(line, cells[c], WidthOf(widths, c), true);
             for (int c = blocks[b].first; c < blocks[b].second; ++c)
                 AppendCell(line, cells[c], WidthOf(widths, c), shortenPaged);
             blockLines[b].Add(line);

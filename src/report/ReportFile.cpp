@@ -62,7 +62,7 @@ void AppendReportToFile(const std::string& path, const ReportText& report) {
         target.Restore(file ? fileno(file) : fd);
         if (file) std::fclose(file);
         return IoError(FormatMessage(msg::kReportWriteError, FormatInt(error)) + " (" +
-                           std::strerror(error) + ")");
+                       std::strerror(error) + ")");
     };
     if (!file) {
         const int error = errno;
@@ -82,7 +82,7 @@ void AppendReportToFile(const std::string& path, const ReportText& report) {
         file = nullptr;
         target.Restore(-1);
         throw IoError(FormatMessage(msg::kReportWriteError, FormatInt(error)) + " (" +
-                          std::strerror(error) + ")");
+                      std::strerror(error) + ")");
     }
 }
 

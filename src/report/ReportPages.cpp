@@ -17,8 +17,8 @@ int LinesToKeepTogether(const ReportText& text, int index, int pageLines) {
     while (start - index < pageLines) {
         int end = start;
         while (end < count && !empty(end) && end - start <= kMaxHeadingLines) ++end;
-        const bool heading = end - start <= kMaxHeadingLines && end + 1 < count && empty(end) &&
-                             !empty(end + 1);
+        const bool heading =
+            end - start <= kMaxHeadingLines && end + 1 < count && empty(end) && !empty(end + 1);
         if (!heading) break;
         headed = true;
         start = end + 1;

@@ -11,7 +11,7 @@
 namespace nilara {
 
 class ReportText {
-public:
+  public:
     void Clear();
     void Add(std::string_view line);
     // Adds every line of another text.
@@ -19,7 +19,7 @@ public:
     int Count() const { return static_cast<int>(starts_.size()); }
     std::string_view Line(int index) const;
 
-private:
+  private:
     static constexpr size_t kChunkSize = size_t(1) << 20;
 
     struct Chunk {

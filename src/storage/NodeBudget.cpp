@@ -206,7 +206,7 @@ void CheckNodeBudget(std::string_view document) {
     const NodeCounts counts = CountNodes(document);
     if (counts.unread > counts.read + kAllowance)
         throw FileFormatError(FormatMessage(msg::kTooManyUnreadNodes,
-                                        {FormatInt(counts.unread), FormatInt(counts.read)}));
+                                            {FormatInt(counts.unread), FormatInt(counts.read)}));
 }
 
 }  // namespace nilara

@@ -3,9 +3,8 @@
 // huge allocation.
 #pragma once
 
-#include <string>
-
 #include <pugixml.hpp>
+#include <string>
 
 #include "core/Errors.h"
 #include "core/Limits.h"
@@ -16,7 +15,8 @@
 namespace nilara {
 
 inline void CheckCount(const char* name, int value, int limit) {
-    if (value < 0) throw FileFormatError(FormatMessage(msg::kNegativeCount, {name, FormatInt(value)}));
+    if (value < 0)
+        throw FileFormatError(FormatMessage(msg::kNegativeCount, {name, FormatInt(value)}));
     if (value > limit)
         throw FileFormatError(
             FormatMessage(msg::kCountTooLarge, {name, FormatInt(value), FormatInt(limit)}));
@@ -32,12 +32,14 @@ inline void CheckJumPilihan(int value) {
 // fails before anything is allocated for the missing ones.
 template <class ReadRow>
 void ReadRows(const pugi::xml_node& container, const char* section, int count, ReadRow readRow) {
-    if (count < 0) throw FileFormatError(FormatMessage(msg::kNegativeCount, {"JumItem", FormatInt(count)}));
+    if (count < 0)
+        throw FileFormatError(FormatMessage(msg::kNegativeCount, {"JumItem", FormatInt(count)}));
     if (count == 0) return;
     pugi::xml_node element = xml::Child(container, "Subyek");
     for (int i = 0; i < count; ++i) {
         if (!element)
-            throw FileFormatError(FormatMessage(msg::kTooFewRows, {section, FormatInt(i), FormatInt(count)}));
+            throw FileFormatError(
+                FormatMessage(msg::kTooFewRows, {section, FormatInt(i), FormatInt(count)}));
         const pugi::xml_node current = element;
         element = element.next_sibling();
         while (element && element.type() != pugi::node_element) element = element.next_sibling();

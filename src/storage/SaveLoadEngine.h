@@ -4,10 +4,9 @@
 #pragma once
 
 #include <functional>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
-
-#include <pugixml.hpp>
 
 namespace nilara {
 
@@ -17,7 +16,7 @@ class TDataSkor;
 class XmlWriter;
 
 class TSaveLoadEngine {
-public:
+  public:
     // Adds an object; sections are written and read in ascending
     // OrderNumber. An object with no section in the file is ignored.
     void Register(TDataMentah& raw);
@@ -30,7 +29,7 @@ public:
     // only when complete, so a failed save never leaves a half-written file.
     void Save(const std::string& path);
 
-private:
+  private:
     struct Section {
         TData* object;
         std::function<void(XmlWriter&)> write;

@@ -46,7 +46,8 @@ std::string_view ElementText(const pugi::xml_node& element, std::string& joined)
 
 pugi::xml_node Child(const pugi::xml_node& parent, const char* name) {
     for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
-        if (child.type() == pugi::node_element && std::strcmp(child.name(), name) == 0) return child;
+        if (child.type() == pugi::node_element && std::strcmp(child.name(), name) == 0)
+            return child;
     return {};
 }
 

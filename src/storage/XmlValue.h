@@ -4,10 +4,9 @@
 // other elements cannot be read as a value.
 #pragma once
 
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
-
-#include <pugixml.hpp>
 
 namespace nilara::xml {
 

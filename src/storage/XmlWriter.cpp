@@ -9,7 +9,9 @@ namespace {
 constexpr size_t kBufferSize = 1 << 20;
 }
 
-XmlWriter::XmlWriter(std::FILE* file) : file_(file) { buffer_.reserve(kBufferSize + 4096); }
+XmlWriter::XmlWriter(std::FILE* file) : file_(file) {
+    buffer_.reserve(kBufferSize + 4096);
+}
 
 XmlWriter::~XmlWriter() = default;
 
@@ -56,7 +58,9 @@ void XmlWriter::PutEscaped(std::string_view text) {
     if (buffer_.size() >= kBufferSize) Flush();
 }
 
-void XmlWriter::Declaration() { Put("<?xml version=\"1.0\"?>"); }
+void XmlWriter::Declaration() {
+    Put("<?xml version=\"1.0\"?>");
+}
 
 void XmlWriter::Open(std::string_view name, std::string_view attribute, std::string_view value) {
     buffer_ += '<';
@@ -91,9 +95,13 @@ void XmlWriter::Text(std::string_view name, std::string_view text) {
     Close(name);
 }
 
-void XmlWriter::Integer(std::string_view name, long long value) { Text(name, FormatInt(value)); }
+void XmlWriter::Integer(std::string_view name, long long value) {
+    Text(name, FormatInt(value));
+}
 
-void XmlWriter::Boolean(std::string_view name, bool value) { Text(name, value ? "-1" : "0"); }
+void XmlWriter::Boolean(std::string_view name, bool value) {
+    Text(name, value ? "-1" : "0");
+}
 
 void XmlWriter::Decimal(std::string_view name, long double value) {
     Text(name, FormatGeneral(value, '.'));

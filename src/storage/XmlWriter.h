@@ -12,7 +12,7 @@
 namespace nilara {
 
 class XmlWriter {
-public:
+  public:
     // Writes into `file` (not owned) through a buffer.
     explicit XmlWriter(std::FILE* file);
     ~XmlWriter();
@@ -28,9 +28,8 @@ public:
 
     // Writes what is buffered; false when the file refused it.
     bool Flush();
-    bool Failed() const { return failed_; }
 
-private:
+  private:
     void Put(std::string_view text);
     void PutEscaped(std::string_view text);
 

@@ -6,12 +6,17 @@
 #include <QString>
 
 #include "core/Global.h"
+#include "core/Version.h"
 
 namespace nilara::ui {
 
-inline QColor ToQColor(Rgb rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+inline QColor ToQColor(Rgb rgb) {
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
 
-inline QString ColorName(Rgb rgb) { return ToQColor(rgb).name(); }
+inline QString ColorName(Rgb rgb) {
+    return ToQColor(rgb).name();
+}
 
 // The windows were laid out for Arial, Courier New and a small sans-serif
 // dialog font. Debian's Liberation fonts have the same metrics as the first
@@ -29,7 +34,16 @@ QFont PixelFont(int pixels, bool bold = false, bool italic = false, bool underli
 // A fixed-pitch font for reports.
 QFont ReportFont(int pixels);
 
-inline QString Q(const std::string& text) { return QString::fromStdString(text); }
-inline std::string S(const QString& text) { return text.toStdString(); }
+inline QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The main window's title, which the about window repeats.
+inline QString ProgramTitle() {
+    return QStringLiteral("NILARA versi ") + QString::fromLatin1(kVersion);
+}
+inline std::string S(const QString& text) {
+    return text.toStdString();
+}
 
 }  // namespace nilara::ui

@@ -6,7 +6,9 @@
 
 namespace nilara::ui {
 
-DesktopFonts::DesktopFonts() { QApplication::setFont(DialogFont()); }
+DesktopFonts::DesktopFonts() {
+    QApplication::setFont(DialogFont());
+}
 
 DesktopApp::DesktopApp(std::vector<std::string> arguments)
     : Main(Logic.Utama, Prompts, std::move(arguments)) {

@@ -25,14 +25,14 @@ struct DesktopFonts {
 };
 
 class DesktopApp {
-public:
+  public:
     explicit DesktopApp(std::vector<std::string> arguments);
     ~DesktopApp();
 
-private:
+  private:
     DesktopFonts fonts_;
 
-public:
+  public:
     AppObjects Objects;
     QtPrompts Prompts;
     Windows Logic{Objects, Prompts};

@@ -111,8 +111,8 @@ Dialogs::Dialogs(QtPrompts& prompts) : prompts_(prompts) {
         dialog->setWindowTitle(QStringLiteral("Informasi Jawaban Subyek"));
         SkyBlue(dialog);
         auto* layout = new QVBoxLayout(dialog);
-        layout->addWidget(Heading(QStringLiteral(
-            "Mohon isikan jumlah subyek, jumlah butir soal dan jumlah pilihan")));
+        layout->addWidget(Heading(
+            QStringLiteral("Mohon isikan jumlah subyek, jumlah butir soal dan jumlah pilihan")));
         auto* form = new QFormLayout;
         auto* subjects = new QLineEdit(QStringLiteral("1"));
         auto* items = new QLineEdit(QStringLiteral("1"));
@@ -216,9 +216,12 @@ Dialogs::Dialogs(QtPrompts& prompts) : prompts_(prompts) {
         buttons->addWidget(no);
         buttons->addWidget(cancel);
         layout->addLayout(buttons);
-        QObject::connect(yes, &QPushButton::clicked, konfirmasiSimpan_, [this] { konfirmasiSimpan_->done(1); });
-        QObject::connect(no, &QPushButton::clicked, konfirmasiSimpan_, [this] { konfirmasiSimpan_->done(2); });
-        QObject::connect(cancel, &QPushButton::clicked, konfirmasiSimpan_, [this] { konfirmasiSimpan_->done(0); });
+        QObject::connect(yes, &QPushButton::clicked, konfirmasiSimpan_,
+                         [this] { konfirmasiSimpan_->done(1); });
+        QObject::connect(no, &QPushButton::clicked, konfirmasiSimpan_,
+                         [this] { konfirmasiSimpan_->done(2); });
+        QObject::connect(cancel, &QPushButton::clicked, konfirmasiSimpan_,
+                         [this] { konfirmasiSimpan_->done(0); });
         FixedSize(konfirmasiSimpan_, QSize(420, 190));
     }
     // Significance table.
@@ -247,7 +250,7 @@ Dialogs::Dialogs(QtPrompts& prompts) : prompts_(prompts) {
         about_->setWindowTitle(QStringLiteral("Tentang Nilara"));
         SkyBlue(about_);
         auto* layout = new QVBoxLayout(about_);
-        auto* title = TitleLabel(QStringLiteral("NILARA versi 4.0.1"));
+        auto* title = TitleLabel(ProgramTitle());
         layout->addWidget(title);
         auto* text = new QLabel(QStringLiteral(
             "Program analisis butir soal pilihan ganda menurut teori tes klasik: skor, "
@@ -264,7 +267,8 @@ Dialogs::Dialogs(QtPrompts& prompts) : prompts_(prompts) {
 }
 
 Dialogs::~Dialogs() {
-    for (QDialog* dialog : {infoJawaban_, editBobot_, konfirmasi_, konfirmasiSimpan_, infoBatasSig_, about_})
+    for (QDialog* dialog :
+         {infoJawaban_, editBobot_, konfirmasi_, konfirmasiSimpan_, infoBatasSig_, about_})
         delete dialog;
 }
 
@@ -333,9 +337,12 @@ bool Dialogs::Konfirmasi(const QString& message, QWidget* parent) {
 SaveFirstAnswer Dialogs::KonfirmasiSimpan(QWidget* parent) {
     konfirmasiSimpan_->findChild<QPushButton*>(QStringLiteral("BBYes"))->setFocus();
     switch (Exec(konfirmasiSimpan_, parent)) {
-        case 1: return SaveFirstAnswer::Yes;
-        case 2: return SaveFirstAnswer::No;
-        default: return SaveFirstAnswer::Cancel;  // "BATAL" or the close box
+        case 1:
+            return SaveFirstAnswer::Yes;
+        case 2:
+            return SaveFirstAnswer::No;
+        default:
+            return SaveFirstAnswer::Cancel;  // "BATAL" or the close box
     }
 }
 

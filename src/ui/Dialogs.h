@@ -21,7 +21,7 @@ namespace nilara::ui {
 class QtPrompts;
 
 class Dialogs {
-public:
+  public:
     explicit Dialogs(QtPrompts& prompts);
     ~Dialogs();
 
@@ -38,7 +38,7 @@ public:
     QDialog* KonfirmasiDialog() const { return konfirmasi_; }
     QDialog* KonfirmasiSimpanDialog() const { return konfirmasiSimpan_; }
 
-private:
+  private:
     QtPrompts& prompts_;
     QDialog* infoJawaban_;
     QDialog* editBobot_;
@@ -53,18 +53,18 @@ private:
 // unless its cancel button cancelled it first.
 class CheckedDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     using Check = std::function<bool()>;
     using QDialog::QDialog;
     void SetCheck(Check check) { check_ = std::move(check); }
     // OK: closes with Accepted when the check passes.
     void TryAccept();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     Check check_;
 };
 

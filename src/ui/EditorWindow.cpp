@@ -14,7 +14,8 @@
 namespace nilara::ui {
 
 EditorGrid::EditorGrid(TFEditDatamEntah& editor, QtPrompts& prompts, QWidget* parent)
-    : GridView(editor.SG, [&editor](int col, int row) { return editor.Style(col, row); }, parent),
+    : GridView(
+          editor.SG, [&editor](int col, int row) { return editor.Style(col, row); }, parent),
       editor_(editor),
       prompts_(prompts) {
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -60,12 +61,20 @@ void EditorGrid::keyPressEvent(QKeyEvent* event) {
         return;
     }
     switch (event->key()) {
-        case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
-        case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
-        case Qt::Key_Tab: case Qt::Key_Backtab:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
             GridView::keyPressEvent(event);
             return;
-        case Qt::Key_Return: case Qt::Key_Enter:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
             prompts_.Guard([&] { editor_.KeyPress(std::string(1, TFEditDatamEntah::kEnter)); });
             SyncCursor();
             emit CountsChanged();

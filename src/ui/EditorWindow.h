@@ -19,21 +19,21 @@ class QtPrompts;
 // The editor's grid: keys go to the editor's rules before anything else.
 class EditorGrid : public GridView {
     Q_OBJECT
-public:
+  public:
     EditorGrid(TFEditDatamEntah& editor, QtPrompts& prompts, QWidget* parent = nullptr);
     // Puts the view's current cell where the editor's cursor is.
     void SyncCursor();
 
-signals:
+  signals:
     // Enter or a paste may have added subjects.
     void CountsChanged();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
-private:
+  private:
     TFEditDatamEntah& editor_;
     QtPrompts& prompts_;
     bool syncing_ = false;
@@ -41,13 +41,13 @@ private:
 
 class EditorWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     EditorWindow(TFEditDatamEntah& editor, QtPrompts& prompts, QWidget* parent = nullptr);
     void ShowModal();
     EditorGrid* Grid() const { return grid_; }
     void Refresh();
 
-private:
+  private:
     void RefreshCounts();
     void Command(const std::function<void()>& command);
 

@@ -11,7 +11,9 @@ GridModel::GridModel(TextGrid& grid, StyleFunction style, QObject* parent)
     grid_.SetListener([this](int col, int row) { GridChanged(col, row); });
 }
 
-GridModel::~GridModel() { grid_.SetListener(nullptr); }
+GridModel::~GridModel() {
+    grid_.SetListener(nullptr);
+}
 
 void GridModel::GridChanged(int col, int row) {
     const int rows = std::max(grid_.RowCount() - grid_.FixedRows(), 0);
@@ -40,9 +42,13 @@ void GridModel::GridChanged(int col, int row) {
     emit LayoutRefreshed();
 }
 
-int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
 
-int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
+int GridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : cols_;
+}
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};

@@ -13,7 +13,7 @@ namespace nilara::ui {
 
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     using StyleFunction = std::function<CellStyle(int col, int row)>;
 
     GridModel(TextGrid& grid, StyleFunction style, QObject* parent = nullptr);
@@ -33,11 +33,11 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-signals:
+  signals:
     // The grid's column widths may have changed.
     void LayoutRefreshed();
 
-private:
+  private:
     void GridChanged(int col, int row);
 
     TextGrid& grid_;

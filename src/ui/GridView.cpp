@@ -59,8 +59,9 @@ GridView::GridView(TextGrid& grid, GridModel::StyleFunction style, QWidget* pare
     setWordWrap(false);
 
     const QString headerStyle =
-        QStringLiteral("QHeaderView::section { background-color: %1; color: black; font-weight: bold;"
-                       " border: 1px solid #7f7f7f; padding: 0px; }")
+        QStringLiteral(
+            "QHeaderView::section { background-color: %1; color: black; font-weight: bold;"
+            " border: 1px solid #7f7f7f; padding: 0px; }")
             .arg(ColorName(colors::kHeader));
     horizontalHeader()->setStyleSheet(headerStyle);
     verticalHeader()->setStyleSheet(headerStyle);

@@ -11,7 +11,7 @@
 namespace nilara::ui {
 
 class CellDelegate : public QStyledItemDelegate {
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -19,17 +19,17 @@ public:
 
 class GridView : public QTableView {
     Q_OBJECT
-public:
+  public:
     GridView(TextGrid& grid, GridModel::StyleFunction style, QWidget* parent = nullptr);
 
     GridModel* Model() const { return model_; }
     // Column widths and header texts from the grid.
     void ApplyLayout();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     GridModel* model_;
     QWidget* corner_ = nullptr;
 };

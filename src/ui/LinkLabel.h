@@ -11,21 +11,21 @@ namespace nilara::ui {
 
 class LinkLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     LinkLabel(const QString& text, int pixelSize, QWidget* parent = nullptr,
               Rgb color = colors::kNavy, Rgb hover = colors::kRed);
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
-private:
+  private:
     void Paint(Rgb color);
 
     Rgb color_;

@@ -58,7 +58,7 @@ QPixmap ArrowPicture() {
 
 MainWindow::MainWindow(TFUtama& logic, QtPrompts& prompts, std::vector<std::string> arguments)
     : logic_(logic), prompts_(prompts), arguments_(std::move(arguments)) {
-    setWindowTitle(QStringLiteral("NILARA versi 4.0.1"));
+    setWindowTitle(ProgramTitle());
     auto* central = ColorPanel(colors::kMainBackground);
     setCentralWidget(central);
     auto* layout = new QVBoxLayout(central);
@@ -72,8 +72,9 @@ MainWindow::MainWindow(TFUtama& logic, QtPrompts& prompts, std::vector<std::stri
     bannerLayout->setContentsMargins(12, 0, 12, 0);
     bannerLayout->addWidget(Yellow(QStringLiteral("N I L A R A"), PixelFont(35, false, true)));
     bannerLayout->addSpacing(20);
-    bannerLayout->addWidget(Yellow(QStringLiteral("Ver 4.0.2  (Oktober 2003)"), PixelFont(16, true, true)),
-                            0, Qt::AlignBottom);
+    bannerLayout->addWidget(
+        Yellow(QStringLiteral("Ver 4.0.2  (Oktober 2003)"), PixelFont(16, true, true)), 0,
+        Qt::AlignBottom);
     bannerLayout->addStretch();
     layout->addWidget(banner);
     auto* rule = new QFrame;
@@ -143,7 +144,8 @@ MainWindow::MainWindow(TFUtama& logic, QtPrompts& prompts, std::vector<std::stri
         menuLayout->addWidget(column);
         if (c < 2) {
             auto* arrow = new QLabel;
-            arrow->setPixmap(ArrowPicture().scaled(66, 49, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            arrow->setPixmap(
+                ArrowPicture().scaled(66, 49, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             arrow->setAlignment(Qt::AlignCenter);
             arrow->setFixedWidth(arrowWidths[c]);
             arrows_[c] = arrow;

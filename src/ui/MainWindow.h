@@ -19,7 +19,7 @@ class QtPrompts;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     MainWindow(TFUtama& logic, QtPrompts& prompts, std::vector<std::string> arguments);
 
     // Enabled entries and the file-name line from the logic.
@@ -29,11 +29,11 @@ public:
     LinkLabel* Entry(MenuEntry entry) const { return entries_.at(entry); }
     QLabel* FileNameLabel() const { return fileName_; }
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void FirstShow();
 
     TFUtama& logic_;

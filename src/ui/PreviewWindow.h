@@ -16,13 +16,13 @@ class ReportTextView;
 
 class PreviewWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     PreviewWindow(TFMemoCetak& memo, TdmCetak& printing, QtPrompts& prompts);
     void ShowModal();
     void PrintToPrinter();
     ReportTextView* Text() const { return text_; }
 
-private:
+  private:
     TFMemoCetak& memo_;
     TdmCetak& printing_;
     QtPrompts& prompts_;

@@ -22,11 +22,10 @@ void UseSafeMargins(QPrinter& printer) {
     const QMarginsF minimum = layout.minimumMargins();
     const QMarginsF current = layout.margins();
     auto side = [](qreal min, qreal now) { return std::max({kMarginMm, min, now}); };
-    printer.setPageMargins(QMarginsF(side(minimum.left(), current.left()),
-                                     side(minimum.top(), current.top()),
-                                     side(minimum.right(), current.right()),
-                                     side(minimum.bottom(), current.bottom())),
-                           QPageLayout::Millimeter);
+    printer.setPageMargins(
+        QMarginsF(side(minimum.left(), current.left()), side(minimum.top(), current.top()),
+                  side(minimum.right(), current.right()), side(minimum.bottom(), current.bottom())),
+        QPageLayout::Millimeter);
 }
 
 }  // namespace

@@ -49,11 +49,17 @@ void QtPrompts::Beep() {
     QApplication::beep();
 }
 
-void QtPrompts::ShowPreview() { preview_->ShowModal(); }
+void QtPrompts::ShowPreview() {
+    preview_->ShowModal();
+}
 
-void QtPrompts::ShowEditBobot(TFEditBobot& dialog) { dialogs_->EditBobot(dialog, Parent()); }
+void QtPrompts::ShowEditBobot(TFEditBobot& dialog) {
+    dialogs_->EditBobot(dialog, Parent());
+}
 
-void QtPrompts::ShowInfoBatasSig() { dialogs_->InfoBatasSig(Parent()); }
+void QtPrompts::ShowInfoBatasSig() {
+    dialogs_->InfoBatasSig(Parent());
+}
 
 std::optional<std::string> QtPrompts::AskReportFile(const std::string& proposedName) {
     QFileDialog dialog(Parent(), QStringLiteral("Cetak ke file"));
@@ -67,9 +73,13 @@ std::optional<std::string> QtPrompts::AskReportFile(const std::string& proposedN
     return S(dialog.selectedFiles().first());
 }
 
-void QtPrompts::RefreshMenu() { main_->UpdateMenuState(); }
+void QtPrompts::RefreshMenu() {
+    main_->UpdateMenuState();
+}
 
-SaveFirstAnswer QtPrompts::AskSaveFirst() { return dialogs_->KonfirmasiSimpan(Parent()); }
+SaveFirstAnswer QtPrompts::AskSaveFirst() {
+    return dialogs_->KonfirmasiSimpan(Parent());
+}
 
 bool QtPrompts::Confirm(const std::string& message) {
     return dialogs_->Konfirmasi(Q(message), Parent());
@@ -86,9 +96,10 @@ std::optional<std::string> QtPrompts::AskOpenProject(DialogOwner owner) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // A name that does not exist is accepted; loading it reports the error.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({editor ? QStringLiteral("File nilara (*.NLR *.nlr)")
-                                  : QStringLiteral("File nilara (*.nlr)"),
-                           editor ? QStringLiteral("Semua file (*)") : QStringLiteral("Semua File (*)")});
+    dialog.setNameFilters(
+        {editor ? QStringLiteral("File nilara (*.NLR *.nlr)")
+                : QStringLiteral("File nilara (*.nlr)"),
+         editor ? QStringLiteral("Semua file (*)") : QStringLiteral("Semua File (*)")});
     dialog.setDefaultSuffix(editor ? QStringLiteral("NLR") : QStringLiteral("nlr"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return S(dialog.selectedFiles().first());
@@ -111,7 +122,9 @@ std::optional<std::string> QtPrompts::AskSaveProject(DialogOwner owner, const st
     return S(last);
 }
 
-void QtPrompts::ShowEditor() { editor_->ShowModal(); }
+void QtPrompts::ShowEditor() {
+    editor_->ShowModal();
+}
 
 void QtPrompts::ShowResultView(ResultView& view) {
     ResultWindow* window = results_.at(&view);
@@ -120,6 +133,8 @@ void QtPrompts::ShowResultView(ResultView& view) {
     window->exec();
 }
 
-void QtPrompts::ShowAbout() { dialogs_->About(Parent()); }
+void QtPrompts::ShowAbout() {
+    dialogs_->About(Parent());
+}
 
 }  // namespace nilara::ui

@@ -19,7 +19,7 @@ class MainWindow;
 class Dialogs;
 
 class QtPrompts : public UserPrompts {
-public:
+  public:
     // The windows, once they all exist.
     void Attach(MainWindow* main, EditorWindow* editor, PreviewWindow* preview, Dialogs* dialogs,
                 std::map<const ResultView*, ResultWindow*> results);
@@ -39,7 +39,8 @@ public:
     bool Confirm(const std::string& message) override;
     bool ShowInfoJawaban(TFInfoJawaban& dialog) override;
     std::optional<std::string> AskOpenProject(DialogOwner owner) override;
-    std::optional<std::string> AskSaveProject(DialogOwner owner, const std::string& preset) override;
+    std::optional<std::string> AskSaveProject(DialogOwner owner,
+                                              const std::string& preset) override;
     void ShowEditor() override;
     void ShowResultView(ResultView& view) override;
     void ShowAbout() override;
@@ -49,7 +50,7 @@ public:
     // Beeps so far: a beep cannot be seen or heard on every platform.
     int BeepCount() const { return beeps_; }
 
-private:
+  private:
     MainWindow* main_ = nullptr;
     EditorWindow* editor_ = nullptr;
     PreviewWindow* preview_ = nullptr;

@@ -27,9 +27,13 @@ ReportTextView::ReportTextView(const ReportText& text, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-int ReportTextView::LineHeight() const { return QFontMetrics(font()).lineSpacing(); }
+int ReportTextView::LineHeight() const {
+    return QFontMetrics(font()).lineSpacing();
+}
 
-int ReportTextView::VisibleLines() const { return std::max(viewport()->height() / LineHeight(), 1); }
+int ReportTextView::VisibleLines() const {
+    return std::max(viewport()->height() / LineHeight(), 1);
+}
 
 int ReportTextView::LineAt(int y) const {
     const int line = verticalScrollBar()->value() + std::max(y, 0) / LineHeight();
@@ -53,7 +57,8 @@ void ReportTextView::UpdateScrollBars() {
     verticalScrollBar()->setRange(0, std::max(text_.Count() - visible + 1, 0));
     verticalScrollBar()->setPageStep(visible);
     const int charWidth = QFontMetrics(font()).horizontalAdvance(QLatin1Char('M'));
-    horizontalScrollBar()->setRange(0, std::max(widestLine_ * charWidth + 8 - viewport()->width(), 0));
+    horizontalScrollBar()->setRange(0,
+                                    std::max(widestLine_ * charWidth + 8 - viewport()->width(), 0));
     horizontalScrollBar()->setPageStep(viewport()->width());
     horizontalScrollBar()->setSingleStep(charWidth);
 }
@@ -76,7 +81,8 @@ void ReportTextView::paintEvent(QPaintEvent*) {
         if (selected) painter.fillRect(0, y, viewport()->width(), height, colors.highlight());
         painter.setPen(selected ? colors.highlightedText().color() : QColor(Qt::black));
         const std::string_view line = text_.Line(i);
-        painter.drawText(x, y + ascent, QString::fromUtf8(line.data(), static_cast<int>(line.size())));
+        painter.drawText(x, y + ascent,
+                         QString::fromUtf8(line.data(), static_cast<int>(line.size())));
     }
 }
 
@@ -136,24 +142,50 @@ void ReportTextView::keyPressEvent(QKeyEvent* event) {
             return;
         }
         switch (event->key()) {
-            case Qt::Key_Down: ExtendTo(cursor_ + 1); return;
-            case Qt::Key_Up: ExtendTo(cursor_ - 1); return;
-            case Qt::Key_PageDown: ExtendTo(cursor_ + page); return;
-            case Qt::Key_PageUp: ExtendTo(cursor_ - page); return;
-            case Qt::Key_Home: ExtendTo(0); return;
-            case Qt::Key_End: ExtendTo(text_.Count() - 1); return;
-            default: break;
+            case Qt::Key_Down:
+                ExtendTo(cursor_ + 1);
+                return;
+            case Qt::Key_Up:
+                ExtendTo(cursor_ - 1);
+                return;
+            case Qt::Key_PageDown:
+                ExtendTo(cursor_ + page);
+                return;
+            case Qt::Key_PageUp:
+                ExtendTo(cursor_ - page);
+                return;
+            case Qt::Key_Home:
+                ExtendTo(0);
+                return;
+            case Qt::Key_End:
+                ExtendTo(text_.Count() - 1);
+                return;
+            default:
+                break;
         }
     }
     QScrollBar* bar = verticalScrollBar();
     switch (event->key()) {
-        case Qt::Key_Down: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
-        case Qt::Key_Up: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
-        case Qt::Key_PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
-        case Qt::Key_PageUp: bar->triggerAction(QAbstractSlider::SliderPageStepSub); break;
-        case Qt::Key_Home: bar->setValue(0); break;
-        case Qt::Key_End: bar->setValue(bar->maximum()); break;
-        default: QAbstractScrollArea::keyPressEvent(event);
+        case Qt::Key_Down:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            break;
+        case Qt::Key_Up:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            break;
+        case Qt::Key_PageDown:
+            bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            break;
+        case Qt::Key_PageUp:
+            bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+            break;
+        case Qt::Key_Home:
+            bar->setValue(0);
+            break;
+        case Qt::Key_End:
+            bar->setValue(bar->maximum());
+            break;
+        default:
+            QAbstractScrollArea::keyPressEvent(event);
     }
 }
 
@@ -178,7 +210,8 @@ void ReportTextView::mouseMoveEvent(QMouseEvent* event) {
     const int y = event->position().toPoint().y();
     // Dragging past the top or the bottom scrolls.
     if (y < 0) verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    if (y > viewport()->height()) verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    if (y > viewport()->height())
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     selecting_ = true;
     cursor_ = LineAt(std::min(y, viewport()->height() - 1));
     viewport()->update();

@@ -14,7 +14,7 @@ namespace nilara::ui {
 
 class ReportTextView : public QAbstractScrollArea {
     Q_OBJECT
-public:
+  public:
     explicit ReportTextView(const ReportText& text, QWidget* parent = nullptr);
     // The text changed: recompute the scroll ranges and repaint.
     void Reload();
@@ -27,7 +27,7 @@ public:
     // The selected lines, each ending in a line break, to the clipboard.
     void CopySelection() const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -35,7 +35,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-private:
+  private:
     void UpdateScrollBars();
     int LineHeight() const;
     int LineAt(int y) const;

@@ -8,6 +8,7 @@
 #include "ui/Panels.h"
 #include "ui/QtPrompts.h"
 #include "views/ResultView.h"
+#include "views/ViewMessages.h"
 
 namespace nilara::ui {
 
@@ -55,7 +56,8 @@ ResultWindow::ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent
     titleLayout->addStretch();
     layout->addWidget(title);
     connect(back, &LinkLabel::clicked, this, &QDialog::accept);
-    connect(print, &LinkLabel::clicked, this, [this] { prompts_.Guard([this] { view_.Cetak(); }); });
+    connect(print, &LinkLabel::clicked, this,
+            [this] { prompts_.Guard([this] { view_.Cetak(); }); });
 
     // Summary panel.
     auto* summary = ColorPanel(colors::kSkyBlue);
@@ -64,7 +66,7 @@ ResultWindow::ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent
     summaryLayout->addLayout(row);
     const SortBoxPlace sortPlace = view.SortBox();
     if (sortPlace != SortBoxPlace::None) {
-        sortBox_ = new QCheckBox(QStringLiteral("Urutkan berdasarkan skor (tinggi ke rendah)"));
+        sortBox_ = new QCheckBox(QString::fromUtf8(msg::kUrutkan));
         connect(sortBox_, &QCheckBox::clicked, this, [this](bool checked) {
             prompts_.Guard([&] { view_.SortBoxClicked(checked); });
             Refresh();
@@ -97,7 +99,8 @@ ResultWindow::ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent
     for (const std::string& line : view.Legend()) {
         auto* legend = new QLabel(Q(line));
         legend->setFont(ReportFont(13));
-        legend->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(ColorName(colors::kMaroon)));
+        legend->setStyleSheet(
+            QStringLiteral("color: %1; font-weight: bold;").arg(ColorName(colors::kMaroon)));
         summaryLayout->addWidget(legend);
     }
     layout->addWidget(summary);

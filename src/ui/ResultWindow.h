@@ -22,7 +22,7 @@ class QtPrompts;
 
 class ResultWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent = nullptr);
 
     ResultView& View() { return view_; }
@@ -30,7 +30,7 @@ public:
     void Refresh();
     const std::vector<GridView*>& Grids() const { return grids_; }
 
-private:
+  private:
     ResultView& view_;
     QtPrompts& prompts_;
     std::vector<std::pair<const std::string*, QLabel*>> values_;

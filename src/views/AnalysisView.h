@@ -9,11 +9,11 @@
 namespace nilara {
 
 class AnalysisView : public ResultView {
-public:
+  public:
     using ResultView::ResultView;
     void UpdateView() override;
 
-protected:
+  protected:
     virtual bool NeedsRecalc() const = 0;
     virtual void BlankLabels() = 0;
     // Reset and Calculate of the analysis (and anything the view builds

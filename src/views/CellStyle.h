@@ -12,8 +12,8 @@ struct CellStyle {
     Rgb text = colors::kBlack;
     bool bold = false;
     CellAlign align = CellAlign::Center;
-    int indent = 0;        // pixels from the left edge when left-aligned
-    int fontSize = 0;      // points; 0 for the grid's own font
+    int indent = 0;    // pixels from the left edge when left-aligned
+    int fontSize = 0;  // points; 0 for the grid's own font
 };
 
 namespace styles {
@@ -26,7 +26,9 @@ inline CellStyle Fixed(const TGlobal& g) {
 inline CellStyle Label(const TGlobal& g) {
     return {g.HighlightColor, colors::kMaroon, true, CellAlign::Left, 5, 0};
 }
-inline CellStyle Ordinary() { return {}; }
+inline CellStyle Ordinary() {
+    return {};
+}
 inline CellStyle Emphasised(Rgb background, bool bold) {
     return {background, colors::kBlack, bold, CellAlign::Center, 0, 0};
 }

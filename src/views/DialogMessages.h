@@ -23,7 +23,8 @@ inline constexpr const char* kKunciBelumDiisiMenu =
     "pilih \"Edit Data Mentah\" selanjutnya isi baris pertama";
 
 // Raw data editor.
-inline constexpr const char* kDataSalah = "Data yang dimasukkan salah!, data yang valid adalah huruf a sd ";
+inline constexpr const char* kDataSalah =
+    "Data yang dimasukkan salah!, data yang valid adalah huruf a sd ";
 inline constexpr const char* kSatuJawaban =
     "Data masukan salah, hanya boleh satu jawaban untuk setiap soal";
 inline constexpr const char* kTidakBisaHapusKunci = "Anda tidak bisa menghapus kunci";

@@ -12,9 +12,13 @@ TFDayaPembeda::TFDayaPembeda(AppObjects& app, ReportText& preview, UserPrompts& 
               {60, 71, 69, 67, 94}, 64);
 }
 
-bool TFDayaPembeda::NeedsRecalc() const { return app_.Pembeda.NeedsRecalc; }
+bool TFDayaPembeda::NeedsRecalc() const {
+    return app_.Pembeda.NeedsRecalc;
+}
 
-void TFDayaPembeda::BlankLabels() { LjumSubyek = LJumKel = LButirSoal = ""; }
+void TFDayaPembeda::BlankLabels() {
+    LjumSubyek = LJumKel = LButirSoal = "";
+}
 
 void TFDayaPembeda::Recompute() {
     nilara::Recompute(app_, Analysis::Discrimination);

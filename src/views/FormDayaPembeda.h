@@ -7,7 +7,7 @@
 namespace nilara {
 
 class TFDayaPembeda : public AnalysisView {
-public:
+  public:
     TFDayaPembeda(AppObjects& app, ReportText& preview, UserPrompts& prompts);
 
     TextGrid SG;
@@ -24,7 +24,7 @@ public:
     std::vector<TextGrid*> Grids() override { return {&SG}; }
     CellStyle Style(const TextGrid& grid, int col, int row) const override;
 
-protected:
+  protected:
     bool NeedsRecalc() const override;
     void BlankLabels() override;
     void Recompute() override;

@@ -9,7 +9,7 @@ namespace nilara {
 class UserPrompts;
 
 class TFEditBobot {
-public:
+  public:
     int BobotBetul = 1;  // values in and out
     int BobotSalah = 0;
     bool Cancelled = false;

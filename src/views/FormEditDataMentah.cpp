@@ -127,7 +127,9 @@ void TFEditDatamEntah::AddSubject() {
     MarkChanged();
 }
 
-void TFEditDatamEntah::UpdateCaption() { Caption = msg::kEditorCaption + app_.Global.FileName; }
+void TFEditDatamEntah::UpdateCaption() {
+    Caption = msg::kEditorCaption + app_.Global.FileName;
+}
 
 void TFEditDatamEntah::Showing() {
     UpdateCaption();

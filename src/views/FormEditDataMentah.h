@@ -17,7 +17,7 @@ class TFInfoJawaban;
 class TFMemoCetak;
 
 class TFEditDatamEntah {
-public:
+  public:
     TFEditDatamEntah(AppObjects& app, UserPrompts& prompts, TFInfoJawaban& infoJawaban,
                      TFMemoCetak& memoCetak);
 
@@ -54,7 +54,9 @@ public:
     // The cursor moves (arrow keys, mouse); cells that cannot be selected are
     // refused.
     bool MoveTo(int col, int row);
-    static bool Selectable(int col, int row) { return col >= 1 && row >= 1 && !(col == 1 && row == 1); }
+    static bool Selectable(int col, int row) {
+        return col >= 1 && row >= 1 && !(col == 1 && row == 1);
+    }
 
     // Paste a block of tab-separated rows at the cursor, each character
     // checked as if typed; copy a block out as tab-separated rows.
@@ -74,7 +76,7 @@ public:
 
     CellStyle Style(int col, int row) const;
 
-private:
+  private:
     // The save-first question; true when the calling command may go on.
     bool SaveFirst();
     bool InAnswerColumn() const { return Col >= 2; }

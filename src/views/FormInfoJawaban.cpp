@@ -33,7 +33,8 @@ bool TFInfoJawaban::CanClose(UserPrompts& prompts) {
     bool ok = CheckCount(EJumSubyek, kMaxJumSubyek, JumSubyek, msg::kSalahJumlahSubyek,
                          msg::kJumlahSubyekDiLuarBatas, prompts);
     ok = CheckCount(EJumButir, kMaxJumButir, JumButir, msg::kSalahJumlahButir,
-                    msg::kJumlahButirDiLuarBatas, prompts) && ok;
+                    msg::kJumlahButirDiLuarBatas, prompts) &&
+         ok;
     int options = 0;
     if (ParseWholeNumber(EJumPilihan, options) && options >= 1 && options <= 5) {
         JumPilihan = options;

@@ -9,7 +9,7 @@ namespace nilara {
 class UserPrompts;
 
 class TFInfoJawaban {
-public:
+  public:
     std::string EJumSubyek = "1";
     std::string EJumButir = "1";
     std::string EJumPilihan = "5";

@@ -17,9 +17,13 @@ TFKorelasiButir::TFKorelasiButir(AppObjects& app, ReportText& preview, UserPromp
     SetupGrid(SG, 3, 2, {"No Butir", "Korelasi", "Signifikansi"}, {60, 81, 164}, 64);
 }
 
-bool TFKorelasiButir::NeedsRecalc() const { return app_.Korelasi.NeedsRecalc; }
+bool TFKorelasiButir::NeedsRecalc() const {
+    return app_.Korelasi.NeedsRecalc;
+}
 
-void TFKorelasiButir::BlankLabels() { LjumSubyek = LButirSoal = ""; }
+void TFKorelasiButir::BlankLabels() {
+    LjumSubyek = LButirSoal = "";
+}
 
 void TFKorelasiButir::Recompute() {
     nilara::Recompute(app_, Analysis::Correlation);
@@ -55,7 +59,9 @@ void TFKorelasiButir::BuildReport(bool clearFirst) {
     builder.Build(clearFirst);
 }
 
-void TFKorelasiButir::ExtraButtonClicked() { prompts_.ShowInfoBatasSig(); }
+void TFKorelasiButir::ExtraButtonClicked() {
+    prompts_.ShowInfoBatasSig();
+}
 
 std::vector<SummaryValue> TFKorelasiButir::Summary() const {
     return {{"Jml Subyek=", &LjumSubyek}, {"Butir Soal =", &LButirSoal}};

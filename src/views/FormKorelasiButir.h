@@ -8,7 +8,7 @@
 namespace nilara {
 
 class TFKorelasiButir : public AnalysisView {
-public:
+  public:
     TFKorelasiButir(AppObjects& app, ReportText& preview, UserPrompts& prompts);
 
     TextGrid SG;
@@ -26,7 +26,7 @@ public:
     ExtraButtonSpec ExtraButton() const override { return {"Info tentang batas signifikansi"}; }
     void ExtraButtonClicked() override;
 
-protected:
+  protected:
     bool NeedsRecalc() const override;
     void BlankLabels() override;
     void Recompute() override;

@@ -10,7 +10,7 @@ class TGlobal;
 class UserPrompts;
 
 class TFMemoCetak {
-public:
+  public:
     explicit TFMemoCetak(const TGlobal& global) : global_(global) {}
 
     ReportText MCetak;
@@ -19,13 +19,13 @@ public:
     // ".txt") and appends every line to it; errors propagate to the caller.
     void CetakKeFile(UserPrompts& prompts);
 
-private:
+  private:
     const TGlobal& global_;
 };
 
 // TdmCetak: hands the preview's lines, one per row, to the printing side.
 class TdmCetak {
-public:
+  public:
     const ReportText* SourceMemo = nullptr;
     int RowIndex = 0;
 

@@ -32,9 +32,13 @@ void TFPengecoh::BuildColumns(int options) {
     SG.SetColWidth(options + 1, kOptionWidth);
 }
 
-bool TFPengecoh::NeedsRecalc() const { return app_.Pengecoh.NeedsRecalc; }
+bool TFPengecoh::NeedsRecalc() const {
+    return app_.Pengecoh.NeedsRecalc;
+}
 
-void TFPengecoh::BlankLabels() { LjumSubyek = LButirSoal = ""; }
+void TFPengecoh::BlankLabels() {
+    LjumSubyek = LButirSoal = "";
+}
 
 void TFPengecoh::Recompute() {
     BuildColumns(app_.Mentah.JumPilihan);
@@ -69,8 +73,8 @@ void TFPengecoh::BuildReport(bool clearFirst) {
     builder.SetWidth(0, 8);
     // With five options column 6 is the blank column, printed 1 wide.
     if (SG.ColCount() > 6) builder.SetWidth(6, 1);
-    builder.Header = {"KUALITAS PENGECOH", "=================", "",
-                      "Jumlah Subyek= " + LjumSubyek, "Butir Soal= " + LButirSoal};
+    builder.Header = {"KUALITAS PENGECOH", "=================", "", "Jumlah Subyek= " + LjumSubyek,
+                      "Butir Soal= " + LButirSoal};
     builder.Footer.assign(std::begin(msg::kPengecohFooter), std::end(msg::kPengecohFooter));
     builder.Memo = &preview_;
     builder.Build(clearFirst);

@@ -8,7 +8,7 @@
 namespace nilara {
 
 class TFPengecoh : public AnalysisView {
-public:
+  public:
     TFPengecoh(AppObjects& app, ReportText& preview, UserPrompts& prompts);
 
     TextGrid SG;
@@ -25,14 +25,14 @@ public:
     std::vector<TextGrid*> Grids() override { return {&SG}; }
     CellStyle Style(const TextGrid& grid, int col, int row) const override;
 
-protected:
+  protected:
     bool NeedsRecalc() const override;
     void BlankLabels() override;
     void Recompute() override;
     void SetLabels() override;
     TextGrid& Grid() override { return SG; }
 
-private:
+  private:
     // Columns "No Butir", one per option letter, and "*".
     void BuildColumns(int options);
 };

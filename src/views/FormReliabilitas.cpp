@@ -12,9 +12,13 @@ TFReliabilitasTes::TFReliabilitasTes(AppObjects& app, ReportText& preview, UserP
               {60, 126, 88, 86, 86}, 64);
 }
 
-bool TFReliabilitasTes::NeedsRecalc() const { return app_.Reliabilitas.NeedsRecalc; }
+bool TFReliabilitasTes::NeedsRecalc() const {
+    return app_.Reliabilitas.NeedsRecalc;
+}
 
-void TFReliabilitasTes::BlankLabels() { LRata2 = LSD = LKorelasiXY = LReliabilitas = ""; }
+void TFReliabilitasTes::BlankLabels() {
+    LRata2 = LSD = LKorelasiXY = LReliabilitas = "";
+}
 
 void TFReliabilitasTes::Recompute() {
     nilara::Recompute(app_, Analysis::Reliability);

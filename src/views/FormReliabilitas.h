@@ -8,7 +8,7 @@
 namespace nilara {
 
 class TFReliabilitasTes : public AnalysisView {
-public:
+  public:
     TFReliabilitasTes(AppObjects& app, ReportText& preview, UserPrompts& prompts);
 
     TextGrid SG;
@@ -26,7 +26,7 @@ public:
     std::vector<TextGrid*> Grids() override { return {&SG}; }
     CellStyle Style(const TextGrid& grid, int col, int row) const override;
 
-protected:
+  protected:
     bool NeedsRecalc() const override;
     void BlankLabels() override;
     void Recompute() override;

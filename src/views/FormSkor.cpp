@@ -60,8 +60,7 @@ void TFSkor::BuildReport(bool clearFirst) {
     builder.SetWidth(0, 7);
     builder.SetWidth(1, 16);
     builder.SetWidth(2, 4);
-    builder.Header = {"SKOR DATA", "=========", "", "Rata2= " + LRata2,
-                      "Standar Deviasi= " + LSD};
+    builder.Header = {"SKOR DATA", "=========", "", "Rata2= " + LRata2, "Standar Deviasi= " + LSD};
     if (sortChecked_) builder.Header.push_back(msg::kKeterangan);
     builder.Memo = &preview_;
     builder.Build(clearFirst);

@@ -8,7 +8,7 @@ namespace nilara {
 
 // The sort check box shared by both score views: it sorts the one score list.
 class ScoreListView : public ResultView {
-public:
+  public:
     using ResultView::ResultView;
     SortBoxPlace SortBox() const override { return SortBoxPlace::BeforeSummary; }
     void SortBoxClicked(bool checked) override;
@@ -17,7 +17,7 @@ public:
 };
 
 class TFSkor : public ScoreListView {
-public:
+  public:
     TFSkor(AppObjects& app, ReportText& preview, UserPrompts& prompts);
 
     TextGrid SG;

@@ -11,8 +11,7 @@ namespace nilara {
 TFSkorDibobot::TFSkorDibobot(AppObjects& app, ReportText& preview, UserPrompts& prompts,
                              TFEditBobot& editBobot)
     : ScoreListView(app, preview, prompts), editBobot_(editBobot) {
-    SetupGrid(SG, 7, 3,
-              {"No ", "Kode/Nama", "Benar", "Salah", "Kosong", "Skr Asli", "Skr Bobot"},
+    SetupGrid(SG, 7, 3, {"No ", "Kode/Nama", "Benar", "Salah", "Kosong", "Skr Asli", "Skr Bobot"},
               {60, 126, 67, 71, 67, 86, 89}, 64);
 }
 
@@ -24,9 +23,12 @@ void TFSkorDibobot::FillGrid() {
     SG.SetRowCount(subjects > 0 ? subjects + 1 : 2);
     int r = 1;
     for (const auto& row : skor.List().Entries()) {
-        const std::string cells[] = {FormatInt(r),           row->Nama,
-                                     FormatInt(row->JumBetul), FormatInt(row->JumSalah),
-                                     FormatInt(row->JumBlank), Number(row->SkorAkhir),
+        const std::string cells[] = {FormatInt(r),
+                                     row->Nama,
+                                     FormatInt(row->JumBetul),
+                                     FormatInt(row->JumSalah),
+                                     FormatInt(row->JumBlank),
+                                     Number(row->SkorAkhir),
                                      Number(row->SkorDibobot)};
         SG.SetCells(r, 0, {std::begin(cells), std::end(cells)});
         ++r;

@@ -9,8 +9,9 @@ namespace nilara {
 class TFEditBobot;
 
 class TFSkorDibobot : public ScoreListView {
-public:
-    TFSkorDibobot(AppObjects& app, ReportText& preview, UserPrompts& prompts, TFEditBobot& editBobot);
+  public:
+    TFSkorDibobot(AppObjects& app, ReportText& preview, UserPrompts& prompts,
+                  TFEditBobot& editBobot);
 
     TextGrid SG;
     std::string LjumSubyek = kUnfilled;
@@ -35,7 +36,7 @@ public:
     SortBoxPlace SortBox() const override { return SortBoxPlace::OwnLine; }
     void ExtraButtonClicked() override { GantiBobot(); }
 
-private:
+  private:
     TFEditBobot& editBobot_;
 };
 

@@ -12,9 +12,13 @@ TFTingkatKesukaran::TFTingkatKesukaran(AppObjects& app, ReportText& preview, Use
               {60, 79, 114, 150}, 64);
 }
 
-bool TFTingkatKesukaran::NeedsRecalc() const { return app_.Kesukaran.NeedsRecalc; }
+bool TFTingkatKesukaran::NeedsRecalc() const {
+    return app_.Kesukaran.NeedsRecalc;
+}
 
-void TFTingkatKesukaran::BlankLabels() { LjumSubyek = LButirSoal = ""; }
+void TFTingkatKesukaran::BlankLabels() {
+    LjumSubyek = LButirSoal = "";
+}
 
 void TFTingkatKesukaran::Recompute() {
     nilara::Recompute(app_, Analysis::Difficulty);
@@ -43,8 +47,8 @@ void TFTingkatKesukaran::BuildReport(bool clearFirst) {
     const int widths[] = {8, 9, 17, 12};
     for (int c = 0; c < 4; ++c) builder.SetWidth(c, widths[c]);
     builder.LastRepeatedCol = 1;
-    builder.Header = {"TINGKAT KESUKARAN", "=================", "",
-                      "Jumlah Subyek= " + LjumSubyek, "Butir Soal= " + LButirSoal};
+    builder.Header = {"TINGKAT KESUKARAN", "=================", "", "Jumlah Subyek= " + LjumSubyek,
+                      "Butir Soal= " + LButirSoal};
     builder.Memo = &preview_;
     builder.Build(clearFirst);
 }

@@ -42,7 +42,8 @@ void TFUnggulAsor::FillGroup(TextGrid& grid, int firstPosition) {
     grid.SetRowCount(n > 0 ? n + 2 : 2);
     for (int i = 1; i <= items; ++i) grid.SetCell(i + 2, 0, FormatInt(i));
 
-    std::vector<int> right(std::max(items, 0), 0);
+    const std::vector<long long> right =
+        RightAnswersPerItem(skor, firstPosition, firstPosition + n);
     const auto& rows = skor.List().Entries();
     std::vector<std::string_view> cells;
     for (int r = 1; r <= n; ++r) {
@@ -54,9 +55,6 @@ void TFUnggulAsor::FillGroup(TextGrid& grid, int firstPosition) {
         TGlobal::AppendCharCells(member.SkorButir, cells);
         cells.resize(std::max<size_t>(cells.size(), grid.ColCount()));
         grid.SetCells(r, 0, cells);
-        // The count row counts the cells that show "1".
-        for (int k = 0; k < items && k < static_cast<int>(member.SkorButir.size()); ++k)
-            right[k] += member.SkorButir[k] == '1';
     }
     const int countRow = n + 1;
     std::vector<std::string> counts;

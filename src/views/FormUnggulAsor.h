@@ -9,7 +9,7 @@
 namespace nilara {
 
 class TFUnggulAsor : public ResultView {
-public:
+  public:
     TFUnggulAsor(AppObjects& app, ReportText& preview, UserPrompts& prompts);
 
     TextGrid SGUnggul;
@@ -33,7 +33,7 @@ public:
     }
     CellStyle Style(const TextGrid& grid, int col, int row) const override;
 
-private:
+  private:
     void FillGroup(TextGrid& grid, int firstPosition);
 
     Subscription groupsStale_;

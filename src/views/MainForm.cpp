@@ -53,22 +53,52 @@ void TFUtama::Click(MenuEntry entry) {
     if (!Enabled(entry)) return;
     Run([&] {
         switch (entry) {
-            case MenuEntry::EditDataMentah: EditDataMentah(); break;
-            case MenuEntry::BuatFile: BuatFileBaru(); break;
-            case MenuEntry::BacaFile: BacaFile(); break;
-            case MenuEntry::Simpan: Simpan(); break;
-            case MenuEntry::SaveAs: SimpanDgNamaLain(); break;
-            case MenuEntry::Keluar: break;  // the window closes; CanClose asks first
-            case MenuEntry::Penyekoran: PenyekoranData(); break;
-            case MenuEntry::SkorDibobot: SkorDibobot(); break;
-            case MenuEntry::OlahSemua: windows_.OlahSemuaOtomatis(); break;
-            case MenuEntry::Reliabilitas: ShowView(windows_.Reliabilitas); break;
-            case MenuEntry::UnggulAsor: ShowView(windows_.UnggulAsor); break;
-            case MenuEntry::DayaPembeda: ShowView(windows_.DayaPembeda); break;
-            case MenuEntry::TkKesukaran: ShowView(windows_.TingkatKesukaran); break;
-            case MenuEntry::KorelasiButir: ShowView(windows_.KorelasiButir); break;
-            case MenuEntry::KualitasPengecoh: ShowView(windows_.Pengecoh); break;
-            case MenuEntry::Count: break;
+            case MenuEntry::EditDataMentah:
+                EditDataMentah();
+                break;
+            case MenuEntry::BuatFile:
+                BuatFileBaru();
+                break;
+            case MenuEntry::BacaFile:
+                BacaFile();
+                break;
+            case MenuEntry::Simpan:
+                Simpan();
+                break;
+            case MenuEntry::SaveAs:
+                SimpanDgNamaLain();
+                break;
+            case MenuEntry::Keluar:
+                break;  // the window closes; CanClose asks first
+            case MenuEntry::Penyekoran:
+                PenyekoranData();
+                break;
+            case MenuEntry::SkorDibobot:
+                SkorDibobot();
+                break;
+            case MenuEntry::OlahSemua:
+                windows_.OlahSemuaOtomatis();
+                break;
+            case MenuEntry::Reliabilitas:
+                ShowView(windows_.Reliabilitas);
+                break;
+            case MenuEntry::UnggulAsor:
+                ShowView(windows_.UnggulAsor);
+                break;
+            case MenuEntry::DayaPembeda:
+                ShowView(windows_.DayaPembeda);
+                break;
+            case MenuEntry::TkKesukaran:
+                ShowView(windows_.TingkatKesukaran);
+                break;
+            case MenuEntry::KorelasiButir:
+                ShowView(windows_.KorelasiButir);
+                break;
+            case MenuEntry::KualitasPengecoh:
+                ShowView(windows_.Pengecoh);
+                break;
+            case MenuEntry::Count:
+                break;
         }
     });
 }

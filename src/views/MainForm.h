@@ -18,11 +18,23 @@ class UserPrompts;
 
 enum class MenuEntry {
     // FILE
-    EditDataMentah, BuatFile, BacaFile, Simpan, SaveAs, Keluar,
+    EditDataMentah,
+    BuatFile,
+    BacaFile,
+    Simpan,
+    SaveAs,
+    Keluar,
     // PENYEKORAN
-    Penyekoran, SkorDibobot, OlahSemua,
+    Penyekoran,
+    SkorDibobot,
+    OlahSemua,
     // OLAH DATA
-    Reliabilitas, UnggulAsor, DayaPembeda, TkKesukaran, KorelasiButir, KualitasPengecoh,
+    Reliabilitas,
+    UnggulAsor,
+    DayaPembeda,
+    TkKesukaran,
+    KorelasiButir,
+    KualitasPengecoh,
     Count
 };
 
@@ -36,9 +48,9 @@ extern const std::array<const char*, 3> kMenuColumns;
 extern const std::array<std::vector<MenuItem>, 3> kMenu;
 
 class TFUtama {
-public:
-    TFUtama(AppObjects& app, UserPrompts& prompts, ResultWindows& windows,
-            TFEditDatamEntah& editor, TFInfoJawaban& infoJawaban);
+  public:
+    TFUtama(AppObjects& app, UserPrompts& prompts, ResultWindows& windows, TFEditDatamEntah& editor,
+            TFInfoJawaban& infoJawaban);
 
     bool IsFirstShow = true;
     std::string LNamaFile;  // blank until the menu is first refreshed
@@ -66,7 +78,7 @@ public:
     void PenyekoranData();
     void SkorDibobot();
 
-private:
+  private:
     void ShowView(ResultView& view);
     // The editor modally: stored into the raw answers when it closes after a change.
     void ShowEditor();

@@ -33,7 +33,7 @@ struct SummaryValue {
 };
 
 class ResultView {
-public:
+  public:
     ResultView(AppObjects& app, ReportText& preview, UserPrompts& prompts);
     virtual ~ResultView() = default;
     ResultView(const ResultView&) = delete;
@@ -70,12 +70,12 @@ public:
     // With two grids: the caption bar above each.
     virtual std::vector<std::string> GridCaptions() const { return {}; }
 
-protected:
+  protected:
     // A grid with one fixed row and column, headers and pixel widths.
     static void SetupGrid(TextGrid& grid, int cols, int rows,
                           const std::vector<std::string>& headers, const std::vector<int>& widths,
                           int defaultWidth);
-    std::string Number(long double value) const;  // general notation, user's separator
+    std::string Number(long double value) const;               // general notation, user's separator
     std::string Fixed(long double value, int decimals) const;  // "%4.<decimals>f"
 
     AppObjects& app_;

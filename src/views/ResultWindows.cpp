@@ -31,12 +31,18 @@ void ResultWindows::OlahSemuaOtomatis() {
 
 ResultView& ResultWindows::ViewOf(Analysis analysis) {
     switch (analysis) {
-        case Analysis::Reliability: return Reliabilitas;
-        case Analysis::Groups: return UnggulAsor;
-        case Analysis::Discrimination: return DayaPembeda;
-        case Analysis::Difficulty: return TingkatKesukaran;
-        case Analysis::Correlation: return KorelasiButir;
-        case Analysis::Distractors: return Pengecoh;
+        case Analysis::Reliability:
+            return Reliabilitas;
+        case Analysis::Groups:
+            return UnggulAsor;
+        case Analysis::Discrimination:
+            return DayaPembeda;
+        case Analysis::Difficulty:
+            return TingkatKesukaran;
+        case Analysis::Correlation:
+            return KorelasiButir;
+        case Analysis::Distractors:
+            return Pengecoh;
     }
     return Reliabilitas;
 }

@@ -20,7 +20,7 @@ class AppObjects;
 class UserPrompts;
 
 class ResultWindows {
-public:
+  public:
     ResultWindows(AppObjects& app, UserPrompts& prompts);
 
     // Members are created in this order and destroyed in reverse: the
@@ -57,7 +57,7 @@ public:
     // The view of that name, or null.
     ResultView* ByName(std::string_view name);
 
-private:
+  private:
     UserPrompts& prompts_;
 };
 

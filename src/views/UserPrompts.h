@@ -19,7 +19,7 @@ class ResultView;
 enum class DialogOwner { MainWindow, Editor };
 
 class UserPrompts {
-public:
+  public:
     virtual ~UserPrompts() = default;
 
     // The error box: application title, stop icon, one OK button; the

@@ -30,8 +30,8 @@ inline constexpr const char* kPengecohLegend[] = {
     "++ : Sangat Baik     -: Kurang    --- : Sangat Buruk",
 };
 inline constexpr const char* kPengecohFooter[] = {
-    "Keterangan: ",       "** : Kunci Jawaban", "++ : Sangat Baik", "+  : Baik",
-    "-  : Kurang Baik",   "-- : Buruk",         "---: Sangat Buruk",
+    "Keterangan: ",     "** : Kunci Jawaban", "++ : Sangat Baik",  "+  : Baik",
+    "-  : Kurang Baik", "-- : Buruk",         "---: Sangat Buruk",
 };
 
 // The answer weight dialog.

@@ -9,7 +9,7 @@
 namespace nilara {
 
 class Windows {
-public:
+  public:
     Windows(AppObjects& app, UserPrompts& prompts)
         : Results(app, prompts),
           Editor(app, prompts, InfoJawaban, Results.MemoCetak),

@@ -6,7 +6,9 @@
 
 namespace nilara {
 
-void BringScoresUpToDate(AppObjects& app) { app.Skor.Calculate(app.Mentah, app.Analyses); }
+void BringScoresUpToDate(AppObjects& app) {
+    app.Skor.Calculate(app.Mentah, app.Analyses);
+}
 
 void RescoreFromAnswers(AppObjects& app) {
     app.Mentah.IsModified = true;

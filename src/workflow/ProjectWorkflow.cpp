@@ -41,9 +41,12 @@ bool SaveFirst(AppObjects& app, const std::function<SaveFirstAnswer()>& ask,
                const std::function<bool()>& save) {
     if (!app.Mentah.IsModified) return true;
     switch (ask()) {
-        case SaveFirstAnswer::Yes: return save();
-        case SaveFirstAnswer::No: return true;
-        case SaveFirstAnswer::Cancel: return false;
+        case SaveFirstAnswer::Yes:
+            return save();
+        case SaveFirstAnswer::No:
+            return true;
+        case SaveFirstAnswer::Cancel:
+            return false;
     }
     return false;
 }

@@ -16,7 +16,9 @@
 namespace nilara {
 namespace {
 
-std::string Sp(int n) { return std::string(n, ' '); }
+std::string Sp(int n) {
+    return std::string(n, ' ');
+}
 
 std::vector<std::string> LinesOf(const ReportText& text) {
     std::vector<std::string> lines;
@@ -39,8 +41,8 @@ void SetWidths(TCetakSG& builder, const std::vector<int>& widths) {
 TEST(CetakSG, SixColumnsSplitIntoTwoBlocksWithTheirEmptyLines) {
     TGlobal global;
     global.FileName = "/data/ujian/kelas-xa.nlr";
-    const TextGrid grid = GridOf({{"No", "Nama", "A", "B", "C", "D"},
-                                  {"1", "Ani", "10", "20", "30", "40"}});
+    const TextGrid grid =
+        GridOf({{"No", "Nama", "A", "B", "C", "D"}, {"1", "Ani", "10", "20", "30", "40"}});
     ReportText memo;
     TCetakSG builder(global);
     builder.SetGrid(grid);
@@ -84,7 +86,9 @@ struct BlockCase {
     std::vector<std::vector<int>> blocks;
 };
 
-void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BlockCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CetakSGBlocks : public testing::TestWithParam<BlockCase> {};
 
@@ -124,15 +128,14 @@ TEST_P(CetakSGBlocks, ColumnsPerBlockAndLineLength) {
 
 INSTANTIATE_TEST_SUITE_P(
     Widths, CetakSGBlocks,
-    testing::Values(
-        BlockCase{"Example", {7, 16, 11, 11, 11, 11}, {{0, 1, 2, 3, 4}, {0, 1, 5}}},
-        BlockCase{"ThreeOfTwenty", {20, 20, 20}, {{0, 1, 2}}},
-        // The first paged column's width never counts; 45 itself still fits.
-        BlockCase{"ExactlyFortyFive", {7, 16, 30, 22, 2}, {{0, 1, 2, 3}, {0, 1, 4}}},
-        BlockCase{"FortySix", {7, 16, 30, 23, 2}, {{0, 1, 2}, {0, 1, 3, 4}}},
-        BlockCase{"RepeatedFillFortyFive", {20, 25, 5, 5}, {{0, 1, 2}, {0, 1, 3}}},
-        BlockCase{"ThreeBlocks", {5, 5, 40, 40, 40}, {{0, 1, 2}, {0, 1, 3}, {0, 1, 4}}},
-        BlockCase{"OnlyRepeatedColumns", {7, 16}, {{0, 1}}}),
+    testing::Values(BlockCase{"Example", {7, 16, 11, 11, 11, 11}, {{0, 1, 2, 3, 4}, {0, 1, 5}}},
+                    BlockCase{"ThreeOfTwenty", {20, 20, 20}, {{0, 1, 2}}},
+                    // The first paged column's width never counts; 45 itself still fits.
+                    BlockCase{"ExactlyFortyFive", {7, 16, 30, 22, 2}, {{0, 1, 2, 3}, {0, 1, 4}}},
+                    BlockCase{"FortySix", {7, 16, 30, 23, 2}, {{0, 1, 2}, {0, 1, 3, 4}}},
+                    BlockCase{"RepeatedFillFortyFive", {20, 25, 5, 5}, {{0, 1, 2}, {0, 1, 3}}},
+                    BlockCase{"ThreeBlocks", {5, 5, 40, 40, 40}, {{0, 1, 2}, {0, 1, 3}, {0, 1, 4}}},
+                    BlockCase{"OnlyRepeatedColumns", {7, 16}, {{0, 1}}}),
     [](const testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
 
 TEST(CetakSG, ClearFirstFalseAppendsAndHeaderFooterDoNotCarryOver) {
@@ -149,13 +152,13 @@ TEST(CetakSG, ClearFirstFalseAppendsAndHeaderFooterDoNotCarryOver) {
     builder.Build(false);
     const std::string row = Sp(3) + "a " + Sp(3) + "b " + Sp(3) + "c ";
     EXPECT_EQ(LinesOf(memo),
-              (std::vector<std::string>{"vorher", "KOP", "Nama berkas: BELUM_ADA_NAMA.NLR", "",
-                                        row, "", "", "", "kaki"}));
+              (std::vector<std::string>{"vorher", "KOP", "Nama berkas: BELUM_ADA_NAMA.NLR", "", row,
+                                        "", "", "", "kaki"}));
 
     // The header and footer of the last report are gone; clear-first empties.
     builder.Build(true);
-    EXPECT_EQ(LinesOf(memo), (std::vector<std::string>{"Nama berkas: BELUM_ADA_NAMA.NLR", "", row,
-                                                       "", "", ""}));
+    EXPECT_EQ(LinesOf(memo),
+              (std::vector<std::string>{"Nama berkas: BELUM_ADA_NAMA.NLR", "", row, "", "", ""}));
 }
 
 TEST(ShortenText, CutsToWidthMinusThreeAndDots) {
@@ -165,12 +168,20 @@ TEST(ShortenText, CutsToWidthMinusThreeAndDots) {
         const char* expected;
     };
     const Case cases[] = {
-        {"abcdef", 6, "abcdef"},   {"abcdefg", 6, "abc..."}, {"100", 3, "100"},
-        {"100", 2, "..."},         {"1000", 3, "..."},       {"", 0, ""},
-        {"ab", 0, "..."},          {"abcd", 4, "abcd"},      {"abcde", 4, "a..."},
+        {"abcdef", 6, "abcdef"},
+        {"abcdefg", 6, "abc..."},
+        {"100", 3, "100"},
+        {"100", 2, "..."},
+        {"1000", 3, "..."},
+        {"", 0, ""},
+        {"ab", 0, "..."},
+        {"abcd", 4, "abcd"},
+        {"abcde", 4, "a..."},
         // Characters, not bytes: "É" and "é" are two bytes each.
         {"Élodie Kusumawati", 16, "Élodie Kusuma..."},
-        {"José", 4, "José"},       {"Joséphine", 5, "Jo..."}, {"éééé", 3, "..."},
+        {"José", 4, "José"},
+        {"Joséphine", 5, "Jo..."},
+        {"éééé", 3, "..."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ShortenText(c.text, c.width), c.expected) << c.text << " in " << c.width;
@@ -266,8 +277,7 @@ TEST(CetakSG, BrokenLimitsEndWithTheFooter) {
         ASSERT_FALSE(lines.empty()) << c.name;
         EXPECT_EQ(lines.back(), "ende") << c.name;
         EXPECT_LT(lines.size(), 20u) << c.name;
-        for (const auto& line : lines)
-            EXPECT_LE(line.size(), 80u) << c.name;
+        for (const auto& line : lines) EXPECT_LE(line.size(), 80u) << c.name;
     }
 }
 

@@ -17,12 +17,24 @@ ReportText Text(const std::vector<const char*>& lines) {
 
 // Title, figures with the file name, then a table; the next report follows
 // after three empty lines.
-const std::vector<const char*> kReports{
-    "RELIABILITAS TES", "================", "",                              // 0-2
-    "Rata2= 2.67", "KorelasiXY= -0.43", "Nama berkas: A.NLR", "",          // 3-6
-    " No  Nama  Skor", "  1   Ani     4", "  2  Budi     3", "", "", "",    // 7-12
-    "Kelompok Asor", "Nama berkas: A.NLR", "",                             // 13-15
-    " No  Nama  Skor", "  1   Eko     2"};                                 // 16-17
+const std::vector<const char*> kReports{"RELIABILITAS TES",
+                                        "================",
+                                        "",  // 0-2
+                                        "Rata2= 2.67",
+                                        "KorelasiXY= -0.43",
+                                        "Nama berkas: A.NLR",
+                                        "",  // 3-6
+                                        " No  Nama  Skor",
+                                        "  1   Ani     4",
+                                        "  2  Budi     3",
+                                        "",
+                                        "",
+                                        "",  // 7-12
+                                        "Kelompok Asor",
+                                        "Nama berkas: A.NLR",
+                                        "",  // 13-15
+                                        " No  Nama  Skor",
+                                        "  1   Eko     2"};  // 16-17
 
 struct KeepCase {
     const char* what;
@@ -38,19 +50,19 @@ TEST_P(KeepTogetherTest, TitleBlocksGoWithTheirTable) {
     EXPECT_EQ(LinesToKeepTogether(Text(kReports), c.index, c.pageLines), c.keep) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, KeepTogetherTest,
-    testing::Values(
-        // Title, empty line, figures, empty line, table header and first row.
-        KeepCase{"report title", 0, 60, 2 + 1 + 3 + 1 + 2},
-        KeepCase{"figures block", 3, 60, 3 + 1 + 2},
-        KeepCase{"second report", 13, 60, 2 + 1 + 2},
-        KeepCase{"inside a block", 1, 60, 0}, KeepCase{"empty line", 2, 60, 0},
-        // The table is followed by three empty lines: it heads nothing.
-        KeepCase{"table", 7, 60, 0},
-        // Would not fit on one page anyway: printed as it comes.
-        KeepCase{"page too short", 0, 8, 0}, KeepCase{"exactly a page", 0, 9, 9},
-        KeepCase{"out of range", 99, 60, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, KeepTogetherTest,
+                         testing::Values(
+                             // Title, empty line, figures, empty line, table header and first row.
+                             KeepCase{"report title", 0, 60, 2 + 1 + 3 + 1 + 2},
+                             KeepCase{"figures block", 3, 60, 3 + 1 + 2},
+                             KeepCase{"second report", 13, 60, 2 + 1 + 2},
+                             KeepCase{"inside a block", 1, 60, 0}, KeepCase{"empty line", 2, 60, 0},
+                             // The table is followed by three empty lines: it heads nothing.
+                             KeepCase{"table", 7, 60, 0},
+                             // Would not fit on one page anyway: printed as it comes.
+                             KeepCase{"page too short", 0, 8, 0},
+                             KeepCase{"exactly a page", 0, 9, 9},
+                             KeepCase{"out of range", 99, 60, 0}));
 
 TEST(KeepTogether, LongBlocksAndEndsOfTextHeadNothing) {
     std::vector<const char*> lines(12, "isi");

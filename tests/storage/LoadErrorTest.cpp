@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "report/AppObjects.h"
 #include "core/Errors.h"
+#include "report/AppObjects.h"
 #include "storage/StorageTestSupport.h"
 
 namespace nilara {

@@ -123,9 +123,9 @@ void LocaleTest::savedProjectsEqualTheCLocale() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     cli.setProcessEnvironment(environment);
-    cli.start(QStringLiteral(NILARA_CLI), {QStringLiteral("rescore"), example, QStringLiteral("-o"),
-                                           fromCli, QStringLiteral("--weights"),
-                                           QStringLiteral("4,-1")});
+    cli.start(QStringLiteral(NILARA_CLI),
+              {QStringLiteral("rescore"), example, QStringLiteral("-o"), fromCli,
+               QStringLiteral("--weights"), QStringLiteral("4,-1")});
     QVERIFY(cli.waitForFinished(30000));
     QCOMPARE(cli.exitCode(), 0);
     QCOMPARE(ReadAll(weighted), ReadAll(fromCli));

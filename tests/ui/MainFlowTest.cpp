@@ -1,8 +1,8 @@
 // The desktop program driven like a user would: the start state, then a new
 // data set typed into the editor, saved, scored, analysed and reported to a
 // text file that must equal what nilara-cli reports for the saved project.
-#include <QFile>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -113,14 +113,15 @@ void MainFlowTest::olahSemuaBringsTheMenuUpToDate() {
     const QString path = dir.filePath(QStringLiteral("belum-diskor.nlr"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<?xml version=\"1.0\"?><NILARA file_version=\"4.0.1\"><Data_Mentah><Kunci>abc</Kunci>"
-               "<JumSubyek>3</JumSubyek><JumButir>3</JumButir><JumPilihan>4</JumPilihan>"
-               "<IsNeedRecalc>-1</IsNeedRecalc><Jawaban><JumItem>3</JumItem>"
-               "<Subyek><Nama>Ani</Nama><Jwb>abc</Jwb></Subyek><Subyek><Nama>Budi</Nama><Jwb>abd</Jwb>"
-               "</Subyek><Subyek><Nama>Citra</Nama><Jwb>dcb</Jwb></Subyek></Jawaban></Data_Mentah>"
-               "<Data_Skor><Rata2>0</Rata2><SD>0</SD><IsUrutkanBerdSkor>0</IsUrutkanBerdSkor>"
-               "<JumButir>0</JumButir><BobotBetul>1</BobotBetul><BobotSalah>0</BobotSalah>"
-               "<Skor><JumItem>0</JumItem></Skor></Data_Skor></NILARA>");
+    file.write(
+        "<?xml version=\"1.0\"?><NILARA file_version=\"4.0.1\"><Data_Mentah><Kunci>abc</Kunci>"
+        "<JumSubyek>3</JumSubyek><JumButir>3</JumButir><JumPilihan>4</JumPilihan>"
+        "<IsNeedRecalc>-1</IsNeedRecalc><Jawaban><JumItem>3</JumItem>"
+        "<Subyek><Nama>Ani</Nama><Jwb>abc</Jwb></Subyek><Subyek><Nama>Budi</Nama><Jwb>abd</Jwb>"
+        "</Subyek><Subyek><Nama>Citra</Nama><Jwb>dcb</Jwb></Subyek></Jawaban></Data_Mentah>"
+        "<Data_Skor><Rata2>0</Rata2><SD>0</SD><IsUrutkanBerdSkor>0</IsUrutkanBerdSkor>"
+        "<JumButir>0</JumButir><BobotBetul>1</BobotBetul><BobotSalah>0</BobotSalah>"
+        "<Skor><JumItem>0</JumItem></Skor></Data_Skor></NILARA>");
     file.close();
 
     DesktopApp app({path.toStdString()});
@@ -130,14 +131,13 @@ void MainFlowTest::olahSemuaBringsTheMenuUpToDate() {
     QTRY_VERIFY(script.Done());
     QVERIFY(!app.Main.Entry(MenuEntry::Reliabilitas)->isEnabled());
 
-    script.When("preview", Is(app.Preview.get()), [](QWidget* w) {
-        static_cast<QDialog*>(w)->accept();
-    });
+    script.When("preview", Is(app.Preview.get()),
+                [](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
     Click(app.Main.Entry(MenuEntry::OlahSemua));
     NILARA_VERIFY_SCRIPT(script);
-    for (MenuEntry entry : {MenuEntry::Reliabilitas, MenuEntry::UnggulAsor, MenuEntry::DayaPembeda,
-                            MenuEntry::TkKesukaran, MenuEntry::KorelasiButir,
-                            MenuEntry::KualitasPengecoh})
+    for (MenuEntry entry :
+         {MenuEntry::Reliabilitas, MenuEntry::UnggulAsor, MenuEntry::DayaPembeda,
+          MenuEntry::TkKesukaran, MenuEntry::KorelasiButir, MenuEntry::KualitasPengecoh})
         QVERIFY2(app.Main.Entry(entry)->isEnabled(), qPrintable(app.Main.Entry(entry)->text()));
 }
 
@@ -332,13 +332,14 @@ void MainFlowTest::editorCountsFollowAddedSubjects() {
     const QString path = dir.filePath(QStringLiteral("dua.nlr"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<?xml version=\"1.0\"?><NILARA file_version=\"4.0.1\"><Data_Mentah><Kunci>ab</Kunci>"
-               "<JumSubyek>1</JumSubyek><JumButir>2</JumButir><JumPilihan>4</JumPilihan>"
-               "<IsNeedRecalc>-1</IsNeedRecalc><Jawaban><JumItem>1</JumItem>"
-               "<Subyek><Nama>Ani</Nama><Jwb>ab</Jwb></Subyek></Jawaban></Data_Mentah>"
-               "<Data_Skor><Rata2>0</Rata2><SD>0</SD><IsUrutkanBerdSkor>0</IsUrutkanBerdSkor>"
-               "<JumButir>0</JumButir><BobotBetul>1</BobotBetul><BobotSalah>0</BobotSalah>"
-               "<Skor><JumItem>0</JumItem></Skor></Data_Skor></NILARA>");
+    file.write(
+        "<?xml version=\"1.0\"?><NILARA file_version=\"4.0.1\"><Data_Mentah><Kunci>ab</Kunci>"
+        "<JumSubyek>1</JumSubyek><JumButir>2</JumButir><JumPilihan>4</JumPilihan>"
+        "<IsNeedRecalc>-1</IsNeedRecalc><Jawaban><JumItem>1</JumItem>"
+        "<Subyek><Nama>Ani</Nama><Jwb>ab</Jwb></Subyek></Jawaban></Data_Mentah>"
+        "<Data_Skor><Rata2>0</Rata2><SD>0</SD><IsUrutkanBerdSkor>0</IsUrutkanBerdSkor>"
+        "<JumButir>0</JumButir><BobotBetul>1</BobotBetul><BobotSalah>0</BobotSalah>"
+        "<Skor><JumItem>0</JumItem></Skor></Data_Skor></NILARA>");
     file.close();
 
     DesktopApp app({path.toStdString()});

@@ -121,13 +121,14 @@ void PrintingTest::pagesKeepMarginsOrderAndTitleBlocks() {
     // Every word at least 15 mm (42.5 pt) inside the A4 page (595 x 842 pt).
     const QString boxes = PdfText({QStringLiteral("-bbox")}, pdf);
     QVERIFY2(!boxes.isEmpty(), "pdftotext (Debian poppler-utils) failed");
-    const QRegularExpression word(
-        QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\""));
+    const QRegularExpression word(QStringLiteral(
+        "xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\""));
     int words = 0;
     for (auto it = word.globalMatch(boxes); it.hasNext(); ++words) {
         const auto m = it.next();
         QVERIFY2(m.captured(1).toDouble() >= 42.5 && m.captured(2).toDouble() >= 42.5 &&
-                     m.captured(3).toDouble() <= 595 - 42.5 && m.captured(4).toDouble() <= 842 - 42.5,
+                     m.captured(3).toDouble() <= 595 - 42.5 &&
+                     m.captured(4).toDouble() <= 842 - 42.5,
                  qPrintable(m.captured(0)));
     }
     QVERIFY(words > 100);
@@ -146,7 +147,8 @@ void PrintingTest::pagesKeepMarginsOrderAndTitleBlocks() {
         lines.removeLast();
         if (lines.isEmpty()) continue;
         const QString& last = lines.last();
-        QVERIFY2(!last.startsWith(QStringLiteral("LAPORAN")) && !last.startsWith(QLatin1Char('=')) &&
+        QVERIFY2(!last.startsWith(QStringLiteral("LAPORAN")) &&
+                     !last.startsWith(QLatin1Char('=')) &&
                      !last.startsWith(QStringLiteral("Rata2")) &&
                      !last.startsWith(QStringLiteral("Nama berkas")) &&
                      !last.startsWith(QStringLiteral("No Kode")),

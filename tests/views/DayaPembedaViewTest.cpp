@@ -10,7 +10,9 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-std::string Sp(int n) { return std::string(n, ' '); }
+std::string Sp(int n) {
+    return std::string(n, ' ');
+}
 
 const Row kHeader = {"No Butir", "Kel. Atas", "Kel. Bawah", "Beda", "Indeks DP (%)"};
 
@@ -48,8 +50,8 @@ TEST(TFDayaPembeda, TenSubjectsGiveGroupsOfThree) {
     // Widths 8, 9, 10, 5 and 14 in one block.
     EXPECT_EQ(lines[8], " No Butir " + std::string(" Kel. Atas ") + " Kel. Bawah " + "  Beda " +
                             "  Indeks DP (%) ");
-    EXPECT_EQ(lines[12], Sp(8) + "4 " + Sp(9) + "1 " + Sp(10) + "2 " + Sp(4) + "-1 " + Sp(9) +
-                             "-33,33 ");
+    EXPECT_EQ(lines[12],
+              Sp(8) + "4 " + Sp(9) + "1 " + Sp(10) + "2 " + Sp(4) + "-1 " + Sp(9) + "-33,33 ");
 }
 
 TEST(TFDayaPembeda, ComputesOncePerMarking) {

@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         InfoCase{"", "x", "", {kSubyek, kButir, kPilihan}},
         // Counts below 1, and above what the program can hold, are refused.
         InfoCase{"0", "20", "4", {kSubyekRange}}, InfoCase{"-3", "20", "4", {kSubyekRange}},
-        InfoCase{"10000001", "20", "4", {kSubyekRange}},
-        InfoCase{"10", "0", "4", {kButirRange}}, InfoCase{"10", "1001", "4", {kButirRange}},
+        InfoCase{"10000001", "20", "4", {kSubyekRange}}, InfoCase{"10", "0", "4", {kButirRange}},
+        InfoCase{"10", "1001", "4", {kButirRange}},
         InfoCase{"0", "0", "0", {kSubyekRange, kButirRange, kPilihan}}));
 
 TEST(DialogInfoJawaban, TakesTheValuesOnOkAndKeepsValidOnesWhenAnotherFieldFails) {
@@ -128,13 +128,13 @@ TEST_P(DialogEditBobotTest, ChecksBothFields) {
 const std::string kBenar = "Ada kesalahan di isian Bobot Jawaban Benar";
 const std::string kSalah = "Ada kesalahan di Bobot Jawaban Salah";
 
-INSTANTIATE_TEST_SUITE_P(
-    DialogEditBobot, DialogEditBobotTest,
-    ::testing::Values(BobotCase{"2", "-1", {}, 2, -1}, BobotCase{"0", "-5", {}, 0, -5},
-                      BobotCase{"+3", "0", {}, 3, 0},
-                      BobotCase{"1.5", "-1", {kBenar}, 1, -1},
-                      BobotCase{"4", "1.5", {kSalah}, 4, 0},
-                      BobotCase{"", "x", {kBenar, kSalah}, 1, 0}));
+INSTANTIATE_TEST_SUITE_P(DialogEditBobot, DialogEditBobotTest,
+                         ::testing::Values(BobotCase{"2", "-1", {}, 2, -1},
+                                           BobotCase{"0", "-5", {}, 0, -5},
+                                           BobotCase{"+3", "0", {}, 3, 0},
+                                           BobotCase{"1.5", "-1", {kBenar}, 1, -1},
+                                           BobotCase{"4", "1.5", {kSalah}, 4, 0},
+                                           BobotCase{"", "x", {kBenar, kSalah}, 1, 0}));
 
 TEST(DialogEditBobot, ShowsTheCallersWeightsAndBatalKeepsThem) {
     ScriptedPrompts prompts;

@@ -25,12 +25,11 @@ using maintest::TypeInto;
 using maintest::WriteText;
 using Cells = std::vector<std::string>;
 
-const std::string kRefusedFor3 =
-    "Data yang dimasukkan salah!, data yang valid adalah huruf a sd c";
+const std::string kRefusedFor3 = "Data yang dimasukkan salah!, data yang valid adalah huruf a sd c";
 const std::string kOneAnswer = "Data masukan salah, hanya boleh satu jawaban untuk setiap soal";
 
 class EditorTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { prompts.ExpectScriptUsed(); }
 
     // An empty grid for the given counts, flags cleared.
@@ -98,8 +97,8 @@ TEST_F(EditorTest, PrepareGridSizesAndNumbersAnEmptyGrid) {
 
     Load("abc", 3, 4, {{"Ani", "abc"}, {"Budi", "cba"}, {"Cici", "aaa"}});
     Prepare(2, 3, 4);  // the old answers must not survive
-    EXPECT_EQ(Grid(), (Cells{"No.Urut|Kode/Nama Subyek|1|2|3|", "KUNCI->|KUNCI ->||||",
-                             "1|||||", "2|||||"}));
+    EXPECT_EQ(Grid(), (Cells{"No.Urut|Kode/Nama Subyek|1|2|3|", "KUNCI->|KUNCI ->||||", "1|||||",
+                             "2|||||"}));
     EXPECT_EQ(ed.LJumSubyek + "/" + ed.LJumButir + "/" + ed.LJumPilihanJwb, "2/3/4");
 }
 
@@ -138,15 +137,26 @@ TEST_F(EditorTest, AnswerCellsTakeOnlyOptionLettersAndTheAsterisk) {
         bool accepted;
     };
     const std::vector<Case> cases{
-        {3, 2, 2, "d", false},  {3, 2, 2, "D", false},  {3, 2, 2, "1", false},
-        {3, 2, 2, " ", false},  {3, 2, 2, "#", false},  {3, 2, 2, "\x1b", false},
+        {3, 2, 2, "d", false},
+        {3, 2, 2, "D", false},
+        {3, 2, 2, "1", false},
+        {3, 2, 2, " ", false},
+        {3, 2, 2, "#", false},
+        {3, 2, 2, "\x1b", false},
         {3, 2, 2, "\xc3\xa9", false},  // a letter outside a..z
         {3, 3, 1, "d", false},         // the key row follows the same rules
-        {3, 2, 2, "a", true},   {3, 2, 2, "C", true},   {3, 2, 2, "*", true},
-        {3, 3, 1, "c", true},   {5, 2, 2, "e", true},   {5, 2, 2, "f", false},
-        {1, 2, 2, "A", true},   {1, 2, 2, "b", false},
+        {3, 2, 2, "a", true},
+        {3, 2, 2, "C", true},
+        {3, 2, 2, "*", true},
+        {3, 3, 1, "c", true},
+        {5, 2, 2, "e", true},
+        {5, 2, 2, "f", false},
+        {1, 2, 2, "A", true},
+        {1, 2, 2, "b", false},
         // The name column takes anything.
-        {3, 1, 2, "1", true},   {3, 1, 2, " ", true},   {3, 1, 2, "\xc3\xa9", true},
+        {3, 1, 2, "1", true},
+        {3, 1, 2, " ", true},
+        {3, 1, 2, "\xc3\xa9", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.options) + " options, '" + c.key + "' at " +
@@ -165,9 +175,9 @@ TEST_F(EditorTest, AnswerCellsTakeOnlyOptionLettersAndTheAsterisk) {
             EXPECT_TRUE(Marked());
         } else {
             const std::string last(1, static_cast<char>('a' + c.options - 1));
-            EXPECT_EQ(prompts.messages,
-                      Cells{"Data yang dimasukkan salah!, data yang valid adalah huruf a sd " +
-                            last});
+            EXPECT_EQ(
+                prompts.messages,
+                Cells{"Data yang dimasukkan salah!, data yang valid adalah huruf a sd " + last});
             EXPECT_EQ(prompts.beeps, 1);
             EXPECT_EQ(ed.SG.Cell(c.col, c.row), "b");
             EXPECT_FALSE(app.Mentah.IsModified);
@@ -209,12 +219,11 @@ TEST_F(EditorTest, EnterMovesRightThenToTheNextNameAndAppendsAfterTheLastSubject
     };
     // 3 items: columns 2..4 are the answers.
     const std::vector<Case> cases{
-        {2, {2, 1}, {3, 1}, 2},  // along the key
-        {2, {4, 1}, {1, 2}, 2},  // end of the key: the first subject's name
-        {2, {1, 2}, {2, 2}, 2},  // from the name to the first answer
-        {2, {4, 2}, {1, 3}, 2},
-        {2, {4, 3}, {1, 4}, 3},  // end of the last subject: a new subject
-        {0, {4, 1}, {1, 2}, 1},  // no subject yet: subject 1 is appended
+        {2, {2, 1}, {3, 1}, 2},                          // along the key
+        {2, {4, 1}, {1, 2}, 2},                          // end of the key: the first subject's name
+        {2, {1, 2}, {2, 2}, 2},                          // from the name to the first answer
+        {2, {4, 2}, {1, 3}, 2}, {2, {4, 3}, {1, 4}, 3},  // end of the last subject: a new subject
+        {0, {4, 1}, {1, 2}, 1},                          // no subject yet: subject 1 is appended
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.subjects) + " subjects, from " +
@@ -280,8 +289,9 @@ TEST_F(EditorTest, HapusSubyekAsksByNameAndRemovesTheRow) {
     prompts.confirmAnswers.push_back(true);
     ed.HapusSubyek();
     EXPECT_EQ(prompts.confirmTexts,
-              Cells(2, "Anda yakin akan menghapus subyek Budi? Data yang terhapus tidak bisa "
-                       "di-undo"));
+              Cells(2,
+                    "Anda yakin akan menghapus subyek Budi? Data yang terhapus tidak bisa "
+                    "di-undo"));
     EXPECT_EQ(Row(2), (Cells{"1", "Ani", "a", "b"}));
     EXPECT_EQ(Row(3), (Cells{"2", "Cici", "a", "a"}));
     EXPECT_EQ(ed.SG.RowCount(), 4);
@@ -315,8 +325,9 @@ TEST_F(EditorTest, HapusButirSoalShiftsTheLaterItemsLeftInEveryRow) {
     prompts.confirmAnswers.push_back(true);
     ed.HapusButirSoal();
     EXPECT_EQ(prompts.confirmTexts,
-              Cells(2, "Anda yakin akan menghapus butir 2? Data yang terhapus tidak bisa "
-                       "di-undo"));
+              Cells(2,
+                    "Anda yakin akan menghapus butir 2? Data yang terhapus tidak bisa "
+                    "di-undo"));
     EXPECT_EQ(Grid(), (Cells{"No.Urut|Kode/Nama Subyek|1|2|3|4|", "KUNCI->|KUNCI ->|a|c|d|e|",
                              "1|Ani|e|c|b|a|", "2|Budi|a|c||e|"}));
     EXPECT_EQ(app.Mentah.JumButir, 4);
@@ -371,9 +382,10 @@ TEST_F(EditorTest, NamesDropControlCharactersTypedOrPasted) {
 TEST_F(EditorTest, PasteChecksEveryAnswerAndAddsSubjectsPastTheEnd) {
     Load("", 3, 3, {{"", ""}, {"", "a"}});
     ASSERT_TRUE(ed.MoveTo(1, 2));
-    ed.Paste("Ani\ta\tb\tc\tc\r\n"  // the fifth field has no column
-             "Budi\td\tB\t*\r\n"     // "d" is refused: the old "a" stays
-             "Cici\t\ta\tx\n");      // a third subject; "x" refused too
+    ed.Paste(
+        "Ani\ta\tb\tc\tc\r\n"  // the fifth field has no column
+        "Budi\td\tB\t*\r\n"    // "d" is refused: the old "a" stays
+        "Cici\t\ta\tx\n");     // a third subject; "x" refused too
     EXPECT_EQ(Row(2), (Cells{"1", "Ani", "a", "b", "c"}));
     EXPECT_EQ(Row(3), (Cells{"2", "Budi", "a", "B", "*"}));
     EXPECT_EQ(Row(4), (Cells{"3", "Cici", "", "a", ""}));
@@ -495,7 +507,7 @@ TEST_F(EditorTest, CellsAreDrawnAsHeaderLabelOrAnswer) {
 }
 
 class EditorFileTest : public EditorTest {
-protected:
+  protected:
     ScratchFolder dir;
 };
 

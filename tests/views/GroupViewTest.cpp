@@ -9,7 +9,9 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-std::string Sp(int n) { return std::string(n, ' '); }
+std::string Sp(int n) {
+    return std::string(n, ' ');
+}
 
 void ExpectGrid(const TextGrid& grid, const std::vector<Row>& rows) {
     ASSERT_EQ(grid.RowCount(), static_cast<int>(rows.size()));
@@ -91,18 +93,18 @@ TEST(TFUnggulAsor, RefillingWithSmallerGroupsLeavesNoStaleRows) {
     view.UpdateView();
 
     // Five subjects: n = 1. Scores 2, 1, 0, 2, 1.
-    world.SetRaw("ab", 2, std::vector<Subject>{{"Rina", "ab"}, {"Sari", "a*"}, {"Tono", "ba"},
-                                               {"Umar", "AB"}, {"Vivi", "bb"}});
+    world.SetRaw(
+        "ab", 2,
+        std::vector<Subject>{
+            {"Rina", "ab"}, {"Sari", "a*"}, {"Tono", "ba"}, {"Umar", "AB"}, {"Vivi", "bb"}});
     world.Score();
     EXPECT_FALSE(view.Filled);
     view.UpdateView();
     const Row header = {"No.Urut", "Kode/Nama Subyek", "Skor", "1", "2"};
-    ExpectGrid(view.SGUnggul, {header,
-                               {"1", "Rina", "2", "1", "1"},
-                               {"", "Jml Jwb Benar", "", "1", "1"}});
-    ExpectGrid(view.SGAsor, {header,
-                             {"1", "Tono", "0", "-", "-"},
-                             {"", "Jml Jwb Benar", "", "0", "0"}});
+    ExpectGrid(view.SGUnggul,
+               {header, {"1", "Rina", "2", "1", "1"}, {"", "Jml Jwb Benar", "", "1", "1"}});
+    ExpectGrid(view.SGAsor,
+               {header, {"1", "Tono", "0", "-", "-"}, {"", "Jml Jwb Benar", "", "0", "0"}});
     // The count row is emphasised when there are members.
     EXPECT_EQ(view.Style(view.SGAsor, 3, 2).background, colors::kMoneyGreen);
     EXPECT_EQ(view.Style(view.SGAsor, 3, 1).background, colors::kWhite);

@@ -9,7 +9,9 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-std::string Sp(int n) { return std::string(n, ' '); }
+std::string Sp(int n) {
+    return std::string(n, ' ');
+}
 
 TEST(TFTingkatKesukaran, TwentySubjectsAndTheReport) {
     // Item 1 right 3 times of 20, item 2 right 18 times.

@@ -9,7 +9,9 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-std::string Sp(int n) { return std::string(n, ' '); }
+std::string Sp(int n) {
+    return std::string(n, ' ');
+}
 
 TEST(TFKorelasiButir, NanCellsAndTheReport) {
     // Item 1 right for everyone: no variance, NaN. Item 2 follows the total

@@ -31,12 +31,15 @@ using Button = ScriptedPrompts::Button;
 using Names = std::vector<std::string>;
 
 const Names kStartEntries{"Buat File Baru", "Baca File yg Ada", "Keluar dari Nilara"};
-const Names kFileAndScoring{"Edit Data Mentah",    "Buat File Baru",     "Baca File yg Ada",
-                            "Simpan",              "Simpan dg Nama Lain", "Keluar dari Nilara",
-                            "Penyekoran Data",     "Skor Dibobot",        "Olah Semua Otomatis"};
-const Names kAnalysisEntries{"Reliabilitas",      "Kel. Unggul dan Asor",
-                             "Daya Pembeda",      "Tingkat Kesukaran",
-                             "Korelasi Skor Butir dg Skor Tot", "Kualitas Pengecoh"};
+const Names kFileAndScoring{"Edit Data Mentah", "Buat File Baru",      "Baca File yg Ada",
+                            "Simpan",           "Simpan dg Nama Lain", "Keluar dari Nilara",
+                            "Penyekoran Data",  "Skor Dibobot",        "Olah Semua Otomatis"};
+const Names kAnalysisEntries{"Reliabilitas",
+                             "Kel. Unggul dan Asor",
+                             "Daya Pembeda",
+                             "Tingkat Kesukaran",
+                             "Korelasi Skor Butir dg Skor Tot",
+                             "Kualitas Pengecoh"};
 
 Names Concat(Names a, const Names& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -48,7 +51,7 @@ const std::string kKeyError =
     "pilih \"Edit Data Mentah\" selanjutnya isi baris pertama";
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { prompts.ExpectScriptUsed(); }
 
     // The enabled menu entries, top to bottom and column by column.
@@ -157,8 +160,8 @@ TEST_F(MainWindowTest, NewDataTakesTheDialogCountsAndOpensThePreparedEditor) {
 
     EXPECT_EQ(prompts.saveFirstAsked, 0);  // nothing unsaved
     EXPECT_EQ(prompts.editorShown, 1);
-    EXPECT_EQ(inEditor, (Names{"Edit Data Mentah: Belum_ada_nama.nlr", "22", "12", "10/20/4",
-                               "10", "20"}));
+    EXPECT_EQ(inEditor,
+              (Names{"Edit Data Mentah: Belum_ada_nama.nlr", "22", "12", "10/20/4", "10", "20"}));
     EXPECT_EQ(app.Mentah.JumSubyek, 10);
     EXPECT_EQ(app.Mentah.JumButir, 20);
     EXPECT_EQ(app.Mentah.JumPilihan, 4);
@@ -173,7 +176,7 @@ TEST_F(MainWindowTest, NewDataTakesTheDialogCountsAndOpensThePreparedEditor) {
 TEST_F(MainWindowTest, NewDataDialogNotEndingWithOkChangesNothing) {
     OpenText(dir.File("a.nlr"), ProjectXml());
     const std::vector<std::vector<ScriptedPrompts::InfoAttempt>> cases{
-        {{{{"abc", "x", "9"}}, Button::Batal}},  // "Batal" skips the checks
+        {{{{"abc", "x", "9"}}, Button::Batal}},   // "Batal" skips the checks
         {{{{"3", "4", "5"}}, Button::CloseBox}},  // the close box counts as cancel
         {{{{"3", "", "5"}}, Button::CloseBox}, {std::nullopt, Button::Batal}},
     };
@@ -401,8 +404,8 @@ TEST_F(MainWindowTest, OpeningKeepsStoredScoresAndFollowsTheStoredRecalcFlag) {
         const char* isNeedRecalc;
         Names enabled;
     };
-    for (const Case& c : {Case{"0", Concat(kFileAndScoring, kAnalysisEntries)},
-                          Case{"-1", kFileAndScoring}}) {
+    for (const Case& c :
+         {Case{"0", Concat(kFileAndScoring, kAnalysisEntries)}, Case{"-1", kFileAndScoring}}) {
         SCOPED_TRACE(c.isNeedRecalc);
         const std::string path = dir.File(std::string("recalc") + c.isNeedRecalc + ".nlr");
         Names inEditor;
@@ -520,16 +523,20 @@ TEST_F(MainWindowTest, OutOfMemoryIsShownAndChangesNothing) {
     ScratchFolder dir;
     OpenText(dir.File("a.nlr"), ProjectXml());
     // A project far larger than the capped memory can hold once parsed.
-    std::string big = "<?xml version=\"1.0\"?><NILARA file_version=\"4.0.1\"><Data_Mentah>"
-                      "<Kunci>" + std::string(100, 'a') + "</Kunci><JumSubyek>600000</JumSubyek>"
-                      "<JumButir>100</JumButir><JumPilihan>5</JumPilihan>"
-                      "<IsNeedRecalc>-1</IsNeedRecalc><Jawaban><JumItem>600000</JumItem>";
+    std::string big =
+        "<?xml version=\"1.0\"?><NILARA file_version=\"4.0.1\"><Data_Mentah>"
+        "<Kunci>" +
+        std::string(100, 'a') +
+        "</Kunci><JumSubyek>600000</JumSubyek>"
+        "<JumButir>100</JumButir><JumPilihan>5</JumPilihan>"
+        "<IsNeedRecalc>-1</IsNeedRecalc><Jawaban><JumItem>600000</JumItem>";
     for (int i = 0; i < 600000; ++i)
         big += "<Subyek><Nama>Peserta</Nama><Jwb>" + std::string(100, 'b') + "</Jwb></Subyek>";
-    big += "</Jawaban></Data_Mentah><Data_Skor><Rata2>0</Rata2><SD>0</SD>"
-           "<IsUrutkanBerdSkor>0</IsUrutkanBerdSkor><JumButir>0</JumButir><BobotBetul>1"
-           "</BobotBetul><BobotSalah>0</BobotSalah><Skor><JumItem>0</JumItem></Skor></Data_Skor>"
-           "</NILARA>";
+    big +=
+        "</Jawaban></Data_Mentah><Data_Skor><Rata2>0</Rata2><SD>0</SD>"
+        "<IsUrutkanBerdSkor>0</IsUrutkanBerdSkor><JumButir>0</JumButir><BobotBetul>1"
+        "</BobotBetul><BobotSalah>0</BobotSalah><Skor><JumItem>0</JumItem></Skor></Data_Skor>"
+        "</NILARA>";
     WriteText(dir.File("besar.nlr"), big);
     big.clear();
     big.shrink_to_fit();

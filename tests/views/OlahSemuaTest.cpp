@@ -63,8 +63,8 @@ TEST(OlahSemuaOtomatis, RunAgainWithoutChangesShowsTheSameText) {
     // only the weighted scores, the first report, come out differently; the
     // analyses were not recomputed or do not depend on the order.
     const auto analyses = [](const std::vector<std::string>& lines) {
-        return std::vector<std::string>(
-            std::find(lines.begin(), lines.end(), "RELIABILITAS TES"), lines.end());
+        return std::vector<std::string>(std::find(lines.begin(), lines.end(), "RELIABILITAS TES"),
+                                        lines.end());
     };
     EXPECT_EQ(analyses(texts[0]), analyses(texts[1]));
     EXPECT_EQ(IndexOf(texts[0], msg::kKeterangan), -1);

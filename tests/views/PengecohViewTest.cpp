@@ -9,7 +9,9 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-std::string Sp(int n) { return std::string(n, ' '); }
+std::string Sp(int n) {
+    return std::string(n, ' ');
+}
 
 TEST(TFPengecoh, FourOptionsGiveMarkedCountsAndColours) {
     ViewWorld world;
@@ -46,14 +48,9 @@ TEST(TFPengecoh, FourOptionsGiveMarkedCountsAndColours) {
                             Sp(5) + "* ");
     EXPECT_EQ(lines[8], Sp(8) + "1 " + Sp(3) + "5** " + Sp(4) + "1+ " + Sp(4) + "1+ " + Sp(3) +
                             "2++ " + Sp(5) + "1 ");
-    const std::vector<std::string> footer = {"",
-                                             "Keterangan: ",
-                                             "** : Kunci Jawaban",
-                                             "++ : Sangat Baik",
-                                             "+  : Baik",
-                                             "-  : Kurang Baik",
-                                             "-- : Buruk",
-                                             "---: Sangat Buruk"};
+    const std::vector<std::string> footer = {
+        "",          "Keterangan: ",     "** : Kunci Jawaban", "++ : Sangat Baik",
+        "+  : Baik", "-  : Kurang Baik", "-- : Buruk",         "---: Sangat Buruk"};
     EXPECT_EQ(std::vector<std::string>(lines.end() - 8, lines.end()), footer);
 }
 

@@ -9,7 +9,9 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-std::string Sp(int n) { return std::string(n, ' '); }
+std::string Sp(int n) {
+    return std::string(n, ' ');
+}
 
 TEST(TFReliabilitasTes, HalvesCorrelatedAtPointEight) {
     // Six items; odd / even half scores 0/0, 1/1, 2/3, 3/2: r = 16 / 20 = 0.8,

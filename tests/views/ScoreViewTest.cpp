@@ -11,13 +11,15 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-std::string Sp(int n) { return std::string(n, ' '); }
+std::string Sp(int n) {
+    return std::string(n, ' ');
+}
 
 // Raw scores 3, 4, 0, 3: mean 2.5, SD sqrt(9 / 3) = 1.732...
 void SetFour(ViewWorld& world) {
-    world.SetRaw("abcd", 4,
-                 std::vector<Subject>{{"Ani", "abcc"}, {"Budi", "abcd"}, {"Citra", ""},
-                                      {"Dodi", "abdd"}});
+    world.SetRaw(
+        "abcd", 4,
+        std::vector<Subject>{{"Ani", "abcc"}, {"Budi", "abcd"}, {"Citra", ""}, {"Dodi", "abdd"}});
 }
 
 const Row kAni = {"Ani", "3", "1", "1", "1", "-"};
@@ -229,8 +231,8 @@ TEST(TFSkorDibobot, ReportAlignsItsValuesAndAlwaysStartsANewPreview) {
         "",
         " No  " + Sp(5) + "Kode/Nama " + " Benar " + " Salah " + "  Kosong " + " Skr Asli " +
             " Skr Bobot ",
-        Sp(3) + "1 " + Sp(12) + "S1 " + Sp(5) + "7 " + Sp(5) + "2 " + Sp(7) + "1 " + Sp(8) +
-            "7 " + Sp(8) + "26 ",
+        Sp(3) + "1 " + Sp(12) + "S1 " + Sp(5) + "7 " + Sp(5) + "2 " + Sp(7) + "1 " + Sp(8) + "7 " +
+            Sp(8) + "26 ",
         "",
         "",
         "",

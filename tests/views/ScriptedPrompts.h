@@ -6,7 +6,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <array>
@@ -29,7 +28,7 @@
 namespace nilara::maintest {
 
 class ScriptedPrompts : public UserPrompts {
-public:
+  public:
     // How one attempt at closing the new-data dialog ends.
     enum class Button { Ok, Batal, CloseBox };
     struct InfoAttempt {
@@ -160,12 +159,12 @@ public:
     // One showing of the new-data dialog that types three texts and presses OK.
     void QueueInfo(std::string subjects, std::string items, std::string options,
                    Button button = Button::Ok) {
-        infoScripts.push_back({{std::array<std::string, 3>{std::move(subjects), std::move(items),
-                                                           std::move(options)},
-                                button}});
+        infoScripts.push_back(
+            {{std::array<std::string, 3>{std::move(subjects), std::move(items), std::move(options)},
+              button}});
     }
 
-private:
+  private:
     template <class T>
     static T Pop(std::deque<T>& queue) {
         T front = std::move(queue.front());
@@ -176,7 +175,7 @@ private:
 
 // A fresh folder under the test temp dir, removed with everything in it.
 class ScratchFolder {
-public:
+  public:
     ScratchFolder() {
         std::string pattern = ::testing::TempDir() + "nilara-main-XXXXXX";
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
@@ -191,7 +190,7 @@ public:
 
     std::string File(std::string_view name) const { return (path_ / name).string(); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -218,18 +217,19 @@ inline std::string ProjectXml(std::string_view isNeedRecalc = "0",
     xml += jumSubyek;
     xml += "</JumSubyek><JumButir>2</JumButir><JumPilihan>3</JumPilihan><IsNeedRecalc>";
     xml += isNeedRecalc;
-    xml += "</IsNeedRecalc><Jawaban><JumItem>2</JumItem>"
-           "<Subyek><Nama>Ani</Nama><Jwb>ab</Jwb></Subyek>"
-           "<Subyek><Nama>Budi</Nama><Jwb>b*</Jwb></Subyek></Jawaban></Data_Mentah>"
-           "<Data_Skor><Rata2>3.5</Rata2><SD>4.94974746830583</SD>"
-           "<IsUrutkanBerdSkor>0</IsUrutkanBerdSkor><JumButir>2</JumButir>"
-           "<BobotBetul>1</BobotBetul><BobotSalah>0</BobotSalah><Skor><JumItem>2</JumItem>"
-           "<Subyek><Nama>Ani</Nama><SkorButir>11</SkorButir><SkorAkhir>7</SkorAkhir>"
-           "<SkorDibobot>7</SkorDibobot><UrutanAwal>0</UrutanAwal><JumBetul>2</JumBetul>"
-           "<JumSalah>0</JumSalah><JumBlank>0</JumBlank></Subyek>"
-           "<Subyek><Nama>Budi</Nama><SkorButir>-*</SkorButir><SkorAkhir>0</SkorAkhir>"
-           "<SkorDibobot>0</SkorDibobot><UrutanAwal>1</UrutanAwal><JumBetul>0</JumBetul>"
-           "<JumSalah>1</JumSalah><JumBlank>1</JumBlank></Subyek></Skor></Data_Skor></NILARA>";
+    xml +=
+        "</IsNeedRecalc><Jawaban><JumItem>2</JumItem>"
+        "<Subyek><Nama>Ani</Nama><Jwb>ab</Jwb></Subyek>"
+        "<Subyek><Nama>Budi</Nama><Jwb>b*</Jwb></Subyek></Jawaban></Data_Mentah>"
+        "<Data_Skor><Rata2>3.5</Rata2><SD>4.94974746830583</SD>"
+        "<IsUrutkanBerdSkor>0</IsUrutkanBerdSkor><JumButir>2</JumButir>"
+        "<BobotBetul>1</BobotBetul><BobotSalah>0</BobotSalah><Skor><JumItem>2</JumItem>"
+        "<Subyek><Nama>Ani</Nama><SkorButir>11</SkorButir><SkorAkhir>7</SkorAkhir>"
+        "<SkorDibobot>7</SkorDibobot><UrutanAwal>0</UrutanAwal><JumBetul>2</JumBetul>"
+        "<JumSalah>0</JumSalah><JumBlank>0</JumBlank></Subyek>"
+        "<Subyek><Nama>Budi</Nama><SkorButir>-*</SkorButir><SkorAkhir>0</SkorAkhir>"
+        "<SkorDibobot>0</SkorDibobot><UrutanAwal>1</UrutanAwal><JumBetul>0</JumBetul>"
+        "<JumSalah>1</JumSalah><JumBlank>1</JumBlank></Subyek></Skor></Data_Skor></NILARA>";
     return xml;
 }
 

@@ -19,7 +19,7 @@ namespace nilara::viewtest {
 
 // Records what the views asked of the user and answers from a script.
 class ScriptedPrompts : public UserPrompts {
-public:
+  public:
     std::vector<std::string> errors;
     std::vector<std::string> messages;
     int previews = 0;
