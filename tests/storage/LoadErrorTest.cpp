@@ -19,18 +19,7 @@ using testing_support::ScratchDir;
 using testing_support::ValidProject;
 using testing_support::WriteFile;
 
-// The message of the NilaraError that loading `doc` raises.
-std::string LoadError(std::string_view doc) {
-    ScratchDir dir;
-    AppObjects app;
-    try {
-        LoadText(app, dir, doc);
-    } catch (const NilaraError& e) {
-        return e.what();
-    }
-    ADD_FAILURE() << "the load succeeded";
-    return {};
-}
+using testing_support::LoadError;
 
 // The valid project with one piece of text replaced.
 struct BrokenCase {

@@ -20,17 +20,7 @@ using testing_support::Replace;
 using testing_support::ScratchDir;
 using testing_support::ValidProject;
 
-std::string LoadError(std::string_view doc) {
-    ScratchDir dir;
-    AppObjects app;
-    try {
-        LoadText(app, dir, doc);
-    } catch (const NilaraError& e) {
-        return e.what();
-    }
-    ADD_FAILURE() << "the load succeeded";
-    return {};
-}
+using testing_support::LoadError;
 
 // The valid project with a new declaration and one replacement.
 std::string Project(std::string_view declaration, std::string_view from = "",

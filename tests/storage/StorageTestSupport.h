@@ -126,6 +126,19 @@ inline void LoadText(AppObjects& app, const ScratchDir& dir, std::string_view do
 
 // Every field a load fills, one per line, to compare two loads (or a state
 // before and after a failed load) as a whole.
+// The message of the NilaraError that loading `doc` raises.
+inline std::string LoadError(std::string_view doc) {
+    ScratchDir dir;
+    AppObjects app;
+    try {
+        LoadText(app, dir, doc);
+    } catch (const NilaraError& e) {
+        return e.what();
+    }
+    ADD_FAILURE() << "the load succeeded";
+    return {};
+}
+
 inline std::string Describe(const AppObjects& app) {
     std::string out;
     auto line = [&out](std::string_view name, const std::string& value) {
