@@ -52,6 +52,11 @@ int OpenForAppend(ReportTarget& target) {
     return fd;
 }
 
+IoError WriteError(int error) {
+    return IoError(FormatMessage(msg::kReportWriteError, FormatInt(error)) + " (" +
+                   std::strerror(error) + ")");
+}
+
 }  // namespace
 
 void AppendReportToFile(const std::string& path, const ReportText& report) {
@@ -61,8 +66,7 @@ void AppendReportToFile(const std::string& path, const ReportText& report) {
     auto fail = [&](int error) {
         target.Restore(file ? fileno(file) : fd);
         if (file) std::fclose(file);
-        return IoError(FormatMessage(msg::kReportWriteError, FormatInt(error)) + " (" +
-                       std::strerror(error) + ")");
+        return WriteError(error);
     };
     if (!file) {
         const int error = errno;
@@ -81,8 +85,7 @@ void AppendReportToFile(const std::string& path, const ReportText& report) {
         const int error = errno ? errno : EIO;
         file = nullptr;
         target.Restore(-1);
-        throw IoError(FormatMessage(msg::kReportWriteError, FormatInt(error)) + " (" +
-                      std::strerror(error) + ")");
+        throw WriteError(error);
     }
 }
 

@@ -42,6 +42,14 @@ std::string_view ElementText(const pugi::xml_node& element, std::string& joined)
     return IsBlank(text) ? std::string_view() : text;
 }
 
+// The number `text` holds.
+long double DecimalText(std::string_view text) {
+    long double value = 0;
+    if (!ParseDecimal(text, value))
+        throw FileFormatError(FormatMessage(msg::kNotValidFloat, EchoText(text)));
+    return value;
+}
+
 }  // namespace
 
 pugi::xml_node Child(const pugi::xml_node& parent, const char* name) {
@@ -84,22 +92,18 @@ bool Boolean(const pugi::xml_node& parent, const char* name) {
 
 long double Decimal(const pugi::xml_node& parent, const char* name) {
     std::string joined;
-    const std::string_view text = ElementText(Child(parent, name), joined);
-    long double value = 0;
-    if (!ParseDecimal(text, value))
-        throw FileFormatError(FormatMessage(msg::kNotValidFloat, EchoText(text)));
-    return value;
+    return DecimalText(ElementText(Child(parent, name), joined));
 }
 
 double Double(const pugi::xml_node& parent, const char* name) {
     std::string joined;
     const std::string_view text = ElementText(Child(parent, name), joined);
-    long double value = 0;
+    const double value = static_cast<double>(DecimalText(text));
     // A value a double cannot hold would be saved as "INF", which no load
     // accepts.
-    if (!ParseDecimal(text, value) || !std::isfinite(static_cast<double>(value)))
+    if (!std::isfinite(value))
         throw FileFormatError(FormatMessage(msg::kNotValidFloat, EchoText(text)));
-    return static_cast<double>(value);
+    return value;
 }
 
 unsigned ParseOptions() {

@@ -15,14 +15,12 @@ DesktopApp::DesktopApp(std::vector<std::string> arguments)
     Objects.Global.DecimalSeparator = UserDecimalSeparator();
     Editor = std::make_unique<EditorWindow>(Logic.Editor, Prompts, &Main);
     ResultWindows& results = Logic.Results;
-    std::map<const ResultView*, ResultWindow*> windows;
-    for (const auto& [name, view] : results.All()) {
+    for (const auto& [name, view] : results.All())
         Results[view] = std::make_unique<ResultWindow>(*view, Prompts, &Main);
-        windows[view] = Results[view].get();
-    }
     Preview = std::make_unique<PreviewWindow>(results.MemoCetak, results.DmCetak, Prompts);
     Preview->setParent(&Main, Preview->windowFlags() | Qt::Dialog);
-    Prompts.Attach(&Main, Editor.get(), Preview.get(), &DialogSet, std::move(windows));
+    Prompts.Attach(&Main, Editor.get(), Preview.get(), &DialogSet,
+                   [this](const ResultView& view) { return WindowOf(view); });
 }
 
 DesktopApp::~DesktopApp() {

@@ -15,17 +15,17 @@
 namespace nilara::ui {
 
 void QtPrompts::Attach(MainWindow* main, EditorWindow* editor, PreviewWindow* preview,
-                       Dialogs* dialogs, std::map<const ResultView*, ResultWindow*> results) {
+                       Dialogs* dialogs, std::function<ResultWindow*(const ResultView&)> windowOf) {
     main_ = main;
     editor_ = editor;
     preview_ = preview;
     dialogs_ = dialogs;
-    results_ = std::move(results);
+    windowOf_ = std::move(windowOf);
 }
 
 QWidget* QtPrompts::Parent() const {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    return reinterpret_cast<QWidget*>(main_);
+    return main_;
 }
 
 void QtPrompts::Guard(const std::function<void()>& command) {
@@ -127,7 +127,7 @@ void QtPrompts::ShowEditor() {
 }
 
 void QtPrompts::ShowResultView(ResultView& view) {
-    ResultWindow* window = results_.at(&view);
+    ResultWindow* window = windowOf_(view);
     window->Refresh();
     window->setWindowState(window->windowState() | Qt::WindowMaximized);
     window->exec();

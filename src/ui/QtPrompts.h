@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <functional>
-#include <map>
 
 #include "views/UserPrompts.h"
 
@@ -22,7 +21,7 @@ class QtPrompts : public UserPrompts {
   public:
     // The windows, once they all exist.
     void Attach(MainWindow* main, EditorWindow* editor, PreviewWindow* preview, Dialogs* dialogs,
-                std::map<const ResultView*, ResultWindow*> results);
+                std::function<ResultWindow*(const ResultView&)> windowOf);
 
     // Runs a command; an error that stops it is shown in the error box.
     void Guard(const std::function<void()>& command);
@@ -55,7 +54,7 @@ class QtPrompts : public UserPrompts {
     EditorWindow* editor_ = nullptr;
     PreviewWindow* preview_ = nullptr;
     Dialogs* dialogs_ = nullptr;
-    std::map<const ResultView*, ResultWindow*> results_;
+    std::function<ResultWindow*(const ResultView&)> windowOf_;
     QString lastSaved_[2];  // the name last chosen in each owner's save dialog
     int beeps_ = 0;
 };

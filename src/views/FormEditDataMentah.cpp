@@ -356,10 +356,14 @@ bool TFEditDatamEntah::SaveFirst() {
 void TFEditDatamEntah::BuatFileBaru() {
     if (!SaveFirst()) return;
     if (!prompts_.ShowInfoJawaban(infoJawaban_)) return;
-    MakeRoomFor(infoJawaban_.JumSubyek);
-    NewData(app_, infoJawaban_.JumSubyek, infoJawaban_.JumButir, infoJawaban_.JumPilihan);
-    PrepareGrid();
+    StartNewData(infoJawaban_);
     UpdateCaption();
+}
+
+void TFEditDatamEntah::StartNewData(const TFInfoJawaban& size) {
+    SG.ReserveRows(size.JumSubyek + 2);
+    NewData(app_, size.JumSubyek, size.JumButir, size.JumPilihan);
+    PrepareGrid();
 }
 
 bool TFEditDatamEntah::Simpan() {

@@ -31,9 +31,10 @@ class TFEditDatamEntah {
 
     // Grid <-> raw answers.
     void PrepareGrid();
-    // Before new data of this many subjects replace the old: fails (out of
-    // memory) while everything is still as it was.
-    void MakeRoomFor(int subjects) { SG.ReserveRows(subjects + 2); }
+    // New empty data of the size the new-data dialog gave, in the raw answers
+    // and the grid. Room for the rows is made first, so that running out of
+    // memory fails while everything is still as it was.
+    void StartNewData(const TFInfoJawaban& size);
     void LoadGridFromData();
     void StoreGridToData();
     std::string GridRowToAnswers(int row) const;

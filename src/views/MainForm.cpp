@@ -139,9 +139,7 @@ bool TFUtama::SaveFirst() {
 void TFUtama::BuatFileBaru() {
     if (!SaveFirst()) return;
     if (!prompts_.ShowInfoJawaban(infoJawaban_)) return;
-    editor_.MakeRoomFor(infoJawaban_.JumSubyek);
-    NewData(app_, infoJawaban_.JumSubyek, infoJawaban_.JumButir, infoJawaban_.JumPilihan);
-    editor_.PrepareGrid();
+    editor_.StartNewData(infoJawaban_);
     for (MenuEntry entry : {MenuEntry::EditDataMentah, MenuEntry::Simpan, MenuEntry::SaveAs,
                             MenuEntry::Penyekoran, MenuEntry::SkorDibobot, MenuEntry::OlahSemua})
         Enable(entry);

@@ -24,6 +24,20 @@ using namespace nilara::ui::test;
 
 namespace {
 
+// Writes a project of these raw answers (`mentah`: the Data_Mentah section)
+// whose scores are out of date; returns whether it was written.
+bool WriteUnscoredProject(const QString& path, const char* mentah) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write("<?xml version=\"1.0\"?><NILARA file_version=\"4.0.1\">");
+    file.write(mentah);
+    file.write(
+        "<Data_Skor><Rata2>0</Rata2><SD>0</SD><IsUrutkanBerdSkor>0</IsUrutkanBerdSkor>"
+        "<JumButir>0</JumButir><BobotBetul>1</BobotBetul><BobotSalah>0</BobotSalah>"
+        "<Skor><JumItem>0</JumItem></Skor></Data_Skor></NILARA>");
+    return file.error() == QFileDevice::NoError;
+}
+
 const QString kRefused =
     QStringLiteral("Data yang dimasukkan salah!, data yang valid adalah huruf a sd d");
 const QString kOneAnswer =
@@ -111,18 +125,12 @@ void MainFlowTest::startState() {
 void MainFlowTest::olahSemuaBringsTheMenuUpToDate() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("belum-diskor.nlr"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(
-        "<?xml version=\"1.0\"?><NILARA file_version=\"4.0.1\"><Data_Mentah><Kunci>abc</Kunci>"
-        "<JumSubyek>3</JumSubyek><JumButir>3</JumButir><JumPilihan>4</JumPilihan>"
-        "<IsNeedRecalc>-1</IsNeedRecalc><Jawaban><JumItem>3</JumItem>"
+    QVERIFY(WriteUnscoredProject(
+        path,
+        "<Data_Mentah><Kunci>abc</Kunci><JumSubyek>3</JumSubyek><JumButir>3</JumButir>"
+        "<JumPilihan>4</JumPilihan><IsNeedRecalc>-1</IsNeedRecalc><Jawaban><JumItem>3</JumItem>"
         "<Subyek><Nama>Ani</Nama><Jwb>abc</Jwb></Subyek><Subyek><Nama>Budi</Nama><Jwb>abd</Jwb>"
-        "</Subyek><Subyek><Nama>Citra</Nama><Jwb>dcb</Jwb></Subyek></Jawaban></Data_Mentah>"
-        "<Data_Skor><Rata2>0</Rata2><SD>0</SD><IsUrutkanBerdSkor>0</IsUrutkanBerdSkor>"
-        "<JumButir>0</JumButir><BobotBetul>1</BobotBetul><BobotSalah>0</BobotSalah>"
-        "<Skor><JumItem>0</JumItem></Skor></Data_Skor></NILARA>");
-    file.close();
+        "</Subyek><Subyek><Nama>Citra</Nama><Jwb>dcb</Jwb></Subyek></Jawaban></Data_Mentah>"));
 
     DesktopApp app({path.toStdString()});
     ModalScript script;
@@ -330,17 +338,11 @@ void MainFlowTest::newDataTypedSavedAnalysedAndReported() {
 void MainFlowTest::editorCountsFollowAddedSubjects() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("dua.nlr"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(
-        "<?xml version=\"1.0\"?><NILARA file_version=\"4.0.1\"><Data_Mentah><Kunci>ab</Kunci>"
-        "<JumSubyek>1</JumSubyek><JumButir>2</JumButir><JumPilihan>4</JumPilihan>"
-        "<IsNeedRecalc>-1</IsNeedRecalc><Jawaban><JumItem>1</JumItem>"
-        "<Subyek><Nama>Ani</Nama><Jwb>ab</Jwb></Subyek></Jawaban></Data_Mentah>"
-        "<Data_Skor><Rata2>0</Rata2><SD>0</SD><IsUrutkanBerdSkor>0</IsUrutkanBerdSkor>"
-        "<JumButir>0</JumButir><BobotBetul>1</BobotBetul><BobotSalah>0</BobotSalah>"
-        "<Skor><JumItem>0</JumItem></Skor></Data_Skor></NILARA>");
-    file.close();
+    QVERIFY(WriteUnscoredProject(
+        path,
+        "<Data_Mentah><Kunci>ab</Kunci><JumSubyek>1</JumSubyek><JumButir>2</JumButir>"
+        "<JumPilihan>4</JumPilihan><IsNeedRecalc>-1</IsNeedRecalc><Jawaban><JumItem>1</JumItem>"
+        "<Subyek><Nama>Ani</Nama><Jwb>ab</Jwb></Subyek></Jawaban></Data_Mentah>"));
 
     DesktopApp app({path.toStdString()});
     EditorWindow* editorWindow = app.Editor.get();
