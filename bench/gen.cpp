@@ -150,8 +150,7 @@ int main(int argc, char** argv) {
             }
             raw.AddJawaban(std::move(row));
         }
-        raw.IsNeedRecalc = true;
-        raw.IsModified = true;
+        raw.MarkChanged();
 
         nilara::SaveProjectTo(app, argv[4]);
     } catch (const std::exception& e) {

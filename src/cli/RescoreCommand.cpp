@@ -45,11 +45,7 @@ int Rescore(const std::vector<std::string>& args) {
     AppObjects app;
     OpenProject(app, file);
     RescoreFromAnswers(app);
-    if (weighted) {
-        app.Skor.BobotBetul = right;
-        app.Skor.BobotSalah = wrong;
-        app.Skor.ApplyWeights(app.Mentah.JumSubyek);
-    }
+    if (weighted) ChangeWeights(app, right, wrong);
     SaveProjectTo(app, out);
     return kOk;
 }

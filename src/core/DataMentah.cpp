@@ -18,13 +18,21 @@ void TDataMentah::Reset() {
     IsNeedRecalc = true;
 }
 
+void TDataMentah::ReplaceAnswers(std::string key, int items, OwnedList<TJawaban> rows) {
+    items_ = std::move(rows);
+    Kunci = std::move(key);
+    JumSubyek = items_.Count();
+    JumButir = items;
+    IsNeedRecalc = true;
+}
+
 std::unique_ptr<TData> TDataMentah::NewEmpty() const {
     return std::make_unique<TDataMentah>();
 }
 
 void TDataMentah::TakeFrom(TData& loaded) {
     auto& other = dynamic_cast<TDataMentah&>(loaded);
-    IsModified = other.IsModified;
+    modified_ = other.modified_;
     IsNeedRecalc = other.IsNeedRecalc;
     Kunci = std::move(other.Kunci);
     JumSubyek = other.JumSubyek;

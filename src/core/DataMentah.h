@@ -21,7 +21,6 @@ class TDataMentah : public TData {
   public:
     TDataMentah();
 
-    bool IsModified = false;
     bool IsNeedRecalc = true;
     std::string Kunci;
     int JumSubyek = 0;
@@ -29,13 +28,26 @@ class TDataMentah : public TData {
     int JumPilihan = 0;
 
     // Empties the rows and the key and marks the scores out of date; the
-    // three counts and IsModified stay.
+    // three counts and the unsaved-changes mark stay.
     void Reset() override;
     std::unique_ptr<TData> NewEmpty() const override;
     void TakeFrom(TData& loaded) override;
-    void Saved() override { IsModified = false; }
+    // The unsaved-changes mark: set by any change to the answers (which
+    // also puts the scores out of date), cleared once they are safely saved.
+    // Data read from a file start without it.
+    bool IsModified() const { return modified_; }
+    void MarkChanged() {
+        modified_ = true;
+        IsNeedRecalc = true;
+    }
+    void Saved() override { modified_ = false; }
 
     int AddJawaban(std::unique_ptr<TJawaban> row) { return items_.Add(std::move(row)); }
+    // The answers as a whole, as an editor or an import hands them over: the
+    // key, the number of items and one row per subject. The subject count
+    // follows the rows and the scores are out of date; whoever changed the
+    // answers has marked them changed already.
+    void ReplaceAnswers(std::string key, int items, OwnedList<TJawaban> rows);
     TJawaban& Items(long long index) const { return items_[index]; }
     int Count() const { return items_.Count(); }
     const OwnedList<TJawaban>& List() const { return items_; }
@@ -45,6 +57,7 @@ class TDataMentah : public TData {
 
   private:
     OwnedList<TJawaban> items_;
+    bool modified_ = false;
 };
 
 // The answer at 0-based item position `i`, a position beyond the end of a

@@ -24,7 +24,7 @@ void WriteSection(XmlWriter& out, const TDataMentah& raw) {
     }
     out.Close("Jawaban");
     out.Close("Data_Mentah");
-    // IsModified is cleared by Saved(), once the file is safely written.
+    // The unsaved-changes mark is cleared by Saved(), once the file is safely written.
 }
 
 void ReadSection(const pugi::xml_node& root, TDataMentah& raw) {
@@ -47,7 +47,6 @@ void ReadSection(const pugi::xml_node& root, TDataMentah& raw) {
         row->Jwb = xml::Text(element, "Jwb");
         raw.AddJawaban(std::move(row));
     });
-    raw.IsModified = false;
 }
 
 }  // namespace nilara

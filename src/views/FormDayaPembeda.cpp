@@ -1,19 +1,22 @@
 #include "views/FormDayaPembeda.h"
 
+#include "core/DataPembeda.h"
+#include "core/DataSkor.h"
 #include "core/NumberText.h"
-#include "report/AppObjects.h"
+#include "report/CetakSG.h"
 #include "workflow/AnalysisWorkflow.h"
 
 namespace nilara {
 
-TFDayaPembeda::TFDayaPembeda(AppObjects& app, ReportText& preview, UserPrompts& prompts)
-    : AnalysisView(app, preview, prompts) {
+TFDayaPembeda::TFDayaPembeda(const ViewContext& context, const TDataSkor& skor,
+                             const TDataPembeda& pembeda)
+    : AnalysisView(context), skor_(skor), pembeda_(pembeda) {
     SetupGrid(SG, 5, 2, {"No Butir", "Kel. Atas", "Kel. Bawah", "Beda", "Indeks DP (%)"},
               {60, 71, 69, 67, 94}, 64);
 }
 
 bool TFDayaPembeda::NeedsRecalc() const {
-    return app_.Pembeda.NeedsRecalc;
+    return pembeda_.NeedsRecalc;
 }
 
 void TFDayaPembeda::BlankLabels() {
@@ -21,17 +24,17 @@ void TFDayaPembeda::BlankLabels() {
 }
 
 void TFDayaPembeda::Recompute() {
-    nilara::Recompute(app_, Analysis::Discrimination);
+    runner_.Recompute(Analysis::Discrimination);
 }
 
 void TFDayaPembeda::SetLabels() {
-    LjumSubyek = FormatInt(app_.Skor.Count());
-    LButirSoal = FormatInt(app_.Skor.JumButir);
-    LJumKel = FormatInt(app_.Pembeda.JumKel);
+    LjumSubyek = FormatInt(skor_.Count());
+    LButirSoal = FormatInt(skor_.JumButir);
+    LJumKel = FormatInt(pembeda_.JumKel);
 }
 
 void TFDayaPembeda::FillGrid() {
-    const TDataPembeda& data = app_.Pembeda;
+    const TDataPembeda& data = pembeda_;
     GridUpdate update(SG);
     SG.SetRowCount(data.Count() + 1);
     int r = 1;
@@ -44,7 +47,7 @@ void TFDayaPembeda::FillGrid() {
 }
 
 void TFDayaPembeda::BuildReport(bool clearFirst) {
-    TCetakSG& builder = app_.CetakSG;
+    TCetakSG& builder = cetakSG_;
     builder.SetGrid(SG);
     const int widths[] = {8, 9, 10, 5, 14};
     for (int c = 0; c < 5; ++c) builder.SetWidth(c, widths[c]);
@@ -65,7 +68,7 @@ std::vector<SummaryValue> TFDayaPembeda::Summary() const {
 }
 
 CellStyle TFDayaPembeda::Style(const TextGrid&, int col, int row) const {
-    const TGlobal& g = app_.Global;
+    const TGlobal& g = global_;
     if (row == 0 || col == 0) return styles::Fixed(g);
     if (col == 4) return {g.HighlightColor, colors::kMaroon, true, CellAlign::Center, 0, 0};
     return styles::Ordinary();

@@ -6,9 +6,12 @@
 
 namespace nilara {
 
+class TDataSkor;
+class TDataPembeda;
+
 class TFDayaPembeda : public AnalysisView {
   public:
-    TFDayaPembeda(AppObjects& app, ReportText& preview, UserPrompts& prompts);
+    TFDayaPembeda(const ViewContext& context, const TDataSkor& skor, const TDataPembeda& pembeda);
 
     TextGrid SG;
     std::string LjumSubyek = kUnfilled;
@@ -30,6 +33,10 @@ class TFDayaPembeda : public AnalysisView {
     void Recompute() override;
     void SetLabels() override;
     TextGrid& Grid() override { return SG; }
+
+  private:
+    const TDataSkor& skor_;
+    const TDataPembeda& pembeda_;
 };
 
 }  // namespace nilara

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/DataMentah.h"
 #include "core/NumberText.h"
 #include "core/Utf8Text.h"
-#include "report/AppObjects.h"
+#include "report/CetakSG.h"
 #include "report/TextWidth.h"
 #include "views/DialogMessages.h"
 #include "views/FormInfoJawaban.h"
@@ -34,9 +35,16 @@ void DropLastChar(std::string& text) {
 
 }  // namespace
 
-TFEditDatamEntah::TFEditDatamEntah(AppObjects& app, UserPrompts& prompts,
-                                   TFInfoJawaban& infoJawaban, TFMemoCetak& memoCetak)
-    : SG(3, 4), app_(app), prompts_(prompts), infoJawaban_(infoJawaban), memoCetak_(memoCetak) {
+TFEditDatamEntah::TFEditDatamEntah(const EditorContext& context, TFInfoJawaban& infoJawaban,
+                                   TFMemoCetak& memoCetak)
+    : SG(3, 4),
+      raw_(context.raw),
+      global_(context.global),
+      cetakSG_(context.cetakSG),
+      session_(context.session),
+      prompts_(context.prompts),
+      infoJawaban_(infoJawaban),
+      memoCetak_(memoCetak) {
     GridUpdate update(SG);
     SG.SetFixed(1, 1);
     SG.SetDefaultColWidth(30);
@@ -48,7 +56,7 @@ TFEditDatamEntah::TFEditDatamEntah(AppObjects& app, UserPrompts& prompts,
 }
 
 void TFEditDatamEntah::PrepareGrid() {
-    const TDataMentah& raw = app_.Mentah;
+    const TDataMentah& raw = raw_;
     GridUpdate update(SG);
     ClearGridCells(SG);
     SG.SetColCount(std::max(raw.JumButir, 0) + 2);
@@ -65,7 +73,7 @@ void TFEditDatamEntah::PrepareGrid() {
 
 void TFEditDatamEntah::LoadGridFromData() {
     PrepareGrid();
-    const TDataMentah& raw = app_.Mentah;
+    const TDataMentah& raw = raw_;
     GridUpdate update(SG);
     // Each row in one write: its number and name as prepared, then one cell
     // per answer character ("#" an empty cell).
@@ -105,30 +113,28 @@ std::string TFEditDatamEntah::GridRowToAnswers(int row) const {
 }
 
 void TFEditDatamEntah::StoreGridToData() {
-    TDataMentah& raw = app_.Mentah;
-    raw.Reset();
-    raw.Kunci = GridRowToAnswers(1);
-    for (int r = 2; r <= raw.JumSubyek + 1; ++r) {
+    OwnedList<TJawaban> rows;
+    rows.Reserve(static_cast<size_t>(SubjectsInGrid()));
+    for (int r = 2; r < SG.RowCount(); ++r) {
         auto subject = std::make_unique<TJawaban>();
         subject->Nama = std::string(SG.Cell(1, r));
         subject->Jwb = GridRowToAnswers(r);
-        raw.AddJawaban(std::move(subject));
+        rows.Add(std::move(subject));
     }
+    raw_.ReplaceAnswers(GridRowToAnswers(1), ItemsInGrid(), std::move(rows));
 }
 
 void TFEditDatamEntah::AddSubject() {
-    TDataMentah& raw = app_.Mentah;
-    ++raw.JumSubyek;
-    LJumSubyek = FormatInt(raw.JumSubyek);
     SG.SetRowCount(SG.RowCount() + 1);
+    LJumSubyek = FormatInt(SubjectsInGrid());
     Row = SG.RowCount() - 1;
     typedInCell_ = false;
-    SG.SetCell(0, Row, FormatInt(raw.JumSubyek));
+    SG.SetCell(0, Row, FormatInt(SubjectsInGrid()));
     MarkChanged();
 }
 
 void TFEditDatamEntah::UpdateCaption() {
-    Caption = msg::kEditorCaption + app_.Global.FileName;
+    Caption = msg::kEditorCaption + session_.FileName();
 }
 
 void TFEditDatamEntah::Showing() {
@@ -137,22 +143,21 @@ void TFEditDatamEntah::Showing() {
 }
 
 void TFEditDatamEntah::Closing() {
-    if (app_.Mentah.IsModified) StoreGridToData();
+    if (raw_.IsModified()) StoreGridToData();
 }
 
 void TFEditDatamEntah::MarkChanged() {
-    app_.Mentah.IsModified = true;
-    app_.Mentah.IsNeedRecalc = true;
+    raw_.MarkChanged();
 }
 
 bool TFEditDatamEntah::Allowed(char c) const {
-    const char last = app_.Mentah.LastOptionLetter();
+    const char last = raw_.LastOptionLetter();
     return c == '*' || (c >= 'a' && c <= last) || (c >= 'A' && c <= UpperAscii(last));
 }
 
 void TFEditDatamEntah::RefuseCharacter() {
     prompts_.Beep();
-    prompts_.ShowMessage(msg::kDataSalah + std::string(1, app_.Mentah.LastOptionLetter()));
+    prompts_.ShowMessage(msg::kDataSalah + std::string(1, raw_.LastOptionLetter()));
 }
 
 bool TFEditDatamEntah::MoveTo(int col, int row) {
@@ -302,9 +307,7 @@ void TFEditDatamEntah::HapusSubyek() {
     GridUpdate update(SG);
     SG.DeleteRow(Row);
     Renumber(Row);
-    TDataMentah& raw = app_.Mentah;
-    --raw.JumSubyek;
-    LJumSubyek = FormatInt(raw.JumSubyek);
+    LJumSubyek = FormatInt(SubjectsInGrid());
     if (Row >= SG.RowCount()) Row = SG.RowCount() - 1;
     // Back in the key row from the name column: not onto the key label.
     if (!Selectable(Col, Row) && 2 < SG.ColCount()) Col = 2;
@@ -313,12 +316,11 @@ void TFEditDatamEntah::HapusSubyek() {
 }
 
 void TFEditDatamEntah::HapusButirSoal() {
-    TDataMentah& raw = app_.Mentah;
     if (!InAnswerColumn()) {
         prompts_.ShowMessage(msg::kTidakAdaButir);
         return;
     }
-    if (raw.JumButir <= 0) {
+    if (ItemsInGrid() <= 0) {
         prompts_.ShowMessage(msg::kTidakAdaLagi);
         return;
     }
@@ -332,8 +334,7 @@ void TFEditDatamEntah::HapusButirSoal() {
         SG.SetCells(r, 0, {shifted.begin(), shifted.end()});
     }
     SG.SetColCount(SG.ColCount() - 1);
-    --raw.JumButir;
-    LJumButir = FormatInt(raw.JumButir);
+    LJumButir = FormatInt(ItemsInGrid());
     if (Col >= SG.ColCount()) Col = std::max(SG.ColCount() - 1, 1);
     if (!Selectable(Col, Row)) {
         // No answer column left in the key row: the first subject's name.
@@ -349,8 +350,8 @@ void TFEditDatamEntah::HapusButirSoal() {
 
 bool TFEditDatamEntah::SaveFirst() {
     // A save whose file dialog was cancelled keeps the unsaved answers.
-    return nilara::SaveFirst(
-        app_, [this] { return prompts_.AskSaveFirst(); }, [this] { return Simpan(); });
+    return session_.SaveFirst([this] { return prompts_.AskSaveFirst(); },
+                              [this] { return Simpan(); });
 }
 
 void TFEditDatamEntah::BuatFileBaru() {
@@ -362,14 +363,13 @@ void TFEditDatamEntah::BuatFileBaru() {
 
 void TFEditDatamEntah::StartNewData(const TFInfoJawaban& size) {
     SG.ReserveRows(size.JumSubyek + 2);
-    NewData(app_, size.JumSubyek, size.JumButir, size.JumPilihan);
+    session_.NewData(size.JumSubyek, size.JumButir, size.JumPilihan);
     PrepareGrid();
 }
 
 bool TFEditDatamEntah::Simpan() {
     try {
-        const bool saved = SaveProject(
-            app_,
+        const bool saved = session_.Save(
             [this](const std::string& proposed) {
                 return prompts_.AskSaveProject(DialogOwner::Editor, proposed);
             },
@@ -386,7 +386,7 @@ void TFEditDatamEntah::BacaFile() {
     if (!SaveFirst()) return;
     try {
         if (const auto path = prompts_.AskOpenProject(DialogOwner::Editor)) {
-            OpenProject(app_, *path);  // all or nothing
+            session_.Open(*path);  // all or nothing
             LoadGridFromData();
         }
     } catch (...) {
@@ -397,7 +397,7 @@ void TFEditDatamEntah::BacaFile() {
 }
 
 void TFEditDatamEntah::Cetak() {
-    TCetakSG& builder = app_.CetakSG;
+    TCetakSG& builder = cetakSG_;
     builder.SetGrid(SG);
     builder.SetAllWidths(2);
     builder.SetWidth(0, 7);
@@ -415,7 +415,7 @@ void TFEditDatamEntah::Cetak() {
 }
 
 CellStyle TFEditDatamEntah::Style(int col, int row) const {
-    const TGlobal& g = app_.Global;
+    const TGlobal& g = global_;
     if (row == 0 || col == 0) return styles::Fixed(g);
     if (col == 1 || row == 1) return styles::Label(g);
     return {colors::kWhite, colors::kBlack, false, CellAlign::Left, 5, 0};

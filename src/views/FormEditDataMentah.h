@@ -11,14 +11,27 @@
 
 namespace nilara {
 
-class AppObjects;
-class UserPrompts;
+class ProjectSession;
+class TCetakSG;
+class TDataMentah;
 class TFInfoJawaban;
 class TFMemoCetak;
+class TGlobal;
+class UserPrompts;
+
+// What the editor works on: the raw answers it edits, the run's settings,
+// the report builder for "Cetak", the project workflows and the prompts.
+struct EditorContext {
+    TDataMentah& raw;
+    const TGlobal& global;
+    TCetakSG& cetakSG;
+    ProjectSession& session;
+    UserPrompts& prompts;
+};
 
 class TFEditDatamEntah {
   public:
-    TFEditDatamEntah(AppObjects& app, UserPrompts& prompts, TFInfoJawaban& infoJawaban,
+    TFEditDatamEntah(const EditorContext& context, TFInfoJawaban& infoJawaban,
                      TFMemoCetak& memoCetak);
 
     TextGrid SG;
@@ -40,6 +53,10 @@ class TFEditDatamEntah {
     std::string GridRowToAnswers(int row) const;
     void AddSubject();
     void UpdateCaption();
+    // The grid is the working copy: its rows and columns are the counts until
+    // it is stored into the raw answers.
+    int SubjectsInGrid() const { return SG.RowCount() - 2; }
+    int ItemsInGrid() const { return SG.ColCount() - 2; }
 
     // The window is shown / closes.
     void Showing();
@@ -86,7 +103,10 @@ class TFEditDatamEntah {
     void MarkChanged();
     void Renumber(int fromRow);
 
-    AppObjects& app_;
+    TDataMentah& raw_;
+    const TGlobal& global_;
+    TCetakSG& cetakSG_;
+    ProjectSession& session_;
     UserPrompts& prompts_;
     TFInfoJawaban& infoJawaban_;
     TFMemoCetak& memoCetak_;

@@ -1,7 +1,9 @@
 #include "views/FormKorelasiButir.h"
 
+#include "core/DataKorelasiButir.h"
+#include "core/DataSkor.h"
 #include "core/NumberText.h"
-#include "report/AppObjects.h"
+#include "report/CetakSG.h"
 #include "views/UserPrompts.h"
 #include "views/ViewMessages.h"
 #include "workflow/AnalysisWorkflow.h"
@@ -12,13 +14,14 @@ std::vector<std::string> InfoBatasSigLines() {
     return {std::begin(msg::kInfoBatasSig), std::end(msg::kInfoBatasSig)};
 }
 
-TFKorelasiButir::TFKorelasiButir(AppObjects& app, ReportText& preview, UserPrompts& prompts)
-    : AnalysisView(app, preview, prompts) {
+TFKorelasiButir::TFKorelasiButir(const ViewContext& context, const TDataSkor& skor,
+                                 const TDataKorelasiButir& korelasi)
+    : AnalysisView(context), skor_(skor), korelasi_(korelasi) {
     SetupGrid(SG, 3, 2, {"No Butir", "Korelasi", "Signifikansi"}, {60, 81, 164}, 64);
 }
 
 bool TFKorelasiButir::NeedsRecalc() const {
-    return app_.Korelasi.NeedsRecalc;
+    return korelasi_.NeedsRecalc;
 }
 
 void TFKorelasiButir::BlankLabels() {
@@ -26,16 +29,16 @@ void TFKorelasiButir::BlankLabels() {
 }
 
 void TFKorelasiButir::Recompute() {
-    nilara::Recompute(app_, Analysis::Correlation);
+    runner_.Recompute(Analysis::Correlation);
 }
 
 void TFKorelasiButir::SetLabels() {
-    LjumSubyek = FormatInt(app_.Skor.Count());
-    LButirSoal = FormatInt(app_.Skor.JumButir);
+    LjumSubyek = FormatInt(skor_.Count());
+    LButirSoal = FormatInt(skor_.JumButir);
 }
 
 void TFKorelasiButir::FillGrid() {
-    const TDataKorelasiButir& data = app_.Korelasi;
+    const TDataKorelasiButir& data = korelasi_;
     GridUpdate update(SG);
     SG.SetRowCount(data.Count() + 1);
     int r = 1;
@@ -47,7 +50,7 @@ void TFKorelasiButir::FillGrid() {
 }
 
 void TFKorelasiButir::BuildReport(bool clearFirst) {
-    TCetakSG& builder = app_.CetakSG;
+    TCetakSG& builder = cetakSG_;
     builder.SetGrid(SG);
     builder.SetAllWidths(20);
     builder.Header = {"KORELASI SKOR BUTIR DG SKOR TOTAL", "=================================", "",
@@ -68,7 +71,7 @@ std::vector<SummaryValue> TFKorelasiButir::Summary() const {
 }
 
 CellStyle TFKorelasiButir::Style(const TextGrid&, int col, int row) const {
-    if (row == 0 || col == 0) return styles::Fixed(app_.Global);
+    if (row == 0 || col == 0) return styles::Fixed(global_);
     return styles::Ordinary();
 }
 

@@ -7,9 +7,13 @@
 
 namespace nilara {
 
+class TDataSkor;
+class TDataKorelasiButir;
+
 class TFKorelasiButir : public AnalysisView {
   public:
-    TFKorelasiButir(AppObjects& app, ReportText& preview, UserPrompts& prompts);
+    TFKorelasiButir(const ViewContext& context, const TDataSkor& skor,
+                    const TDataKorelasiButir& korelasi);
 
     TextGrid SG;
     std::string LjumSubyek = kUnfilled;
@@ -32,6 +36,10 @@ class TFKorelasiButir : public AnalysisView {
     void Recompute() override;
     void SetLabels() override;
     TextGrid& Grid() override { return SG; }
+
+  private:
+    const TDataSkor& skor_;
+    const TDataKorelasiButir& korelasi_;
 };
 
 // TFInfoBatasSIg: the text of the significance information dialog.

@@ -1,7 +1,10 @@
 #include "views/FormPengecoh.h"
 
+#include "core/DataMentah.h"
+#include "core/DataPengecoh.h"
+#include "core/DataSkor.h"
 #include "core/NumberText.h"
-#include "report/AppObjects.h"
+#include "report/CetakSG.h"
 #include "views/ViewMessages.h"
 #include "workflow/AnalysisWorkflow.h"
 
@@ -11,8 +14,9 @@ namespace {
 constexpr int kOptionWidth = 50;
 }
 
-TFPengecoh::TFPengecoh(AppObjects& app, ReportText& preview, UserPrompts& prompts)
-    : AnalysisView(app, preview, prompts) {
+TFPengecoh::TFPengecoh(const ViewContext& context, const TDataSkor& skor, const TDataMentah& mentah,
+                       const TDataPengecoh& pengecoh)
+    : AnalysisView(context), skor_(skor), mentah_(mentah), pengecoh_(pengecoh) {
     SetupGrid(SG, 2, 2, {}, {60}, kOptionWidth);
     BuildColumns(5);
 }
@@ -33,7 +37,7 @@ void TFPengecoh::BuildColumns(int options) {
 }
 
 bool TFPengecoh::NeedsRecalc() const {
-    return app_.Pengecoh.NeedsRecalc;
+    return pengecoh_.NeedsRecalc;
 }
 
 void TFPengecoh::BlankLabels() {
@@ -41,17 +45,17 @@ void TFPengecoh::BlankLabels() {
 }
 
 void TFPengecoh::Recompute() {
-    BuildColumns(app_.Mentah.JumPilihan);
-    nilara::Recompute(app_, Analysis::Distractors);
+    BuildColumns(mentah_.JumPilihan);
+    runner_.Recompute(Analysis::Distractors);
 }
 
 void TFPengecoh::SetLabels() {
-    LjumSubyek = FormatInt(app_.Skor.Count());
-    LButirSoal = FormatInt(app_.Skor.JumButir);
+    LjumSubyek = FormatInt(skor_.Count());
+    LButirSoal = FormatInt(skor_.JumButir);
 }
 
 void TFPengecoh::FillGrid() {
-    const TDataPengecoh& data = app_.Pengecoh;
+    const TDataPengecoh& data = pengecoh_;
     GridUpdate update(SG);
     SG.SetRowCount(data.Count() + 1);
     int r = 1;
@@ -67,7 +71,7 @@ void TFPengecoh::FillGrid() {
 }
 
 void TFPengecoh::BuildReport(bool clearFirst) {
-    TCetakSG& builder = app_.CetakSG;
+    TCetakSG& builder = cetakSG_;
     builder.SetGrid(SG);
     builder.SetAllWidths(5);
     builder.SetWidth(0, 8);
@@ -89,7 +93,7 @@ std::vector<std::string> TFPengecoh::Legend() const {
 }
 
 CellStyle TFPengecoh::Style(const TextGrid& grid, int col, int row) const {
-    if (row == 0 || col == 0) return styles::Fixed(app_.Global);
+    if (row == 0 || col == 0) return styles::Fixed(global_);
     const std::string_view text = grid.Cell(col, row);
     CellStyle style{colors::kWhite, colors::kBlack, false, CellAlign::Left, 5, 0};
     if (text.find("**") != std::string_view::npos) {

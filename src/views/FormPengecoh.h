@@ -7,9 +7,14 @@
 
 namespace nilara {
 
+class TDataSkor;
+class TDataMentah;
+class TDataPengecoh;
+
 class TFPengecoh : public AnalysisView {
   public:
-    TFPengecoh(AppObjects& app, ReportText& preview, UserPrompts& prompts);
+    TFPengecoh(const ViewContext& context, const TDataSkor& skor, const TDataMentah& mentah,
+               const TDataPengecoh& pengecoh);
 
     TextGrid SG;
     std::string LjumSubyek = kUnfilled;
@@ -35,6 +40,10 @@ class TFPengecoh : public AnalysisView {
   private:
     // Columns "No Butir", one per option letter, and "*".
     void BuildColumns(int options);
+
+    const TDataSkor& skor_;
+    const TDataMentah& mentah_;
+    const TDataPengecoh& pengecoh_;
 };
 
 }  // namespace nilara

@@ -1,19 +1,22 @@
 #include "views/FormReliabilitas.h"
 
+#include "core/DataReliabilitas.h"
+#include "core/DataSkor.h"
 #include "core/NumberText.h"
-#include "report/AppObjects.h"
+#include "report/CetakSG.h"
 #include "workflow/AnalysisWorkflow.h"
 
 namespace nilara {
 
-TFReliabilitasTes::TFReliabilitasTes(AppObjects& app, ReportText& preview, UserPrompts& prompts)
-    : AnalysisView(app, preview, prompts) {
+TFReliabilitasTes::TFReliabilitasTes(const ViewContext& context, const TDataSkor& skor,
+                                     const TDataReliabilitas& reliabilitas)
+    : AnalysisView(context), skor_(skor), reliabilitas_(reliabilitas) {
     SetupGrid(SG, 5, 2, {"No.Urut", "Kode/Nama Subyek", "Skor Ganjil", "Skor Genap", "Skor Total"},
               {60, 126, 88, 86, 86}, 64);
 }
 
 bool TFReliabilitasTes::NeedsRecalc() const {
-    return app_.Reliabilitas.NeedsRecalc;
+    return reliabilitas_.NeedsRecalc;
 }
 
 void TFReliabilitasTes::BlankLabels() {
@@ -21,18 +24,18 @@ void TFReliabilitasTes::BlankLabels() {
 }
 
 void TFReliabilitasTes::Recompute() {
-    nilara::Recompute(app_, Analysis::Reliability);
+    runner_.Recompute(Analysis::Reliability);
 }
 
 void TFReliabilitasTes::SetLabels() {
-    LKorelasiXY = Fixed(app_.Reliabilitas.CorrelationXY, 2);
-    LReliabilitas = Fixed(app_.Reliabilitas.Reliability, 2);
-    LRata2 = Fixed(app_.Skor.Rata2, 2);
-    LSD = Fixed(app_.Skor.SD, 2);
+    LKorelasiXY = Fixed(reliabilitas_.CorrelationXY, 2);
+    LReliabilitas = Fixed(reliabilitas_.Reliability, 2);
+    LRata2 = Fixed(skor_.Rata2, 2);
+    LSD = Fixed(skor_.SD, 2);
 }
 
 void TFReliabilitasTes::FillGrid() {
-    const TDataReliabilitas& data = app_.Reliabilitas;
+    const TDataReliabilitas& data = reliabilitas_;
     GridUpdate update(SG);
     SG.SetRowCount(data.Count() + 1);
     int r = 1;
@@ -44,7 +47,7 @@ void TFReliabilitasTes::FillGrid() {
 }
 
 void TFReliabilitasTes::BuildReport(bool clearFirst) {
-    TCetakSG& builder = app_.CetakSG;
+    TCetakSG& builder = cetakSG_;
     builder.SetGrid(SG);
     builder.SetAllWidths(11);
     builder.SetWidth(0, 7);
@@ -68,7 +71,7 @@ std::vector<SummaryValue> TFReliabilitasTes::Summary() const {
 }
 
 CellStyle TFReliabilitasTes::Style(const TextGrid&, int col, int row) const {
-    const TGlobal& g = app_.Global;
+    const TGlobal& g = global_;
     if (row == 0 || col == 0) return styles::Fixed(g);
     if (col == 1) return styles::Label(g);
     return styles::Ordinary();

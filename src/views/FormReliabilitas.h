@@ -7,9 +7,13 @@
 
 namespace nilara {
 
+class TDataSkor;
+class TDataReliabilitas;
+
 class TFReliabilitasTes : public AnalysisView {
   public:
-    TFReliabilitasTes(AppObjects& app, ReportText& preview, UserPrompts& prompts);
+    TFReliabilitasTes(const ViewContext& context, const TDataSkor& skor,
+                      const TDataReliabilitas& reliabilitas);
 
     TextGrid SG;
     std::string LRata2 = kUnfilled;
@@ -32,6 +36,10 @@ class TFReliabilitasTes : public AnalysisView {
     void Recompute() override;
     void SetLabels() override;
     TextGrid& Grid() override { return SG; }
+
+  private:
+    const TDataSkor& skor_;
+    const TDataReliabilitas& reliabilitas_;
 };
 
 }  // namespace nilara

@@ -1,7 +1,8 @@
 #include "views/FormSkor.h"
 
+#include "core/DataSkor.h"
 #include "core/NumberText.h"
-#include "report/AppObjects.h"
+#include "report/CetakSG.h"
 #include "views/ViewMessages.h"
 #include "workflow/AnalysisWorkflow.h"
 
@@ -9,7 +10,7 @@ namespace nilara {
 
 void ScoreListView::SortBoxClicked(bool checked) {
     sortChecked_ = checked;
-    TDataSkor& skor = app_.Skor;
+    TDataSkor& skor = skor_;
     if (skor.Count() == 0) return;  // the box keeps its tick until the next fill
     if (checked == skor.IsUrutkanBerdSkor) return;
     skor.IsUrutkanBerdSkor = checked;
@@ -18,17 +19,16 @@ void ScoreListView::SortBoxClicked(bool checked) {
 }
 
 void ScoreListView::UpdateView() {
-    BringScoresUpToDate(app_);
+    runner_.BringScoresUpToDate();
     FillGrid();
 }
 
-TFSkor::TFSkor(AppObjects& app, ReportText& preview, UserPrompts& prompts)
-    : ScoreListView(app, preview, prompts) {
+TFSkor::TFSkor(const ViewContext& context, TDataSkor& skor) : ScoreListView(context, skor) {
     SetupGrid(SG, 4, 3, {"No.Urut", "Kode/Nama Subyek", "Skor"}, {60, 126, 38}, 30);
 }
 
 void TFSkor::FillGrid() {
-    const TDataSkor& skor = app_.Skor;
+    const TDataSkor& skor = skor_;
     const int items = skor.JumButir;
     const int subjects = skor.Count();
     GridUpdate update(SG);
@@ -54,7 +54,7 @@ void TFSkor::FillGrid() {
 }
 
 void TFSkor::BuildReport(bool clearFirst) {
-    TCetakSG& builder = app_.CetakSG;
+    TCetakSG& builder = cetakSG_;
     builder.SetGrid(SG);
     builder.SetAllWidths(2);
     builder.SetWidth(0, 7);
@@ -71,7 +71,7 @@ std::vector<SummaryValue> TFSkor::Summary() const {
 }
 
 CellStyle TFSkor::Style(const TextGrid&, int col, int row) const {
-    const TGlobal& g = app_.Global;
+    const TGlobal& g = global_;
     if (row == 0 || col == 0) return styles::Fixed(g);
     if (col == 1) return styles::Label(g);
     if (col == 2) return styles::Emphasised(colors::kMoneyGreen, true);

@@ -6,19 +6,24 @@
 
 namespace nilara {
 
+class TDataSkor;
+
 // The sort check box shared by both score views: it sorts the one score list.
 class ScoreListView : public ResultView {
   public:
-    using ResultView::ResultView;
+    ScoreListView(const ViewContext& context, TDataSkor& skor) : ResultView(context), skor_(skor) {}
     SortBoxPlace SortBox() const override { return SortBoxPlace::BeforeSummary; }
     void SortBoxClicked(bool checked) override;
     // Scores the raw answers when they changed, then fills the grid.
     void UpdateView() override;
+
+  protected:
+    TDataSkor& skor_;
 };
 
 class TFSkor : public ScoreListView {
   public:
-    TFSkor(AppObjects& app, ReportText& preview, UserPrompts& prompts);
+    TFSkor(const ViewContext& context, TDataSkor& skor);
 
     TextGrid SG;
     std::string LRata2 = kUnfilled;

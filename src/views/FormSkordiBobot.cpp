@@ -1,22 +1,23 @@
 #include "views/FormSkordiBobot.h"
 
+#include "core/DataSkor.h"
 #include "core/NumberText.h"
-#include "report/AppObjects.h"
+#include "report/CetakSG.h"
 #include "views/FormEditBobot.h"
 #include "views/UserPrompts.h"
 #include "views/ViewMessages.h"
+#include "workflow/AnalysisWorkflow.h"
 
 namespace nilara {
 
-TFSkorDibobot::TFSkorDibobot(AppObjects& app, ReportText& preview, UserPrompts& prompts,
-                             TFEditBobot& editBobot)
-    : ScoreListView(app, preview, prompts), editBobot_(editBobot) {
+TFSkorDibobot::TFSkorDibobot(const ViewContext& context, TDataSkor& skor, TFEditBobot& editBobot)
+    : ScoreListView(context, skor), editBobot_(editBobot) {
     SetupGrid(SG, 7, 3, {"No ", "Kode/Nama", "Benar", "Salah", "Kosong", "Skr Asli", "Skr Bobot"},
               {60, 126, 67, 71, 67, 86, 89}, 64);
 }
 
 void TFSkorDibobot::FillGrid() {
-    const TDataSkor& skor = app_.Skor;
+    const TDataSkor& skor = skor_;
     const int subjects = skor.Count();
     GridUpdate update(SG);
     ClearGridCells(SG);
@@ -41,7 +42,7 @@ void TFSkorDibobot::FillGrid() {
 }
 
 void TFSkorDibobot::BuildReport(bool /*clearFirst*/) {
-    TCetakSG& builder = app_.CetakSG;
+    TCetakSG& builder = cetakSG_;
     builder.SetGrid(SG);
     builder.SetAllWidths(2);
     const int widths[] = {3, 13, 5, 5, 7, 8, 9};
@@ -59,14 +60,11 @@ void TFSkorDibobot::BuildReport(bool /*clearFirst*/) {
 }
 
 void TFSkorDibobot::GantiBobot() {
-    TDataSkor& skor = app_.Skor;
-    editBobot_.BobotBetul = skor.BobotBetul;
-    editBobot_.BobotSalah = skor.BobotSalah;
+    editBobot_.BobotBetul = skor_.BobotBetul;
+    editBobot_.BobotSalah = skor_.BobotSalah;
     prompts_.ShowEditBobot(editBobot_);
     if (editBobot_.Cancelled) return;
-    skor.BobotBetul = editBobot_.BobotBetul;
-    skor.BobotSalah = editBobot_.BobotSalah;
-    skor.ApplyWeights(app_.Mentah.JumSubyek);
+    runner_.ChangeWeights(editBobot_.BobotBetul, editBobot_.BobotSalah);
     FillGrid();
 }
 
@@ -78,7 +76,7 @@ std::vector<SummaryValue> TFSkorDibobot::Summary() const {
 }
 
 CellStyle TFSkorDibobot::Style(const TextGrid&, int col, int row) const {
-    const TGlobal& g = app_.Global;
+    const TGlobal& g = global_;
     if (row == 0 || col == 0) return styles::Fixed(g);
     if (col == 1) return styles::Label(g);
     if (col == 5) return styles::Emphasised(colors::kYellow, false);

@@ -10,8 +10,7 @@ class TFEditBobot;
 
 class TFSkorDibobot : public ScoreListView {
   public:
-    TFSkorDibobot(AppObjects& app, ReportText& preview, UserPrompts& prompts,
-                  TFEditBobot& editBobot);
+    TFSkorDibobot(const ViewContext& context, TDataSkor& skor, TFEditBobot& editBobot);
 
     TextGrid SG;
     std::string LjumSubyek = kUnfilled;

@@ -1,19 +1,22 @@
 #include "views/FormTingkatKesukaran.h"
 
+#include "core/DataKesukaran.h"
+#include "core/DataSkor.h"
 #include "core/NumberText.h"
-#include "report/AppObjects.h"
+#include "report/CetakSG.h"
 #include "workflow/AnalysisWorkflow.h"
 
 namespace nilara {
 
-TFTingkatKesukaran::TFTingkatKesukaran(AppObjects& app, ReportText& preview, UserPrompts& prompts)
-    : AnalysisView(app, preview, prompts) {
+TFTingkatKesukaran::TFTingkatKesukaran(const ViewContext& context, const TDataSkor& skor,
+                                       const TDataKesukaran& kesukaran)
+    : AnalysisView(context), skor_(skor), kesukaran_(kesukaran) {
     SetupGrid(SG, 4, 2, {"No Butir", "Jml Betul", "Tkt. Kesukaran(%)", "Tafsiran"},
               {60, 79, 114, 150}, 64);
 }
 
 bool TFTingkatKesukaran::NeedsRecalc() const {
-    return app_.Kesukaran.NeedsRecalc;
+    return kesukaran_.NeedsRecalc;
 }
 
 void TFTingkatKesukaran::BlankLabels() {
@@ -21,16 +24,16 @@ void TFTingkatKesukaran::BlankLabels() {
 }
 
 void TFTingkatKesukaran::Recompute() {
-    nilara::Recompute(app_, Analysis::Difficulty);
+    runner_.Recompute(Analysis::Difficulty);
 }
 
 void TFTingkatKesukaran::SetLabels() {
-    LjumSubyek = FormatInt(app_.Skor.Count());
-    LButirSoal = FormatInt(app_.Skor.JumButir);
+    LjumSubyek = FormatInt(skor_.Count());
+    LButirSoal = FormatInt(skor_.JumButir);
 }
 
 void TFTingkatKesukaran::FillGrid() {
-    const TDataKesukaran& data = app_.Kesukaran;
+    const TDataKesukaran& data = kesukaran_;
     GridUpdate update(SG);
     SG.SetRowCount(data.Count() + 1);
     int r = 1;
@@ -42,7 +45,7 @@ void TFTingkatKesukaran::FillGrid() {
 }
 
 void TFTingkatKesukaran::BuildReport(bool clearFirst) {
-    TCetakSG& builder = app_.CetakSG;
+    TCetakSG& builder = cetakSG_;
     builder.SetGrid(SG);
     const int widths[] = {8, 9, 17, 12};
     for (int c = 0; c < 4; ++c) builder.SetWidth(c, widths[c]);
@@ -58,7 +61,7 @@ std::vector<SummaryValue> TFTingkatKesukaran::Summary() const {
 }
 
 CellStyle TFTingkatKesukaran::Style(const TextGrid&, int col, int row) const {
-    const TGlobal& g = app_.Global;
+    const TGlobal& g = global_;
     if (row == 0 || col == 0) return styles::Fixed(g);
     if (col == 3) return {g.HighlightColor, colors::kMaroon, true, CellAlign::Left, 10, 0};
     return styles::Ordinary();

@@ -6,9 +6,13 @@
 
 namespace nilara {
 
+class TDataSkor;
+class TDataKesukaran;
+
 class TFTingkatKesukaran : public AnalysisView {
   public:
-    TFTingkatKesukaran(AppObjects& app, ReportText& preview, UserPrompts& prompts);
+    TFTingkatKesukaran(const ViewContext& context, const TDataSkor& skor,
+                       const TDataKesukaran& kesukaran);
 
     TextGrid SG;
     std::string LjumSubyek = kUnfilled;
@@ -29,6 +33,10 @@ class TFTingkatKesukaran : public AnalysisView {
     void Recompute() override;
     void SetLabels() override;
     TextGrid& Grid() override { return SG; }
+
+  private:
+    const TDataSkor& skor_;
+    const TDataKesukaran& kesukaran_;
 };
 
 }  // namespace nilara

@@ -1,8 +1,10 @@
 #include "views/FormUnggulAsor.h"
 
+#include "core/AnalButirSoal.h"
+#include "core/DataSkor.h"
 #include "core/Groups.h"
 #include "core/NumberText.h"
-#include "report/AppObjects.h"
+#include "report/CetakSG.h"
 #include "views/ViewMessages.h"
 #include "workflow/AnalysisWorkflow.h"
 
@@ -13,27 +15,28 @@ const std::vector<std::string> kHeaders{"No.Urut", "Kode/Nama Subyek", "Skor"};
 const std::vector<int> kWidths{60, 126, 30};
 }  // namespace
 
-TFUnggulAsor::TFUnggulAsor(AppObjects& app, ReportText& preview, UserPrompts& prompts)
-    : ResultView(app, preview, prompts) {
+TFUnggulAsor::TFUnggulAsor(const ViewContext& context, TDataSkor& skor, TAnalButirSoal& analyses,
+                           TCetakMultiSG& cetakMultiSG)
+    : ResultView(context), skor_(skor), cetakMultiSG_(cetakMultiSG) {
     SetupGrid(SGUnggul, 4, 3, kHeaders, kWidths, 30);
     SetupGrid(SGAsor, 4, 3, kHeaders, kWidths, 30);
-    groupsStale_ = app.Analyses.OnGroupsInvalidated([this] { Invalidate(); });
+    groupsStale_ = analyses.OnGroupsInvalidated([this] { Invalidate(); });
 }
 
 void TFUnggulAsor::UpdateView() {
     if (Filled) return;
-    TDataSkor& skor = app_.Skor;
+    TDataSkor& skor = skor_;
     const int subjects = skor.Count();
     GroupSize = nilara::GroupSize(subjects);
     if (subjects == 0) return;
-    nilara::Recompute(app_, Analysis::Groups);
+    runner_.Recompute(Analysis::Groups);
     FillGroup(SGUnggul, 0);
     FillGroup(SGAsor, subjects - GroupSize);
     Filled = true;
 }
 
 void TFUnggulAsor::FillGroup(TextGrid& grid, int firstPosition) {
-    const TDataSkor& skor = app_.Skor;
+    const TDataSkor& skor = skor_;
     const int items = skor.JumButir;
     const int n = GroupSize;
     GridUpdate update(grid);
@@ -67,7 +70,7 @@ void TFUnggulAsor::FillGroup(TextGrid& grid, int firstPosition) {
 }
 
 void TFUnggulAsor::BuildReport(bool clearFirst) {
-    TCetakMultiSG& builder = app_.CetakMultiSG;
+    TCetakMultiSG& builder = cetakMultiSG_;
     builder.SetGrid(1, SGUnggul);
     builder.SetGrid(2, SGAsor);
     builder.SetAllWidths(2);
@@ -81,7 +84,7 @@ void TFUnggulAsor::BuildReport(bool clearFirst) {
 }
 
 CellStyle TFUnggulAsor::Style(const TextGrid& grid, int col, int row) const {
-    const TGlobal& g = app_.Global;
+    const TGlobal& g = global_;
     if (row == 0 || col == 0) return styles::Fixed(g);
     const bool countRow = GroupSize > 0 && row == grid.RowCount() - 1;
     if (col == 2 || countRow) return styles::Emphasised(colors::kMoneyGreen, true);

@@ -8,9 +8,14 @@
 
 namespace nilara {
 
+class TAnalButirSoal;
+class TCetakMultiSG;
+class TDataSkor;
+
 class TFUnggulAsor : public ResultView {
   public:
-    TFUnggulAsor(AppObjects& app, ReportText& preview, UserPrompts& prompts);
+    TFUnggulAsor(const ViewContext& context, TDataSkor& skor, TAnalButirSoal& analyses,
+                 TCetakMultiSG& cetakMultiSG);
 
     TextGrid SGUnggul;
     TextGrid SGAsor;
@@ -36,6 +41,8 @@ class TFUnggulAsor : public ResultView {
   private:
     void FillGroup(TextGrid& grid, int firstPosition);
 
+    TDataSkor& skor_;
+    TCetakMultiSG& cetakMultiSG_;
     Subscription groupsStale_;
 };
 

@@ -1,7 +1,7 @@
 #include "views/MainForm.h"
 
+#include "core/DataMentah.h"
 #include "core/Errors.h"
-#include "report/AppObjects.h"
 #include "views/DialogMessages.h"
 #include "views/FormEditDataMentah.h"
 #include "views/FormInfoJawaban.h"
@@ -37,9 +37,14 @@ constexpr MenuEntry kAnalyses[] = {MenuEntry::Reliabilitas,  MenuEntry::UnggulAs
                                    MenuEntry::KorelasiButir, MenuEntry::KualitasPengecoh};
 }
 
-TFUtama::TFUtama(AppObjects& app, UserPrompts& prompts, ResultWindows& windows,
-                 TFEditDatamEntah& editor, TFInfoJawaban& infoJawaban)
-    : app_(app), prompts_(prompts), windows_(windows), editor_(editor), infoJawaban_(infoJawaban) {
+TFUtama::TFUtama(const TDataMentah& raw, ProjectSession& session, UserPrompts& prompts,
+                 ResultWindows& windows, TFEditDatamEntah& editor, TFInfoJawaban& infoJawaban)
+    : raw_(raw),
+      session_(session),
+      prompts_(prompts),
+      windows_(windows),
+      editor_(editor),
+      infoJawaban_(infoJawaban) {
     Enable(MenuEntry::BuatFile);
     Enable(MenuEntry::BacaFile);
     Enable(MenuEntry::Keluar);
@@ -123,17 +128,17 @@ void TFUtama::UpdateMenuState() {
     Enable(MenuEntry::Penyekoran);
     Enable(MenuEntry::OlahSemua);
     Enable(MenuEntry::SkorDibobot);
-    const bool stale = app_.Mentah.IsNeedRecalc;
+    const bool stale = raw_.IsNeedRecalc;
     for (MenuEntry entry : kAnalyses) Enable(entry, !stale);
     if (stale) windows_.UnggulAsor.Invalidate();
-    LNamaFile = app_.Global.FileName;
+    LNamaFile = session_.FileName();
 }
 
 bool TFUtama::SaveFirst() {
     // Cancelling the save dialog keeps the unsaved answers: the calling
     // command stops as after "BATAL".
-    return nilara::SaveFirst(
-        app_, [this] { return prompts_.AskSaveFirst(); }, [this] { return Simpan(); });
+    return session_.SaveFirst([this] { return prompts_.AskSaveFirst(); },
+                              [this] { return Simpan(); });
 }
 
 void TFUtama::BuatFileBaru() {
@@ -154,13 +159,11 @@ void TFUtama::BacaFile() {
 }
 
 void TFUtama::OpenFile(const std::string& path) {
-    OpenProject(app_, path);  // all or nothing: a failed open changes nothing
+    session_.Open(path);  // all or nothing: a failed open changes nothing
     editor_.LoadGridFromData();
-    app_.Mentah.IsModified = false;
     windows_.Skor.FillGrid();
     windows_.SkorDibobot.FillGrid();
     ShowEditor();
-    app_.Analyses.SetNeedRecalc(true);
     UpdateMenuState();
     Enable(MenuEntry::EditDataMentah);
     Enable(MenuEntry::Simpan);
@@ -168,13 +171,13 @@ void TFUtama::OpenFile(const std::string& path) {
 }
 
 bool TFUtama::Simpan() {
-    return SaveProject(app_, [this](const std::string& proposed) {
+    return session_.Save([this](const std::string& proposed) {
         return prompts_.AskSaveProject(DialogOwner::MainWindow, proposed);
     });
 }
 
 void TFUtama::SimpanDgNamaLain() {
-    SaveProjectAs(app_, [this](const std::string& proposed) {
+    session_.SaveAs([this](const std::string& proposed) {
         return prompts_.AskSaveProject(DialogOwner::MainWindow, proposed);
     });
 }
@@ -196,13 +199,13 @@ void TFUtama::EditDataMentah() {
 }
 
 void TFUtama::PenyekoranData() {
-    if (app_.Mentah.Kunci.empty()) throw CalculationError(msg::kKunciBelumDiisiMenu);
+    if (raw_.Kunci.empty()) throw CalculationError(msg::kKunciBelumDiisiMenu);
     ShowView(windows_.Skor);
     UpdateMenuState();
 }
 
 void TFUtama::SkorDibobot() {
-    if (app_.Mentah.Kunci.empty()) throw CalculationError(msg::kKunciBelumDiisiMenu);
+    if (raw_.Kunci.empty()) throw CalculationError(msg::kKunciBelumDiisiMenu);
     ShowView(windows_.SkorDibobot);
     UpdateMenuState();
 }

@@ -9,8 +9,9 @@
 
 namespace nilara {
 
-class AppObjects;
+class ProjectSession;
 class ResultView;
+class TDataMentah;
 class ResultWindows;
 class TFEditDatamEntah;
 class TFInfoJawaban;
@@ -49,8 +50,8 @@ extern const std::array<std::vector<MenuItem>, 3> kMenu;
 
 class TFUtama {
   public:
-    TFUtama(AppObjects& app, UserPrompts& prompts, ResultWindows& windows, TFEditDatamEntah& editor,
-            TFInfoJawaban& infoJawaban);
+    TFUtama(const TDataMentah& raw, ProjectSession& session, UserPrompts& prompts,
+            ResultWindows& windows, TFEditDatamEntah& editor, TFInfoJawaban& infoJawaban);
 
     bool IsFirstShow = true;
     std::string LNamaFile;  // blank until the menu is first refreshed
@@ -87,7 +88,8 @@ class TFUtama {
     void Enable(MenuEntry entry, bool on = true) { enabled_[static_cast<int>(entry)] = on; }
     void Run(const std::function<void()>& command);
 
-    AppObjects& app_;
+    const TDataMentah& raw_;
+    ProjectSession& session_;
     UserPrompts& prompts_;
     ResultWindows& windows_;
     TFEditDatamEntah& editor_;

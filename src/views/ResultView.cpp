@@ -1,13 +1,18 @@
 #include "views/ResultView.h"
 
+#include "core/Errors.h"
+#include "core/Global.h"
 #include "core/NumberText.h"
-#include "report/AppObjects.h"
 #include "views/UserPrompts.h"
 
 namespace nilara {
 
-ResultView::ResultView(AppObjects& app, ReportText& preview, UserPrompts& prompts)
-    : app_(app), preview_(preview), prompts_(prompts) {}
+ResultView::ResultView(const ViewContext& context)
+    : global_(context.global),
+      cetakSG_(context.cetakSG),
+      preview_(context.preview),
+      prompts_(context.prompts),
+      runner_(context.runner) {}
 
 void ResultView::Showing() {
     try {
@@ -35,11 +40,11 @@ void ResultView::SetupGrid(TextGrid& grid, int cols, int rows,
 }
 
 std::string ResultView::Number(long double value) const {
-    return FormatGeneral(value, app_.Global.DecimalSeparator);
+    return FormatGeneral(value, global_.DecimalSeparator);
 }
 
 std::string ResultView::Fixed(long double value, int decimals) const {
-    return FormatFixed(value, 4, decimals, app_.Global.DecimalSeparator);
+    return FormatFixed(value, 4, decimals, global_.DecimalSeparator);
 }
 
 }  // namespace nilara

@@ -11,9 +11,22 @@
 
 namespace nilara {
 
-class AppObjects;
+class AnalysisRunner;
 class ReportText;
+class TCetakSG;
+class TGlobal;
 class UserPrompts;
+
+// What every result view uses besides its own data: the run's settings, the
+// report builder, the preview its reports go to, the user's prompts and the
+// workflows that bring results up to date.
+struct ViewContext {
+    const TGlobal& global;
+    TCetakSG& cetakSG;
+    ReportText& preview;
+    UserPrompts& prompts;
+    AnalysisRunner& runner;
+};
 
 // A command button in the summary panel ("Ganti Bobot", "Info ...").
 struct ExtraButtonSpec {
@@ -34,7 +47,7 @@ struct SummaryValue {
 
 class ResultView {
   public:
-    ResultView(AppObjects& app, ReportText& preview, UserPrompts& prompts);
+    explicit ResultView(const ViewContext& context);
     virtual ~ResultView() = default;
     ResultView(const ResultView&) = delete;
     ResultView& operator=(const ResultView&) = delete;
@@ -78,9 +91,11 @@ class ResultView {
     std::string Number(long double value) const;               // general notation, user's separator
     std::string Fixed(long double value, int decimals) const;  // "%4.<decimals>f"
 
-    AppObjects& app_;
+    const TGlobal& global_;
+    TCetakSG& cetakSG_;
     ReportText& preview_;
     UserPrompts& prompts_;
+    AnalysisRunner& runner_;
     bool sortChecked_ = false;
 };
 

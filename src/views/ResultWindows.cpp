@@ -5,17 +5,26 @@
 
 namespace nilara {
 
+namespace {
+ViewContext Context(AppObjects& app, TFMemoCetak& memo, UserPrompts& prompts,
+                    AnalysisRunner& runner) {
+    return {app.Global, app.CetakSG, memo.MCetak, prompts, runner};
+}
+}  // namespace
+
 ResultWindows::ResultWindows(AppObjects& app, UserPrompts& prompts)
-    : MemoCetak(app.Global),
-      Skor(app, MemoCetak.MCetak, prompts),
-      UnggulAsor(app, MemoCetak.MCetak, prompts),
-      Reliabilitas(app, MemoCetak.MCetak, prompts),
-      DayaPembeda(app, MemoCetak.MCetak, prompts),
-      Pengecoh(app, MemoCetak.MCetak, prompts),
-      KorelasiButir(app, MemoCetak.MCetak, prompts),
-      TingkatKesukaran(app, MemoCetak.MCetak, prompts),
-      SkorDibobot(app, MemoCetak.MCetak, prompts, EditBobot),
-      prompts_(prompts) {}
+    : runner_(app),
+      prompts_(prompts),
+      MemoCetak(app.Global),
+      Skor(Context(app, MemoCetak, prompts, runner_), app.Skor),
+      UnggulAsor(Context(app, MemoCetak, prompts, runner_), app.Skor, app.Analyses,
+                 app.CetakMultiSG),
+      Reliabilitas(Context(app, MemoCetak, prompts, runner_), app.Skor, app.Reliabilitas),
+      DayaPembeda(Context(app, MemoCetak, prompts, runner_), app.Skor, app.Pembeda),
+      Pengecoh(Context(app, MemoCetak, prompts, runner_), app.Skor, app.Mentah, app.Pengecoh),
+      KorelasiButir(Context(app, MemoCetak, prompts, runner_), app.Skor, app.Korelasi),
+      TingkatKesukaran(Context(app, MemoCetak, prompts, runner_), app.Skor, app.Kesukaran),
+      SkorDibobot(Context(app, MemoCetak, prompts, runner_), app.Skor, EditBobot) {}
 
 void ResultWindows::OlahSemuaOtomatis() {
     SkorDibobot.UpdateView();

@@ -20,7 +20,13 @@ class AppObjects;
 class UserPrompts;
 
 class ResultWindows {
+  private:
+    // Before the views, which keep references to them.
+    AnalysisRunner runner_;
+    UserPrompts& prompts_;
+
   public:
+    // Hands each view the objects it shows and the workflows it runs.
     ResultWindows(AppObjects& app, UserPrompts& prompts);
 
     // Members are created in this order and destroyed in reverse: the
@@ -56,9 +62,6 @@ class ResultWindows {
 
     // The view of that name, or null.
     ResultView* ByName(std::string_view name);
-
-  private:
-    UserPrompts& prompts_;
 };
 
 }  // namespace nilara

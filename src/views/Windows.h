@@ -5,18 +5,22 @@
 #include "views/FormInfoJawaban.h"
 #include "views/MainForm.h"
 #include "views/ResultWindows.h"
+#include "workflow/ProjectWorkflow.h"
 
 namespace nilara {
 
 class Windows {
   public:
     Windows(AppObjects& app, UserPrompts& prompts)
-        : Results(app, prompts),
-          Editor(app, prompts, InfoJawaban, Results.MemoCetak),
-          Utama(app, prompts, Results, Editor, InfoJawaban) {}
+        : Session(app),
+          Results(app, prompts),
+          Editor({app.Mentah, app.Global, app.CetakSG, Session, prompts}, InfoJawaban,
+                 Results.MemoCetak),
+          Utama(app.Mentah, Session, prompts, Results, Editor, InfoJawaban) {}
 
     // Each is built before anything that keeps a reference to it, and so
     // destroyed after it.
+    ProjectSession Session;
     TFInfoJawaban InfoJawaban;
     ResultWindows Results;
     TFEditDatamEntah Editor;

@@ -11,8 +11,7 @@ void BringScoresUpToDate(AppObjects& app) {
 }
 
 void RescoreFromAnswers(AppObjects& app) {
-    app.Mentah.IsModified = true;
-    app.Mentah.IsNeedRecalc = true;
+    app.Mentah.MarkChanged();
     app.Skor.Calculate(app.Mentah, app.Analyses);
 }
 
@@ -52,6 +51,12 @@ void RunEveryAnalysis(AppObjects& app, OnError onError) {
             if (onError == OnError::Stop) throw;
         }
     }
+}
+
+void ChangeWeights(AppObjects& app, int right, int wrong) {
+    app.Skor.BobotBetul = right;
+    app.Skor.BobotSalah = wrong;
+    app.Skor.ApplyWeights(app.Mentah.JumSubyek);
 }
 
 }  // namespace nilara

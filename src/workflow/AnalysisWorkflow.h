@@ -35,4 +35,21 @@ enum class OnError { Stop, Continue };
 // fails is skipped and the next one runs (the fuzz target wants every step).
 void RunEveryAnalysis(AppObjects& app, OnError onError = OnError::Stop);
 
+// New weights of a right and a wrong answer, and every weighted score again.
+void ChangeWeights(AppObjects& app, int right, int wrong);
+
+// The analysis workflows bound to the program's objects: what a window holds
+// to bring its results up to date, instead of the objects themselves.
+class AnalysisRunner {
+  public:
+    explicit AnalysisRunner(AppObjects& app) : app_(app) {}
+
+    void BringScoresUpToDate() { nilara::BringScoresUpToDate(app_); }
+    void Recompute(Analysis analysis) { nilara::Recompute(app_, analysis); }
+    void ChangeWeights(int right, int wrong) { nilara::ChangeWeights(app_, right, wrong); }
+
+  private:
+    AppObjects& app_;
+};
+
 }  // namespace nilara

@@ -8,7 +8,6 @@ namespace nilara {
 void OpenProject(AppObjects& app, const std::string& path) {
     app.Engine.Load(path);  // all or nothing
     app.Global.FileName = path;
-    app.Mentah.IsModified = false;
     app.Analyses.SetNeedRecalc(true);
 }
 
@@ -39,7 +38,7 @@ bool SaveProjectAs(AppObjects& app, const AskSavePath& askPath) {
 
 bool SaveFirst(AppObjects& app, const std::function<SaveFirstAnswer()>& ask,
                const std::function<bool()>& save) {
-    if (!app.Mentah.IsModified) return true;
+    if (!app.Mentah.IsModified()) return true;
     switch (ask()) {
         case SaveFirstAnswer::Yes:
             return save();
@@ -58,6 +57,14 @@ void NewData(AppObjects& app, int subjects, int items, int options) {
     raw.JumButir = items;
     raw.JumPilihan = options;
     app.Global.FileName = msg::kDefaultFileName;
+}
+
+const std::string& ProjectSession::FileName() const {
+    return app_.Global.FileName;
+}
+
+bool ProjectSession::HasUnsavedChanges() const {
+    return app_.Mentah.IsModified();
 }
 
 }  // namespace nilara

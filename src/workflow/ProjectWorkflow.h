@@ -46,4 +46,29 @@ bool SaveFirst(AppObjects& app, const std::function<SaveFirstAnswer()>& ask,
 // Empty raw answers of the given size under the default file name.
 void NewData(AppObjects& app, int subjects, int items, int options);
 
+// The project workflows bound to the program's objects, for the windows that
+// open, save and start projects; with the two facts they ask about.
+class ProjectSession {
+  public:
+    explicit ProjectSession(AppObjects& app) : app_(app) {}
+
+    void Open(const std::string& path) { OpenProject(app_, path); }
+    bool Save(const AskSavePath& askPath, const std::function<void()>& beforeWrite = {}) {
+        return SaveProject(app_, askPath, beforeWrite);
+    }
+    bool SaveAs(const AskSavePath& askPath) { return SaveProjectAs(app_, askPath); }
+    bool SaveFirst(const std::function<SaveFirstAnswer()>& ask, const std::function<bool()>& save) {
+        return nilara::SaveFirst(app_, ask, save);
+    }
+    void NewData(int subjects, int items, int options) {
+        nilara::NewData(app_, subjects, items, options);
+    }
+
+    const std::string& FileName() const;
+    bool HasUnsavedChanges() const;
+
+  private:
+    AppObjects& app_;
+};
+
 }  // namespace nilara

@@ -20,17 +20,17 @@ TEST(DataMentahTest, StartsEmptyAndResetKeepsTheCounts) {
     EXPECT_EQ(raw.Count(), 0);
     EXPECT_EQ(raw.Kunci, "");
     EXPECT_TRUE(raw.IsNeedRecalc);
-    EXPECT_FALSE(raw.IsModified);
+    EXPECT_FALSE(raw.IsModified());
     EXPECT_EQ(raw.JumSubyek + raw.JumButir + raw.JumPilihan, 0);
 
     FillRaw(raw, "aB#*", 4, {"aB#*", ""});
+    raw.MarkChanged();
     raw.IsNeedRecalc = false;
-    raw.IsModified = true;
     raw.Reset();
     EXPECT_EQ(raw.Count(), 0);
     EXPECT_EQ(raw.Kunci, "");
     EXPECT_TRUE(raw.IsNeedRecalc);
-    EXPECT_TRUE(raw.IsModified);
+    EXPECT_TRUE(raw.IsModified());
     EXPECT_EQ(raw.JumSubyek, 2);
     EXPECT_EQ(raw.JumButir, 4);
     EXPECT_EQ(raw.JumPilihan, 4);

@@ -25,7 +25,7 @@ TEST(LoadLookup, ReadsEveryFieldReplacingWhatWasHeld) {
     AppObjects app;
     app.Mentah.Kunci = "zzz";
     app.Mentah.JumPilihan = 5;
-    app.Mentah.IsModified = true;
+    app.Mentah.MarkChanged();
     for (int i = 0; i < 3; ++i) app.Mentah.AddJawaban(std::make_unique<TJawaban>());
     app.Skor.BobotBetul = 9;
     app.Skor.IsUrutkanBerdSkor = true;
@@ -39,7 +39,7 @@ TEST(LoadLookup, ReadsEveryFieldReplacingWhatWasHeld) {
     EXPECT_EQ(m.JumButir, 2);
     EXPECT_EQ(m.JumPilihan, 3);
     EXPECT_FALSE(m.IsNeedRecalc);
-    EXPECT_FALSE(m.IsModified);
+    EXPECT_FALSE(m.IsModified());
     ASSERT_EQ(m.Count(), 2);
     EXPECT_EQ(m.Items(0).Nama, "Ani");
     EXPECT_EQ(m.Items(0).Jwb, "ab");

@@ -47,8 +47,8 @@ void FillProject(AppObjects& app) {
         row->Jwb = answers[i];
         m.AddJawaban(std::move(row));
     }
+    m.MarkChanged();
     m.IsNeedRecalc = false;
-    m.IsModified = true;
 
     TDataSkor& s = app.Skor;
     s.Rata2 = 19.0L / 3.0L;
@@ -76,10 +76,10 @@ TEST(SaveLoadRoundTrip, GivesBackEveryStoredField) {
     AppObjects saved;
     FillProject(saved);
     saved.Engine.Save(dir.File("p.nlr"));
-    EXPECT_FALSE(saved.Mentah.IsModified);
+    EXPECT_FALSE(saved.Mentah.IsModified());
 
     AppObjects app;
-    app.Mentah.IsModified = true;  // a load clears it
+    app.Mentah.MarkChanged();  // a load clears it
     app.Engine.Load(dir.File("p.nlr"));
 
     const TDataMentah& m = app.Mentah;
@@ -88,7 +88,7 @@ TEST(SaveLoadRoundTrip, GivesBackEveryStoredField) {
     EXPECT_EQ(m.JumButir, 5);
     EXPECT_EQ(m.JumPilihan, 5);
     EXPECT_FALSE(m.IsNeedRecalc);
-    EXPECT_FALSE(m.IsModified);
+    EXPECT_FALSE(m.IsModified());
     ASSERT_EQ(m.Count(), 3);
     EXPECT_EQ(m.Items(0).Nama, kLoadedNames[0]);
     EXPECT_EQ(m.Items(1).Nama, kLoadedNames[1]);

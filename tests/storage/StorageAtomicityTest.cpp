@@ -33,8 +33,8 @@ void FillOldData(AppObjects& app, int rows = 1, size_t nameLength = 4) {
         row->Jwb = "ede";
         app.Mentah.AddJawaban(std::move(row));
     }
+    app.Mentah.MarkChanged();
     app.Mentah.IsNeedRecalc = false;
-    app.Mentah.IsModified = true;
     app.Skor.Rata2 = 0.25L;
     app.Skor.SD = 3;
     app.Skor.IsUrutkanBerdSkor = true;
@@ -67,7 +67,7 @@ TEST_P(LoadAllOrNothing, FailedLoadKeepsEveryObject) {
     WriteFile(dir.File("bad.nlr"), GetParam().make());
     EXPECT_THROW(app.Engine.Load(dir.File("bad.nlr")), NilaraError);
     EXPECT_EQ(Describe(app), before);
-    EXPECT_TRUE(app.Mentah.IsModified);
+    EXPECT_TRUE(app.Mentah.IsModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,7 +99,7 @@ TEST(SaveFailure, UnwritableTargetThrowsAndLeavesNothingBehind) {
         } catch (const NilaraError& e) {
             EXPECT_STRNE(e.what(), "");
         }
-        EXPECT_TRUE(app.Mentah.IsModified);
+        EXPECT_TRUE(app.Mentah.IsModified());
         EXPECT_EQ(dir.Entries(), std::vector<std::string>{"plain-file"});
         EXPECT_EQ(ReadFile(dir.File("plain-file")), "x");
     }
@@ -123,13 +123,13 @@ TEST(SaveFailure, WriteErrorLeavesTheOldFileUntouched) {
         }
     }
     EXPECT_TRUE(threw);
-    EXPECT_TRUE(app.Mentah.IsModified);
+    EXPECT_TRUE(app.Mentah.IsModified());
     EXPECT_EQ(ReadFile(target), old);
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"p.nlr"});
 
     // Without the cap the same save replaces the file and clears the mark.
     app.Engine.Save(target);
-    EXPECT_FALSE(app.Mentah.IsModified);
+    EXPECT_FALSE(app.Mentah.IsModified());
     EXPECT_NE(ReadFile(target), old);
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"p.nlr"});
 }

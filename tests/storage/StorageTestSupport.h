@@ -155,7 +155,7 @@ inline std::string Describe(const AppObjects& app) {
     line("JumButir", std::to_string(m.JumButir));
     line("JumPilihan", std::to_string(m.JumPilihan));
     line("IsNeedRecalc", std::to_string(m.IsNeedRecalc));
-    line("IsModified", std::to_string(m.IsModified));
+    line("IsModified", std::to_string(m.IsModified()));
     for (int i = 0; i < m.Count(); ++i) line("Jawaban", m.Items(i).Nama + "|" + m.Items(i).Jwb);
     const TDataSkor& s = app.Skor;
     line("Rata2", number(s.Rata2));

@@ -295,7 +295,7 @@ void MainFlowTest::newDataTypedSavedAnalysedAndReported() {
 
     // Saved again with the scores; no dialog for a named file.
     Click(app.Main.Entry(MenuEntry::Simpan));
-    QVERIFY(!app.Objects.Mentah.IsModified);
+    QVERIFY(!app.Objects.Mentah.IsModified());
 
     // All analyses into the preview, appended to the report file from there.
     PreviewWindow* preview = app.Preview.get();

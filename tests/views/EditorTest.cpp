@@ -13,6 +13,7 @@
 #include "views/FormInfoJawaban.h"
 #include "views/FormMemoCetak.h"
 #include "views/ScriptedPrompts.h"
+#include "workflow/ProjectWorkflow.h"
 
 namespace nilara {
 namespace {
@@ -62,10 +63,10 @@ class EditorTest : public ::testing::Test {
     }
 
     void ClearFlags() {
-        app.Mentah.IsModified = false;
+        app.Mentah.Saved();
         app.Mentah.IsNeedRecalc = false;
     }
-    bool Marked() const { return app.Mentah.IsModified && app.Mentah.IsNeedRecalc; }
+    bool Marked() const { return app.Mentah.IsModified() && app.Mentah.IsNeedRecalc; }
     Cells Row(int row) const { return RowCells(ed.SG, row); }
     std::pair<int, int> Cursor() const { return {ed.Col, ed.Row}; }
     Cells Subjects() const {
@@ -88,7 +89,8 @@ class EditorTest : public ::testing::Test {
     ScriptedPrompts prompts;
     TFInfoJawaban info;
     TFMemoCetak memo{app.Global};
-    TFEditDatamEntah ed{app, prompts, info, memo};
+    ProjectSession session{app};
+    TFEditDatamEntah ed{{app.Mentah, app.Global, app.CetakSG, session, prompts}, info, memo};
 };
 
 TEST_F(EditorTest, PrepareGridSizesAndNumbersAnEmptyGrid) {
@@ -180,7 +182,7 @@ TEST_F(EditorTest, AnswerCellsTakeOnlyOptionLettersAndTheAsterisk) {
                 Cells{"Data yang dimasukkan salah!, data yang valid adalah huruf a sd " + last});
             EXPECT_EQ(prompts.beeps, 1);
             EXPECT_EQ(ed.SG.Cell(c.col, c.row), "b");
-            EXPECT_FALSE(app.Mentah.IsModified);
+            EXPECT_FALSE(app.Mentah.IsModified());
             EXPECT_FALSE(app.Mentah.IsNeedRecalc);
         }
     }
@@ -207,7 +209,7 @@ TEST_F(EditorTest, KeyReleaseCutsACellToOneAnswerAndMarksTheData) {
     ClearFlags();
     ASSERT_TRUE(ed.MoveTo(1, 2));
     ed.KeyUp();
-    EXPECT_FALSE(app.Mentah.IsModified);
+    EXPECT_FALSE(app.Mentah.IsModified());
     EXPECT_EQ(prompts.messages.size(), 1u);
 }
 
@@ -233,7 +235,7 @@ TEST_F(EditorTest, EnterMovesRightThenToTheNextNameAndAppendsAfterTheLastSubject
         EXPECT_TRUE(ed.KeyPress(std::string(1, TFEditDatamEntah::kEnter)));
         EXPECT_EQ(Cursor(), c.to);
         EXPECT_TRUE(Marked());
-        EXPECT_EQ(app.Mentah.JumSubyek, c.subjectsAfter);
+        EXPECT_EQ(ed.SubjectsInGrid(), c.subjectsAfter);
         EXPECT_EQ(ed.SG.RowCount(), c.subjectsAfter + 2);
         EXPECT_EQ(ed.LJumSubyek, std::to_string(c.subjectsAfter));
         EXPECT_EQ(ed.SG.Cell(0, c.subjectsAfter + 1), std::to_string(c.subjectsAfter));
@@ -260,7 +262,7 @@ TEST_F(EditorTest, SisipkanSubyekInsertsAnEmptyRowAtTheCursor) {
         EXPECT_EQ(names, c.names);
         EXPECT_EQ(numbers, (Cells{"1", "2", "3"}));
         EXPECT_EQ(Row(1), (Cells{"KUNCI->", "KUNCI ->", "a", "b"}));
-        EXPECT_EQ(app.Mentah.JumSubyek, 3);
+        EXPECT_EQ(ed.SubjectsInGrid(), 3);
         EXPECT_EQ(ed.LJumSubyek, "3");
         EXPECT_TRUE(Marked());
         ed.StoreGridToData();
@@ -284,7 +286,7 @@ TEST_F(EditorTest, HapusSubyekAsksByNameAndRemovesTheRow) {
     prompts.confirmAnswers.push_back(false);
     ed.HapusSubyek();
     EXPECT_EQ(Grid(), before);
-    EXPECT_FALSE(app.Mentah.IsModified);
+    EXPECT_FALSE(app.Mentah.IsModified());
 
     prompts.confirmAnswers.push_back(true);
     ed.HapusSubyek();
@@ -295,9 +297,14 @@ TEST_F(EditorTest, HapusSubyekAsksByNameAndRemovesTheRow) {
     EXPECT_EQ(Row(2), (Cells{"1", "Ani", "a", "b"}));
     EXPECT_EQ(Row(3), (Cells{"2", "Cici", "a", "a"}));
     EXPECT_EQ(ed.SG.RowCount(), 4);
-    EXPECT_EQ(app.Mentah.JumSubyek, 2);
     EXPECT_EQ(ed.LJumSubyek, "2");
     EXPECT_TRUE(Marked());
+    // The raw answers follow when the grid is stored: count and rows agree.
+    EXPECT_EQ(app.Mentah.JumSubyek, 3);
+    ed.Closing();
+    EXPECT_EQ(app.Mentah.JumSubyek, 2);
+    EXPECT_EQ(app.Mentah.Count(), 2);
+    EXPECT_EQ(app.Mentah.Items(1).Nama, "Cici");
     ed.StoreGridToData();
     EXPECT_EQ(Subjects(), (Cells{"Ani:ab", "Cici:aa"}));
 
@@ -320,7 +327,7 @@ TEST_F(EditorTest, HapusButirSoalShiftsTheLaterItemsLeftInEveryRow) {
     prompts.confirmAnswers.push_back(false);
     ed.HapusButirSoal();
     EXPECT_EQ(ed.SG.ColCount(), 7);
-    EXPECT_FALSE(app.Mentah.IsModified);
+    EXPECT_FALSE(app.Mentah.IsModified());
 
     prompts.confirmAnswers.push_back(true);
     ed.HapusButirSoal();
@@ -330,10 +337,11 @@ TEST_F(EditorTest, HapusButirSoalShiftsTheLaterItemsLeftInEveryRow) {
                     "di-undo"));
     EXPECT_EQ(Grid(), (Cells{"No.Urut|Kode/Nama Subyek|1|2|3|4|", "KUNCI->|KUNCI ->|a|c|d|e|",
                              "1|Ani|e|c|b|a|", "2|Budi|a|c||e|"}));
-    EXPECT_EQ(app.Mentah.JumButir, 4);
+    EXPECT_EQ(ed.ItemsInGrid(), 4);
     EXPECT_EQ(ed.LJumButir, "4");
     EXPECT_TRUE(Marked());
     ed.StoreGridToData();
+    EXPECT_EQ(app.Mentah.JumButir, 4);
     EXPECT_EQ(app.Mentah.Kunci, "acde");
     EXPECT_EQ(Subjects(), (Cells{"Ani:ecba", "Budi:ac#e"}));
 }
@@ -390,7 +398,7 @@ TEST_F(EditorTest, PasteChecksEveryAnswerAndAddsSubjectsPastTheEnd) {
     EXPECT_EQ(Row(3), (Cells{"2", "Budi", "a", "B", "*"}));
     EXPECT_EQ(Row(4), (Cells{"3", "Cici", "", "a", ""}));
     EXPECT_EQ(ed.SG.ColCount(), 5);
-    EXPECT_EQ(app.Mentah.JumSubyek, 3);
+    EXPECT_EQ(ed.SubjectsInGrid(), 3);
     EXPECT_EQ(prompts.messages, Cells{kRefusedFor3});  // reported once
     EXPECT_EQ(prompts.beeps, 1);
     EXPECT_EQ(Cursor(), std::make_pair(1, 2));
@@ -458,7 +466,7 @@ TEST_F(EditorTest, ClosingStoresTheGridOnlyAfterAChange) {
     ed.Closing();
     EXPECT_EQ(app.Mentah.Kunci, "ca");
     EXPECT_EQ(Subjects(), Cells{"Ani:ab"});
-    EXPECT_TRUE(app.Mentah.IsModified);  // the main window still offers to save
+    EXPECT_TRUE(app.Mentah.IsModified());  // the main window still offers to save
 }
 
 TEST_F(EditorTest, ShowingSetsTheCaptionAndLeavesTheKeyLabelCell) {
@@ -541,7 +549,7 @@ TEST_F(EditorFileTest, SimpanStoresTheGridAndAsksForANameOnlyForTheDefaultName) 
         EXPECT_EQ(saved, !target.empty());
         if (target.empty()) {
             EXPECT_EQ(app.Mentah.Kunci, "");
-            EXPECT_TRUE(app.Mentah.IsModified);
+            EXPECT_TRUE(app.Mentah.IsModified());
             EXPECT_EQ(app.Global.FileName, c.fileName);
             continue;
         }
@@ -550,7 +558,7 @@ TEST_F(EditorFileTest, SimpanStoresTheGridAndAsksForANameOnlyForTheDefaultName) 
             EXPECT_EQ(ed.Caption, "Edit Data Mentah: " + target);
         }
         EXPECT_EQ(app.Mentah.Kunci, "a#");
-        EXPECT_FALSE(app.Mentah.IsModified);
+        EXPECT_FALSE(app.Mentah.IsModified());
         AppObjects other;
         other.Engine.Load(target);
         EXPECT_EQ(other.Mentah.Kunci, "a#");
@@ -583,7 +591,7 @@ TEST_F(EditorFileTest, BacaFileLoadsTheGridAndABrokenFileLeavesItAlone) {
     EXPECT_EQ(app.Global.FileName, good);
     EXPECT_EQ(ed.Caption, "Edit Data Mentah: " + good);
     EXPECT_TRUE(app.Pembeda.NeedsRecalc);
-    EXPECT_FALSE(app.Mentah.IsModified);
+    EXPECT_FALSE(app.Mentah.IsModified());
 }
 
 TEST_F(EditorFileTest, UnsavedDataAreKeptWhenTheSaveFirstQuestionEndsTheCommand) {
@@ -601,7 +609,7 @@ TEST_F(EditorFileTest, UnsavedDataAreKeptWhenTheSaveFirstQuestionEndsTheCommand)
             EXPECT_TRUE(prompts.openRequests.empty());
             EXPECT_TRUE(prompts.infoSeen.empty());
             EXPECT_EQ(ed.SG.Cell(2, 1), "b");
-            EXPECT_TRUE(app.Mentah.IsModified);
+            EXPECT_TRUE(app.Mentah.IsModified());
         }
     }
 }

@@ -103,7 +103,7 @@ class MainWindowTest : public ::testing::Test {
         const TDataMentah& raw = app.Mentah;
         std::string s = raw.Kunci + "|" + std::to_string(raw.JumSubyek) + "|" +
                         std::to_string(raw.JumButir) + "|" + std::to_string(raw.JumPilihan) +
-                        "|mod " + std::to_string(raw.IsModified) + "|recalc " +
+                        "|mod " + std::to_string(raw.IsModified()) + "|recalc " +
                         std::to_string(raw.IsNeedRecalc) + "|";
         for (int i = 0; i < raw.Count(); ++i) s += raw.Items(i).Nama + ":" + raw.Items(i).Jwb + ",";
         s += "|file " + app.Global.FileName + "|line " + utama.LNamaFile + "|menu ";
@@ -228,7 +228,7 @@ TEST_P(MainWindowSaveFirstTest, AsksOnlyForUnsavedDataAndGoesOnAsAnswered) {
     } else {
         NewData("2", "2", "3");
     }
-    ASSERT_EQ(app.Mentah.IsModified, c.modified);
+    ASSERT_EQ(app.Mentah.IsModified(), c.modified);
     const std::string kunci = app.Mentah.Kunci;
     const std::string target = dir.File("saved.nlr");
     if (c.answer) prompts.saveFirstAnswers.push_back(*c.answer);
@@ -262,7 +262,7 @@ TEST_P(MainWindowSaveFirstTest, AsksOnlyForUnsavedDataAndGoesOnAsAnswered) {
     }
     // Unless saved, the typed answers are still there and still unsaved.
     EXPECT_EQ(app.Mentah.Kunci, kunci);
-    EXPECT_EQ(app.Mentah.IsModified, c.modified && !c.saved);
+    EXPECT_EQ(app.Mentah.IsModified(), c.modified && !c.saved);
     EXPECT_TRUE(prompts.errors.empty());
 }
 
@@ -338,7 +338,7 @@ TEST_F(MainWindowTest, SimpanWritesBackToTheOpenedFile) {
     utama.Click(MenuEntry::Simpan);
     EXPECT_TRUE(prompts.saveRequests.empty());
     EXPECT_EQ(KeyInFile(path), "cb");
-    EXPECT_FALSE(app.Mentah.IsModified);
+    EXPECT_FALSE(app.Mentah.IsModified());
 }
 
 TEST_F(MainWindowTest, SimpanDgNamaLainAlwaysAsksWithoutPreset) {
@@ -417,7 +417,7 @@ TEST_F(MainWindowTest, OpeningKeepsStoredScoresAndFollowsTheStoredRecalcFlag) {
                                    "Edit Data Mentah: " + path}));
         EXPECT_EQ(app.Global.FileName, path);
         EXPECT_EQ(utama.LNamaFile, path);
-        EXPECT_FALSE(app.Mentah.IsModified);
+        EXPECT_FALSE(app.Mentah.IsModified());
         EXPECT_EQ(Enabled(), c.enabled);
         // The score view shows the stored score, not a recomputed one.
         EXPECT_EQ(windows.Results.Skor.SG.Cell(2, 1), "7");

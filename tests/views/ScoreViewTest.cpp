@@ -189,7 +189,7 @@ TEST(TFSkorDibobot, NewWeightsRecomputeTheWeightedScore) {
     EXPECT_EQ(view.Lbobotbenar, "1");
     EXPECT_EQ(view.LbobotSalah, "0");
 
-    world.app.Mentah.IsModified = false;
+    world.app.Mentah.Saved();
     world.prompts.weightFields = {{"4", "-1"}};
     view.GantiBobot();
     EXPECT_TRUE(world.prompts.dialogClosed);
@@ -198,7 +198,7 @@ TEST(TFSkorDibobot, NewWeightsRecomputeTheWeightedScore) {
     EXPECT_EQ(RowOf(view.SG, 1), (Row{"1", "S1", "7", "2", "1", "7", "26"}));
     EXPECT_EQ(view.Lbobotbenar, "4");
     EXPECT_EQ(view.LbobotSalah, "-1");
-    EXPECT_FALSE(world.app.Mentah.IsModified);  // weights reach the file only with a save
+    EXPECT_FALSE(world.app.Mentah.IsModified());  // weights reach the file only with a save
 
     // "Batal": weights, labels and grid stay.
     world.prompts.weightFields.reset();

@@ -102,7 +102,7 @@ struct ViewWorld {
             row->Jwb = s.jwb;
             raw.AddJawaban(std::move(row));
         }
-        raw.IsModified = true;
+        raw.MarkChanged();
     }
 
     // Subjects named "S1", "S2", ... with the given answers.
