@@ -9,7 +9,6 @@ namespace nilara {
 
 StatisticsResult RunStatistics(AppObjects& app, const FlagThresholds& thresholds) {
     BringScoresUpToDate(app);
-    if (app.Skor.Count() > 0) Recompute(app, Analysis::Groups);
     if (app.Reliabilitas.NeedsRecalc) Recompute(app, Analysis::Reliability);
     StatisticsResult result = ComputeStatistics(app.Skor, app.Mentah, thresholds);
     const double splitHalf = app.Reliabilitas.Reliability;

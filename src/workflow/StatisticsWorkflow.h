@@ -8,10 +8,10 @@ namespace nilara {
 
 class AppObjects;
 
-// Brings the scores up to date (only when the raw answers changed), puts the
-// score list into score order as the groups do, brings the odd-even
-// reliability up to date when it is stale and computes every statistic, the
-// split-half reliability included. Errors propagate.
+// Brings the scores up to date (only when the raw answers changed) and the
+// odd-even reliability when it is stale, and computes every statistic, the
+// split-half reliability included; the score list ends in score order, as
+// after the groups. Errors propagate.
 StatisticsResult RunStatistics(AppObjects& app, const FlagThresholds& thresholds = {});
 
 }  // namespace nilara
