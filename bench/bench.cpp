@@ -7,6 +7,8 @@
 //   score     load; time scoring (Calculate with IsNeedRecalc set)
 //   analyses  load, score; time the six analyses in the all-analyses order
 //   save      load, score; time saving to OUT.nlr (default PROJECT.out.nlr)
+//   stats     load, score, the six analyses; time the deeper statistics
+//             (RunStatistics: test, items, options, distribution, flags)
 //   all       time load + score + the six analyses together
 //
 // Prints one line of key=value figures: the timed section's wall seconds,
@@ -26,6 +28,7 @@
 #include "report/AppObjects.h"
 #include "workflow/AnalysisWorkflow.h"
 #include "workflow/ProjectWorkflow.h"
+#include "workflow/StatisticsWorkflow.h"
 
 namespace {
 
@@ -89,7 +92,7 @@ void PrintCheck(const nilara::AppObjects& app) {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: nilara-bench load|score|analyses|save|all PROJECT.nlr [OUT.nlr]\n");
+                 "usage: nilara-bench load|score|analyses|save|stats|all PROJECT.nlr [OUT.nlr]\n");
     return 2;
 }
 
@@ -100,7 +103,7 @@ int main(int argc, char** argv) {
     const std::string_view phase = argv[1];
     const std::string project = argv[2];
     if (phase != "load" && phase != "score" && phase != "analyses" && phase != "save" &&
-        phase != "all")
+        phase != "stats" && phase != "all")
         return Usage();
 
     try {
@@ -117,9 +120,14 @@ int main(int argc, char** argv) {
             watch = Stopwatch();
             nilara::RescoreFromAnswers(app);
         }
-        if (phase == "analyses" || phase == "all") {
+        if (phase == "analyses" || phase == "stats" || phase == "all") {
             if (phase == "analyses") watch = Stopwatch();
             split = RunAnalyses(app);
+        }
+        nilara::StatisticsResult stats;
+        if (phase == "stats") {
+            watch = Stopwatch();
+            stats = nilara::RunStatistics(app);
         }
         if (phase == "all") watch = whole;
         if (phase == "save") {
@@ -145,6 +153,11 @@ int main(int argc, char** argv) {
                 split[0], split[1], split[2], split[3], split[4], split[5]);
         std::printf("\n");
         if (phase != "load") PrintCheck(app);
+        if (phase == "stats" && !stats.Items.empty())
+            std::printf("check kr20=%.6f kr21=%.6f item1_r_rest=%.6f item1_alpha_if_deleted=%.6f\n",
+                        stats.Test.Kr20.value_or(-1), stats.Test.Kr21.value_or(-1),
+                        stats.Items[0].RRest.value_or(-1),
+                        stats.Items[0].AlphaIfDeleted.value_or(-1));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "nilara-bench: %s\n", e.what());
         return 1;

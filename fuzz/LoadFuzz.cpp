@@ -1,8 +1,9 @@
 // Fuzzes opening a project file: any input must either load or fail with a
 // NilaraError. Whatever loads must save into a file that loads again, and
 // saving that must give the same bytes. A loaded file is then scored and
-// every analysis is run on it, as the all-analyses command would, since a
-// file can hold scores and counts that no save of the program writes.
+// every analysis is run on it, as the all-analyses command would, and the
+// deeper statistics, since a file can hold scores and counts that no save of
+// the program writes.
 // Anything else (another exception, a crash, a sanitizer report, an absurd
 // allocation) is a finding.
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "report/AppObjects.h"
 #include "workflow/AnalysisWorkflow.h"
 #include "workflow/ProjectWorkflow.h"
+#include "workflow/StatisticsWorkflow.h"
 
 namespace {
 
@@ -89,5 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const nilara::NilaraError&) {
     }
     nilara::RunEveryAnalysis(app, nilara::OnError::Continue);
+    try {
+        nilara::RunStatistics(app);
+    } catch (const nilara::NilaraError&) {
+    }
     return 0;
 }

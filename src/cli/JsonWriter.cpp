@@ -125,6 +125,11 @@ void JsonWriter::Bool(bool value) {
     Raw(value ? "true" : "false");
 }
 
+void JsonWriter::Null() {
+    BeforeValue();
+    Raw("null");
+}
+
 bool JsonWriter::Flush() {
     if (!buffer_.empty()) {
         const bool ok = std::fwrite(buffer_.data(), 1, buffer_.size(), out_) == buffer_.size();

@@ -25,6 +25,7 @@ class JsonWriter {
     void Number(double value);
     void Integer(long long value);
     void Bool(bool value);
+    void Null();
 
     bool Flush();
 

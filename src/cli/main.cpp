@@ -33,6 +33,22 @@ constexpr const char* kUsage =
     "      (LC_ALL, LC_NUMERIC, LANG) unless --decimal-separator names one.\n"
     "      --output appends the report to a text file (CR LF line ends) the\n"
     "      way \"Cetak ke file\" does, instead of printing it.\n"
+    "  stats FILE.nlr [--format text|json|csv] [--output OUT] [--decimal-separator SEP]\n"
+    "                 [--low-d D] [--hard P] [--easy P] [--functioning P] [--blanks P]\n"
+    "      Open the project, bring the scores up to date (only when the file\n"
+    "      says they are out of date) and print the deeper statistics: the test\n"
+    "      (mean, SD, skewness, kurtosis, KR-20 with its 95% interval, KR-21,\n"
+    "      SEM, odd-even reliability), every item (p, D, point-biserial,\n"
+    "      item-rest and biserial correlation, alpha if deleted, blanks), every\n"
+    "      option (choosers overall and in the 27% groups, mean score,\n"
+    "      point-biserial) and the score distribution, with flags. text is an\n"
+    "      Indonesian report (numbers with the locale's decimal separator unless\n"
+    "      --decimal-separator names one), json one document (null where a value\n"
+    "      cannot be computed), csv one section per table. The flag thresholds\n"
+    "      are proportions: --low-d (D below, default 0.2), --hard (p below,\n"
+    "      0.2), --easy (p above, 0.9), --functioning (a distractor chosen by\n"
+    "      fewer, 0.05), --blanks (blanks above, 0.1). --output writes to a file\n"
+    "      (replaced safely) instead of standard output.\n"
     "\n"
     "Errors are printed to standard error as the program shows them.\n"
     "Exit status: 0 success, 1 the command failed, 2 wrong usage.\n";
@@ -62,6 +78,8 @@ int main(int argc, char** argv) {
                     status = cli::Json(args);
                 else if (command == "report")
                     status = cli::Report(args);
+                else if (command == "stats")
+                    status = cli::Stats(args);
                 else
                     throw cli::UsageError{"unknown command: " + command};
             },

@@ -52,40 +52,46 @@ void AddRightAnswers(const char* __restrict marks, int items, double y,
 
 }  // namespace
 
-void TDataKorelasiButir::Calculate(const TDataSkor& scores) {
+RightAnswerSums SumRightAnswers(const TDataSkor& scores) {
     const int items = std::max(scores.JumButir, 0);
     const auto& rows = scores.List().Entries();
-
-    // One pass: the Y sums are the same for every item; per item only the
-    // count of right answers (sum X = sum X^2) and the sum of Y over them.
-    // Every term is a whole number, so the sums are exact in any order.
-    double sumY = 0, sumY2 = 0;
-    std::vector<std::uint32_t> sumX(items, 0);
-    std::vector<double> sumXY(items, 0);
+    RightAnswerSums sums;
+    sums.Right.assign(items, 0);
+    sums.SumYRight.assign(items, 0);
     for (size_t i = 0; i < rows.size(); ++i) {
         PrefetchRowsAhead(rows, i);
         const TItemSkor& row = *rows[i];
         const double y = row.SkorAkhir;
-        sumY += y;
-        sumY2 += y * y;
+        sums.SumY += y;
+        sums.SumY2 += y * y;
         const std::string& marks = row.SkorButir;
         if (marks.size() >= static_cast<size_t>(items)) {
-            AddRightAnswers(marks.data(), items, y, sumX.data(), sumXY.data());
+            AddRightAnswers(marks.data(), items, y, sums.Right.data(), sums.SumYRight.data());
         } else {
             for (int k = 0; k < items; ++k) {
                 if (IsRight(marks, k)) {
-                    sumX[k] += 1;
-                    sumXY[k] += y;
+                    sums.Right[k] += 1;
+                    sums.SumYRight[k] += y;
                 }
             }
         }
     }
-    const long double n = static_cast<long double>(rows.size());
-    const SignificanceRow& critical = SignificanceRowFor(static_cast<long long>(rows.size()));
+    return sums;
+}
+
+void TDataKorelasiButir::Calculate(const TDataSkor& scores) {
+    const int items = std::max(scores.JumButir, 0);
+    const size_t subjects = scores.List().Entries().size();
+    // The Y sums are the same for every item; per item only the count of
+    // right answers and the sum of Y over them.
+    const RightAnswerSums sums = SumRightAnswers(scores);
+    const long double n = static_cast<long double>(subjects);
+    const SignificanceRow& critical = SignificanceRowFor(static_cast<long long>(subjects));
     for (int k = 0; k < items; ++k) {
         auto row = std::make_unique<TitemKorelasiButir>();
         row->ItemNumber = k + 1;
-        row->Correlation = PearsonFromSums(n, sumX[k], sumX[k], sumY, sumY2, sumXY[k]);
+        row->Correlation = PearsonFromSums(n, sums.Right[k], sums.Right[k], sums.SumY, sums.SumY2,
+                                           sums.SumYRight[k]);
         row->Significance = SignificanceOf(row->Correlation, critical);
         items_.Add(std::move(row));
     }

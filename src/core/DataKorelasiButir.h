@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/ResultRow.h"
 
@@ -55,6 +57,18 @@ class TDataKorelasiButir : public TAnalysisData<TitemKorelasiButir> {
 const SignificanceRow& SignificanceRowFor(long long subjects);
 // "Sangat Signifikan", "Signifikan", "-" or "NAN".
 const char* SignificanceOf(double correlation, const SignificanceRow& row);
+
+// One pass over the score list: the sums of the raw scores Y and of their
+// squares, and per item the count of right answers (sum X = sum X^2 for a 0/1
+// item score) and the sum of Y over them. Every term is a whole number for
+// scored data, so the sums are exact in any order.
+struct RightAnswerSums {
+    double SumY = 0;
+    double SumY2 = 0;
+    std::vector<std::uint32_t> Right;
+    std::vector<double> SumYRight;
+};
+RightAnswerSums SumRightAnswers(const TDataSkor& scores);
 
 // Pearson's r from the five sums, NaN when a variance is zero: each factor of
 // the denominator in extended precision, their product rounded to a double.

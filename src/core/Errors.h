@@ -44,6 +44,13 @@ class CalculationError : public NilaraError {
     using NilaraError::NilaraError;
 };
 
+// A request the data cannot take: an item that does not exist, a letter
+// beyond the options.
+class InputError : public NilaraError {
+  public:
+    using NilaraError::NilaraError;
+};
+
 // "List index out of bounds (%d)" from a row list.
 class ListIndexError : public NilaraError {
   public:

@@ -33,6 +33,12 @@ std::string FormatInt(long long value) {
     return std::to_string(value);
 }
 
+std::string FormatShortest(double value) {
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
 std::string FormatFixed(long double value, int width, int decimals, char separator) {
     if (std::isnan(value)) return PadLeft("NAN", width);
     if (std::isinf(value)) return PadLeft(value < 0 ? "-INF" : "INF", width);

@@ -26,6 +26,10 @@ std::string FormatFixed(long double value, int width, int decimals, char separat
 // for a negative exponent and the exponent without leading zeros.
 std::string FormatGeneral(long double value, char separator = '.');
 
+// The shortest text that reads back as the same double, "." as separator
+// (std::to_chars): for files meant for other programs (CSV).
+std::string FormatShortest(double value);
+
 // Replaces each "%s" or "%d" of `pattern`, in order, with the next argument.
 std::string FormatMessage(std::string_view pattern, std::initializer_list<std::string_view> args);
 inline std::string FormatMessage(std::string_view pattern, std::string_view arg) {

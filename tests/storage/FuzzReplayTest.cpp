@@ -1,8 +1,8 @@
 // Replays every file in tests/data/fuzz/ (hand-made seeds and whatever the
 // load fuzzer once broke) through the fuzzer's path: load, score, run every
-// analysis. Each step must either succeed or fail with a NilaraError that
-// says something; any other exception is a fault (and under the sanitizers,
-// so is any memory or undefined-behaviour error).
+// analysis and the deeper statistics. Each step must either succeed or fail
+// with a NilaraError that says something; any other exception is a fault (and
+// under the sanitizers, so is any memory or undefined-behaviour error).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "report/AppObjects.h"
 #include "workflow/AnalysisWorkflow.h"
 #include "workflow/ProjectWorkflow.h"
+#include "workflow/StatisticsWorkflow.h"
 
 namespace nilara {
 namespace {
@@ -41,6 +42,7 @@ bool Replay(const std::string& path) {
     if (!Completes("Load", [&] { OpenProject(app, path); })) return false;
     Completes("Calculate", [&] { BringScoresUpToDate(app); });
     Completes("Analyses", [&] { RunEveryAnalysis(app, OnError::Continue); });
+    Completes("Statistics", [&] { RunStatistics(app); });
     return true;
 }
 

@@ -1,0 +1,22 @@
+// The machine-readable forms of `nilara-cli stats`: one JSON document, or
+// CSV with one section per table.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Statistics.h"
+
+namespace nilara::cli {
+
+// Returns false when writing failed.
+bool WriteStatisticsJson(std::FILE* out, const std::string& fileName,
+                         const StatisticsResult& result, const FlagThresholds& thresholds);
+bool WriteStatisticsCsv(std::FILE* out, const StatisticsResult& result);
+
+// The short codes of a flag set, in their fixed order.
+std::vector<std::string_view> FlagCodes(StatFlagSet flags);
+
+}  // namespace nilara::cli

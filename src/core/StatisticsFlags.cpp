@@ -1,0 +1,62 @@
+#include "core/StatisticsParts.h"
+
+namespace nilara {
+
+namespace {
+
+bool Below(OptionalValue value, double limit) {
+    return value && *value < limit;
+}
+
+bool Above(OptionalValue value, double limit) {
+    return value && *value > limit;
+}
+
+// A distractor that looks more like the right answer than the key: its
+// point-biserial is positive and above the key's, or the upper group chooses
+// it more often than the key. Of several, the one with the highest
+// point-biserial (then the most upper-group choosers, then the first).
+const OptionStatistics* LikelyKey(const OptionStatistics* first, const OptionStatistics* end) {
+    const OptionStatistics* key = nullptr;
+    for (const OptionStatistics* o = first; o != end; ++o)
+        if (o->IsKey) key = o;
+    if (!key) return nullptr;
+    const OptionStatistics* best = nullptr;
+    for (const OptionStatistics* o = first; o != end; ++o) {
+        if (o->IsKey || o->Option == '*') continue;
+        const bool higherR = Above(o->RPbis, 0) && (!key->RPbis || *o->RPbis > *key->RPbis);
+        const bool upperPrefers = o->NUpper > key->NUpper;
+        if (!higherR && !upperPrefers) continue;
+        const double r = o->RPbis.value_or(-2), bestR = best ? best->RPbis.value_or(-2) : -3;
+        if (!best || r > bestR || (r == bestR && o->NUpper > best->NUpper)) best = o;
+    }
+    return best;
+}
+
+}  // namespace
+
+void RaiseFlags(StatisticsResult& result, const FlagThresholds& limits) {
+    const size_t perItem = result.Items.empty() ? 0 : result.Options.size() / result.Items.size();
+    for (size_t k = 0; k < result.Items.size(); ++k) {
+        ItemStatistics& item = result.Items[k];
+        OptionStatistics* first = result.Options.data() + k * perItem;
+        OptionStatistics* end = first + perItem;
+        for (OptionStatistics* o = first; o != end; ++o) {
+            if (o->IsKey || o->Option == '*' || !o->P) continue;
+            o->Functioning = *o->P >= limits.Functioning;
+            if (!*o->Functioning) o->Flags.Add(StatFlag::Nonfunctioning);
+        }
+        if (const OptionStatistics* suggested = LikelyKey(first, end)) {
+            item.Flags.Add(StatFlag::WrongKey);
+            item.SuggestedKey = suggested->Option;
+            first[suggested - first].Flags.Add(StatFlag::WrongKey);
+        }
+        if (Below(item.RRest, 0)) item.Flags.Add(StatFlag::NegativeR);
+        if (Below(item.D, limits.LowD)) item.Flags.Add(StatFlag::LowD);
+        if (Below(item.P, limits.Hard)) item.Flags.Add(StatFlag::Hard);
+        if (Above(item.P, limits.Easy)) item.Flags.Add(StatFlag::Easy);
+        if (Above(item.BlankShare, limits.Blanks)) item.Flags.Add(StatFlag::Blanks);
+    }
+}
+
+}  // namespace nilara

@@ -1,0 +1,19 @@
+#include "workflow/StatisticsWorkflow.h"
+
+#include <cmath>
+
+#include "report/AppObjects.h"
+#include "workflow/AnalysisWorkflow.h"
+
+namespace nilara {
+
+StatisticsResult RunStatistics(AppObjects& app, const FlagThresholds& thresholds) {
+    BringScoresUpToDate(app);
+    if (app.Reliabilitas.NeedsRecalc) Recompute(app, Analysis::Reliability);
+    StatisticsResult result = ComputeStatistics(app.Skor, app.Mentah, thresholds);
+    const double splitHalf = app.Reliabilitas.Reliability;
+    if (std::isfinite(splitHalf)) result.Test.SplitHalf = splitHalf;
+    return result;
+}
+
+}  // namespace nilara

@@ -1,0 +1,17 @@
+// The deeper statistics of the current project, for the windows and
+// nilara-cli alike.
+#pragma once
+
+#include "core/Statistics.h"
+
+namespace nilara {
+
+class AppObjects;
+
+// Brings the scores up to date (only when the raw answers changed) and the
+// odd-even reliability when it is stale, and computes every statistic, the
+// split-half reliability included; the score list ends in score order, as
+// after the groups. Errors propagate.
+StatisticsResult RunStatistics(AppObjects& app, const FlagThresholds& thresholds = {});
+
+}  // namespace nilara
