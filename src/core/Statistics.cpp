@@ -7,6 +7,7 @@
 #include "core/DataPembeda.h"
 #include "core/DataSkor.h"
 #include "core/Groups.h"
+#include "core/Messages.h"
 #include "core/StatisticsParts.h"
 
 namespace nilara {
@@ -28,7 +29,8 @@ Subjects PlaceSubjects(const TDataSkor& scores, const TDataMentah& raw, int grou
     subjects.Of.assign(raw.Count(), Group::None);
     for (long long i = 0; i < count; ++i) {
         const int at = rows[i]->UrutanAwal;
-        if (at < 0 || at >= raw.Count()) throw ListIndexError(at);
+        if (at < 0 || at >= raw.Count() || subjects.Of[at] != Group::None)
+            throw CalculationError(msg::kSkorTidakCocok);
         subjects.Total[at] = rows[i]->SkorAkhir;
         subjects.Of[at] = i < groupSize            ? Group::Upper
                           : i >= count - groupSize ? Group::Lower

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Fixtures.h"
+#include "core/Messages.h"
 #include "core/Statistics.h"
 
 namespace nilara {
@@ -320,12 +321,16 @@ TEST(StatisticsTest, DegenerateDataGiveAbsentValues) {
     EXPECT_TRUE(pq.Test.Kr20.has_value());
 }
 
-TEST(StatisticsTest, AScoreRowWithoutItsRawRowIsAListIndexError) {
-    CoreObjects o;
-    FillRaw(o.Mentah, "ab", 2, {"ab", "ba"});
-    o.Skor.Calculate(o.Mentah, o.Analyses);
-    o.Skor.Items(1).UrutanAwal = 7;
-    EXPECT_THROW(ComputeStatistics(o.Skor, o.Mentah), ListIndexError);
+// Only a hand-edited file holds such scores.
+TEST(StatisticsTest, ScoreRowsThatDoNotMatchTheRawAnswersAreAnError) {
+    for (int urutanAwal : {-1, 3, 0}) {  // before, beyond, the other row's
+        CoreObjects o;
+        FillRaw(o.Mentah, "ab", 2, {"ab", "ba", "aa"});
+        o.Skor.Calculate(o.Mentah, o.Analyses);
+        o.Skor.Items(1).UrutanAwal = urutanAwal;
+        EXPECT_EQ(test::ErrorOf([&] { ComputeStatistics(o.Skor, o.Mentah); }), msg::kSkorTidakCocok)
+            << urutanAwal;
+    }
 }
 
 }  // namespace
