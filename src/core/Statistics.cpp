@@ -115,7 +115,9 @@ std::vector<double> AscendingTotals(const TDataSkor& scores) {
 StatisticsResult ComputeStatistics(TDataSkor& scores, const TDataMentah& raw,
                                    const FlagThresholds& thresholds) {
     StatisticsResult result;
-    result.GroupSize = SelectGroups(scores);
+    // As the groups do: an empty list is left as it is.
+    if (scores.Count() > 0) BringIntoScoreOrder(scores);
+    result.GroupSize = GroupSize(scores.Count());
     const int items = std::max(scores.JumButir, 0);
     const int letters = std::clamp(raw.JumPilihan, 0, 26);
     const long long subjects = scores.Count();

@@ -319,6 +319,18 @@ TEST(StatisticsTest, DegenerateDataGiveAbsentValues) {
     }
     EXPECT_TRUE(pq.Items[1].RPbis.has_value());
     EXPECT_TRUE(pq.Test.Kr20.has_value());
+
+    // No subject at all: a file's score list can be empty.
+    CoreObjects none;
+    FillRaw(none.Mentah, "ab", 2, {});
+    none.Skor.JumButir = 2;
+    const StatisticsResult empty = ComputeStatistics(none.Skor, none.Mentah);
+    EXPECT_EQ(empty.Test.N, 0);
+    EXPECT_FALSE(empty.Test.Mean.has_value());
+    EXPECT_FALSE(empty.Items.at(1).P.has_value());
+    EXPECT_FALSE(empty.Options.at(0).P.has_value());
+    EXPECT_TRUE(empty.Distribution.empty());
+    EXPECT_FALSE(none.Skor.IsUrutkanBerdSkor);  // left as the groups leave it
 }
 
 // Only a hand-edited file holds such scores.
