@@ -32,4 +32,9 @@ inline constexpr const char* kSignifikan = "Signifikan";
 inline constexpr const char* kTidakSignifikan = "-";
 inline constexpr const char* kNan = "NAN";
 
+// The deeper statistics: a score list that does not match the raw answers
+// (only a hand-edited file holds one).
+inline constexpr const char* kSkorTidakCocok =
+    "Skor tidak cocok dengan data mentah; mohon olah ulang skor dari data mentah";
+
 }  // namespace nilara::msg

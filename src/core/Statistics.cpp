@@ -7,6 +7,7 @@
 #include "core/DataPembeda.h"
 #include "core/DataSkor.h"
 #include "core/Groups.h"
+#include "core/Messages.h"
 #include "core/StatisticsParts.h"
 
 namespace nilara {
@@ -28,7 +29,8 @@ Subjects PlaceSubjects(const TDataSkor& scores, const TDataMentah& raw, int grou
     subjects.Of.assign(raw.Count(), Group::None);
     for (long long i = 0; i < count; ++i) {
         const int at = rows[i]->UrutanAwal;
-        if (at < 0 || at >= raw.Count()) throw ListIndexError(at);
+        if (at < 0 || at >= raw.Count() || subjects.Of[at] != Group::None)
+            throw CalculationError(msg::kSkorTidakCocok);
         subjects.Total[at] = rows[i]->SkorAkhir;
         subjects.Of[at] = i < groupSize            ? Group::Upper
                           : i >= count - groupSize ? Group::Lower
@@ -113,7 +115,9 @@ std::vector<double> AscendingTotals(const TDataSkor& scores) {
 StatisticsResult ComputeStatistics(TDataSkor& scores, const TDataMentah& raw,
                                    const FlagThresholds& thresholds) {
     StatisticsResult result;
-    result.GroupSize = SelectGroups(scores);
+    // As the groups do: an empty list is left as it is.
+    if (scores.Count() > 0) BringIntoScoreOrder(scores);
+    result.GroupSize = GroupSize(scores.Count());
     const int items = std::max(scores.JumButir, 0);
     const int letters = std::clamp(raw.JumPilihan, 0, 26);
     const long long subjects = scores.Count();

@@ -69,8 +69,8 @@ struct StatisticsResult {
 
 // Everything from the scores and the raw answers. Puts the score list into
 // score order (as the groups do) to find the 27 % groups. The split-half
-// reliability is left to the caller. Throws ListIndexError when a score row
-// names no raw answer row.
+// reliability is left to the caller. Throws CalculationError when the score
+// rows do not name distinct raw answer rows.
 StatisticsResult ComputeStatistics(TDataSkor& scores, const TDataMentah& raw,
                                    const FlagThresholds& thresholds = {});
 

@@ -96,9 +96,8 @@ void AddOptions(const StatisticsResult& result, char sep, ReportText& out) {
         "  Tanda");
     for (const OptionStatistics& option : result.Options) {
         Columns c(sep);
-        const std::string name = std::string(1, option.Option) + (option.IsKey           ? "**"
-                                                                  : option.Option == '*' ? " "
-                                                                                         : "  ");
+        const std::string name =
+            Left(std::string(1, option.Option) + (option.IsKey ? "**" : ""), 3);
         c.Int(option.Item, 5).Text(name, 8).Int(option.N, 8);
         c.Fixed(option.P, 8, 3).Fixed(option.PUpper, 8, 3).Fixed(option.PMiddle, 9, 3);
         c.Fixed(option.PLower, 8, 3).Fixed(option.MeanScore, 8, 2).Fixed(option.RPbis, 8, 3);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Fixtures.h"
+#include "core/Messages.h"
 #include "core/Statistics.h"
 
 namespace nilara {
@@ -318,14 +319,30 @@ TEST(StatisticsTest, DegenerateDataGiveAbsentValues) {
     }
     EXPECT_TRUE(pq.Items[1].RPbis.has_value());
     EXPECT_TRUE(pq.Test.Kr20.has_value());
+
+    // No subject at all: a file's score list can be empty.
+    CoreObjects none;
+    FillRaw(none.Mentah, "ab", 2, {});
+    none.Skor.JumButir = 2;
+    const StatisticsResult empty = ComputeStatistics(none.Skor, none.Mentah);
+    EXPECT_EQ(empty.Test.N, 0);
+    EXPECT_FALSE(empty.Test.Mean.has_value());
+    EXPECT_FALSE(empty.Items.at(1).P.has_value());
+    EXPECT_FALSE(empty.Options.at(0).P.has_value());
+    EXPECT_TRUE(empty.Distribution.empty());
+    EXPECT_FALSE(none.Skor.IsUrutkanBerdSkor);  // left as the groups leave it
 }
 
-TEST(StatisticsTest, AScoreRowWithoutItsRawRowIsAListIndexError) {
-    CoreObjects o;
-    FillRaw(o.Mentah, "ab", 2, {"ab", "ba"});
-    o.Skor.Calculate(o.Mentah, o.Analyses);
-    o.Skor.Items(1).UrutanAwal = 7;
-    EXPECT_THROW(ComputeStatistics(o.Skor, o.Mentah), ListIndexError);
+// Only a hand-edited file holds such scores.
+TEST(StatisticsTest, ScoreRowsThatDoNotMatchTheRawAnswersAreAnError) {
+    for (int urutanAwal : {-1, 3, 0}) {  // before, beyond, the other row's
+        CoreObjects o;
+        FillRaw(o.Mentah, "ab", 2, {"ab", "ba", "aa"});
+        o.Skor.Calculate(o.Mentah, o.Analyses);
+        o.Skor.Items(1).UrutanAwal = urutanAwal;
+        EXPECT_EQ(test::ErrorOf([&] { ComputeStatistics(o.Skor, o.Mentah); }), msg::kSkorTidakCocok)
+            << urutanAwal;
+    }
 }
 
 }  // namespace
