@@ -38,6 +38,7 @@ class CliPrompts : public UserPrompts {
     void ShowEditor() override {}
     void ShowResultView(ResultView&) override {}
     void ShowAbout() override {}
+    bool EditThresholds(FlagThresholds&) override { return false; }
 
   private:
     std::string reportFile_;

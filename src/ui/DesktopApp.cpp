@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "ui/Colors.h"
+#include "ui/ThresholdsDialog.h"
 
 namespace nilara::ui {
 
@@ -13,6 +14,7 @@ DesktopFonts::DesktopFonts() {
 DesktopApp::DesktopApp(std::vector<std::string> arguments)
     : Main(Logic.Utama, Prompts, std::move(arguments)) {
     Objects.Global.DecimalSeparator = UserDecimalSeparator();
+    Logic.Results.Statistics.Thresholds = LoadThresholds();
     Editor = std::make_unique<EditorWindow>(Logic.Editor, Prompts, &Main);
     ResultWindows& results = Logic.Results;
     for (const auto& [name, view] : results.All())

@@ -102,7 +102,9 @@ MainWindow::MainWindow(TFUtama& logic, QtPrompts& prompts, std::vector<std::stri
     menuArea_->setFrameShape(QFrame::NoFrame);
     menuArea_->setWidgetResizable(true);
     auto* menu = ColorPanel(colors::kMainBackground);
-    auto* menuLayout = new QHBoxLayout(menu);
+    auto* menuRows = new QVBoxLayout(menu);
+    auto* menuLayout = new QHBoxLayout;
+    menuRows->addLayout(menuLayout, 1);
     menuLayout->setSpacing(0);
     const int columnWidths[3] = {200, 200, 198};
     const int arrowWidths[2] = {73, 71};
@@ -129,15 +131,7 @@ MainWindow::MainWindow(TFUtama& logic, QtPrompts& prompts, std::vector<std::stri
             link->setObjectName(QString::fromUtf8(item.text));
             entries_[item.entry] = link;
             columnLayout->addWidget(link);
-            const MenuEntry entry = item.entry;
-            connect(link, &LinkLabel::clicked, this, [this, entry] {
-                if (entry == MenuEntry::Keluar) {
-                    close();
-                    return;
-                }
-                logic_.Click(entry);
-                Refresh();
-            });
+            Connect(link, item.entry);
         }
         columnLayout->addStretch();
         columns_[c] = column;
@@ -153,6 +147,9 @@ MainWindow::MainWindow(TFUtama& logic, QtPrompts& prompts, std::vector<std::stri
         }
     }
     menuLayout->addStretch();
+    menuRows->addWidget(MoreLinks(columnWidths[0] + columnWidths[1] + columnWidths[2] +
+                                  arrowWidths[0] + arrowWidths[1]),
+                        0, Qt::AlignHCenter);
     menuArea_->setWidget(menu);
     layout->addWidget(menuArea_, 1);
 
@@ -168,6 +165,41 @@ MainWindow::MainWindow(TFUtama& logic, QtPrompts& prompts, std::vector<std::stri
 
     resize(808, 608);
     Refresh();  // the file-name line stays blank until the menu state is first updated
+}
+
+void MainWindow::Connect(LinkLabel* link, MenuEntry entry) {
+    connect(link, &LinkLabel::clicked, this, [this, entry] {
+        if (entry == MenuEntry::Keluar) {
+            close();
+            return;
+        }
+        logic_.Click(entry);
+        Refresh();
+    });
+}
+
+QWidget* MainWindow::MoreLinks(int width) {
+    auto* band = ColorPanel(colors::kMoneyGreen);
+    band->setObjectName(QStringLiteral("AnalisisLanjut"));
+    band->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    band->setLineWidth(2);
+    band->setFixedWidth(width);
+    auto* bandLayout = new QHBoxLayout(band);
+    auto* heading = new QLabel(QString::fromUtf8(kMoreHeading));
+    heading->setFont(MenuFont(13, true, false));
+    heading->setStyleSheet(QStringLiteral("color: %1;").arg(ColorName(colors::kMaroon)));
+    bandLayout->addWidget(heading);
+    bandLayout->addSpacing(8);
+    for (const MenuItem& item : kMoreLinks) {
+        auto* link = new LinkLabel(QString::fromUtf8(item.text), 12);
+        link->setFont(MenuFont(12, true, true));
+        link->setObjectName(QString::fromUtf8(item.text));
+        entries_[item.entry] = link;
+        bandLayout->addWidget(link);
+        Connect(link, item.entry);
+    }
+    bandLayout->addStretch();
+    return band;
 }
 
 void MainWindow::Refresh() {

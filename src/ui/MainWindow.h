@@ -35,6 +35,10 @@ class MainWindow : public QMainWindow {
 
   private:
     void FirstShow();
+    // A link runs its menu entry ("Keluar" closes the window).
+    void Connect(LinkLabel* link, MenuEntry entry);
+    // The "ANALISIS LANJUT" band below the three columns, `width` wide.
+    QWidget* MoreLinks(int width);
 
     TFUtama& logic_;
     QtPrompts& prompts_;

@@ -11,6 +11,7 @@
 #include "ui/MainWindow.h"
 #include "ui/PreviewWindow.h"
 #include "ui/ResultWindow.h"
+#include "ui/ThresholdsDialog.h"
 
 namespace nilara::ui {
 
@@ -135,6 +136,10 @@ void QtPrompts::ShowResultView(ResultView& view) {
 
 void QtPrompts::ShowAbout() {
     dialogs_->About(Parent());
+}
+
+bool QtPrompts::EditThresholds(FlagThresholds& thresholds) {
+    return EditThresholdsDialog(thresholds, Parent());
 }
 
 }  // namespace nilara::ui

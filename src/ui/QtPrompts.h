@@ -43,6 +43,7 @@ class QtPrompts : public UserPrompts {
     void ShowEditor() override;
     void ShowResultView(ResultView& view) override;
     void ShowAbout() override;
+    bool EditThresholds(FlagThresholds& thresholds) override;
 
     // The window message boxes and dialogs belong to: the topmost modal one.
     QWidget* Parent() const;

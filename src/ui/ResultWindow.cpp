@@ -109,6 +109,12 @@ ResultWindow::ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent
     for (TextGrid* grid : view.Grids()) {
         auto* gridView = new GridView(
             *grid, [this, grid](int col, int row) { return view_.Style(*grid, col, row); });
+        connect(gridView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this, grid](const QModelIndex& current) {
+                    if (current.isValid())
+                        view_.CellSelected(*grid, current.column() + grid->FixedCols(),
+                                           current.row() + grid->FixedRows());
+                });
         grids_.push_back(gridView);
     }
     if (grids_.size() == 2) {

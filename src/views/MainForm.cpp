@@ -31,11 +31,23 @@ const std::array<std::vector<MenuItem>, 3> kMenu{{
      {MenuEntry::KualitasPengecoh, "Kualitas Pengecoh"}},
 }};
 
+const char* const kMoreHeading = "ANALISIS LANJUT";
+
+const std::vector<MenuItem> kMoreLinks{
+    {MenuEntry::ReliabilitasLengkap, "Reliabilitas Lengkap"},
+    {MenuEntry::StatistikButir, "Statistik Butir"},
+    {MenuEntry::StatistikPilihan, "Statistik Pilihan Jawaban"},
+    {MenuEntry::DistribusiSkor, "Distribusi Skor"},
+    {MenuEntry::BatasTanda, "Batas Tanda..."},
+};
+
 namespace {
+constexpr MenuEntry kStatistics[] = {MenuEntry::ReliabilitasLengkap, MenuEntry::StatistikButir,
+                                     MenuEntry::StatistikPilihan, MenuEntry::DistribusiSkor};
 constexpr MenuEntry kAnalyses[] = {MenuEntry::Reliabilitas,  MenuEntry::UnggulAsor,
                                    MenuEntry::DayaPembeda,   MenuEntry::TkKesukaran,
                                    MenuEntry::KorelasiButir, MenuEntry::KualitasPengecoh};
-}
+}  // namespace
 
 TFUtama::TFUtama(const TDataMentah& raw, ProjectSession& session, UserPrompts& prompts,
                  ResultWindows& windows, TFEditDatamEntah& editor, TFInfoJawaban& infoJawaban)
@@ -48,6 +60,7 @@ TFUtama::TFUtama(const TDataMentah& raw, ProjectSession& session, UserPrompts& p
     Enable(MenuEntry::BuatFile);
     Enable(MenuEntry::BacaFile);
     Enable(MenuEntry::Keluar);
+    Enable(MenuEntry::BatasTanda);
 }
 
 void TFUtama::Run(const std::function<void()>& command) {
@@ -102,6 +115,21 @@ void TFUtama::Click(MenuEntry entry) {
             case MenuEntry::KualitasPengecoh:
                 ShowView(windows_.Pengecoh);
                 break;
+            case MenuEntry::ReliabilitasLengkap:
+                ShowStatistics(windows_.ReliabilitasLengkap);
+                break;
+            case MenuEntry::StatistikButir:
+                ShowStatistics(windows_.StatistikButir);
+                break;
+            case MenuEntry::StatistikPilihan:
+                ShowStatistics(windows_.StatistikPilihan);
+                break;
+            case MenuEntry::DistribusiSkor:
+                ShowStatistics(windows_.DistribusiSkor);
+                break;
+            case MenuEntry::BatasTanda:
+                BatasTanda();
+                break;
             case MenuEntry::Count:
                 break;
         }
@@ -128,6 +156,7 @@ void TFUtama::UpdateMenuState() {
     Enable(MenuEntry::Penyekoran);
     Enable(MenuEntry::OlahSemua);
     Enable(MenuEntry::SkorDibobot);
+    for (MenuEntry entry : kStatistics) Enable(entry);
     const bool stale = raw_.IsNeedRecalc;
     for (MenuEntry entry : kAnalyses) Enable(entry, !stale);
     if (stale) windows_.UnggulAsor.Invalidate();
@@ -148,6 +177,7 @@ void TFUtama::BuatFileBaru() {
     for (MenuEntry entry : {MenuEntry::EditDataMentah, MenuEntry::Simpan, MenuEntry::SaveAs,
                             MenuEntry::Penyekoran, MenuEntry::SkorDibobot, MenuEntry::OlahSemua})
         Enable(entry);
+    for (MenuEntry entry : kStatistics) Enable(entry);
     EditDataMentah();
 }
 
@@ -202,6 +232,17 @@ void TFUtama::PenyekoranData() {
     if (raw_.Kunci.empty()) throw CalculationError(msg::kKunciBelumDiisiMenu);
     ShowView(windows_.Skor);
     UpdateMenuState();
+}
+
+void TFUtama::ShowStatistics(ResultView& view) {
+    // Like the score windows they score the answers first, which needs a key.
+    if (raw_.Kunci.empty()) throw CalculationError(msg::kKunciBelumDiisiMenu);
+    ShowView(view);
+    UpdateMenuState();
+}
+
+void TFUtama::BatasTanda() {
+    prompts_.EditThresholds(windows_.Statistics.Thresholds);
 }
 
 void TFUtama::SkorDibobot() {

@@ -36,6 +36,12 @@ enum class MenuEntry {
     TkKesukaran,
     KorelasiButir,
     KualitasPengecoh,
+    // ANALISIS LANJUT (the group below the three columns)
+    ReliabilitasLengkap,
+    StatistikButir,
+    StatistikPilihan,
+    DistribusiSkor,
+    BatasTanda,
     Count
 };
 
@@ -47,6 +53,9 @@ struct MenuItem {
 // The three columns, top to bottom.
 extern const std::array<const char*, 3> kMenuColumns;
 extern const std::array<std::vector<MenuItem>, 3> kMenu;
+// The group of links below them, left to right.
+extern const char* const kMoreHeading;
+extern const std::vector<MenuItem> kMoreLinks;
 
 class TFUtama {
   public:
@@ -78,9 +87,12 @@ class TFUtama {
     void EditDataMentah();
     void PenyekoranData();
     void SkorDibobot();
+    // The flag limits of the statistics windows, edited and kept by the user.
+    void BatasTanda();
 
   private:
     void ShowView(ResultView& view);
+    void ShowStatistics(ResultView& view);
     // The editor modally: stored into the raw answers when it closes after a change.
     void ShowEditor();
     // True when the calling command may go on.

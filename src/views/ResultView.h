@@ -80,6 +80,9 @@ class ResultView {
     virtual ExtraButtonSpec ExtraButton() const { return {}; }
     virtual void ExtraButtonClicked() {}
 
+    // The grid's cursor moved to a cell.
+    virtual void CellSelected(const TextGrid& /*grid*/, int /*col*/, int /*row*/) {}
+
     // With two grids: the caption bar above each.
     virtual std::vector<std::string> GridCaptions() const { return {}; }
 

@@ -24,7 +24,12 @@ ResultWindows::ResultWindows(AppObjects& app, UserPrompts& prompts)
       Pengecoh(Context(app, MemoCetak, prompts, runner_), app.Skor, app.Mentah, app.Pengecoh),
       KorelasiButir(Context(app, MemoCetak, prompts, runner_), app.Skor, app.Korelasi),
       TingkatKesukaran(Context(app, MemoCetak, prompts, runner_), app.Skor, app.Kesukaran),
-      SkorDibobot(Context(app, MemoCetak, prompts, runner_), app.Skor, EditBobot) {}
+      SkorDibobot(Context(app, MemoCetak, prompts, runner_), app.Skor, EditBobot),
+      Statistics(runner_),
+      ReliabilitasLengkap(Context(app, MemoCetak, prompts, runner_), Statistics),
+      StatistikButir(Context(app, MemoCetak, prompts, runner_), Statistics),
+      StatistikPilihan(Context(app, MemoCetak, prompts, runner_), Statistics),
+      DistribusiSkor(Context(app, MemoCetak, prompts, runner_), Statistics) {}
 
 void ResultWindows::OlahSemuaOtomatis() {
     SkorDibobot.UpdateView();
@@ -64,7 +69,11 @@ std::vector<ResultWindows::NamedView> ResultWindows::All() {
             {"pengecoh", &Pengecoh},
             {"korelasi", &KorelasiButir},
             {"kesukaran", &TingkatKesukaran},
-            {"skor-dibobot", &SkorDibobot}};
+            {"skor-dibobot", &SkorDibobot},
+            {"reliabilitas-lengkap", &ReliabilitasLengkap},
+            {"statistik-butir", &StatistikButir},
+            {"statistik-pilihan", &StatistikPilihan},
+            {"distribusi-skor", &DistribusiSkor}};
 }
 
 ResultView* ResultWindows::ByName(std::string_view name) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "views/FormDayaPembeda.h"
+#include "views/FormDistribusiSkor.h"
 #include "views/FormEditBobot.h"
 #include "views/FormKorelasiButir.h"
 #include "views/FormMemoCetak.h"
@@ -10,8 +11,12 @@
 #include "views/FormReliabilitas.h"
 #include "views/FormSkor.h"
 #include "views/FormSkordiBobot.h"
+#include "views/FormStatistikButir.h"
+#include "views/FormStatistikPilihan.h"
+#include "views/FormStatistikTes.h"
 #include "views/FormTingkatKesukaran.h"
 #include "views/FormUnggulAsor.h"
+#include "views/StatisticsBoard.h"
 #include "workflow/AnalysisWorkflow.h"
 
 namespace nilara {
@@ -43,6 +48,12 @@ class ResultWindows {
     TFKorelasiButir KorelasiButir;
     TFTingkatKesukaran TingkatKesukaran;
     TFSkorDibobot SkorDibobot;
+    // The deeper statistics: one result shared by their four windows.
+    StatisticsBoard Statistics;
+    TFReliabilitasLengkap ReliabilitasLengkap;
+    TFStatistikButir StatistikButir;
+    TFStatistikPilihan StatistikPilihan;
+    TFDistribusiSkor DistribusiSkor;
 
     // "Olah Semua Otomatis": every result brought up to date and its report
     // collected into one preview, which is then shown. An error ends the

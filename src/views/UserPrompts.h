@@ -13,6 +13,7 @@ namespace nilara {
 
 class TFEditBobot;
 class TFInfoJawaban;
+struct FlagThresholds;
 class ResultView;
 
 // Whose file dialog: the main window's and the editor's differ in filters.
@@ -60,6 +61,9 @@ class UserPrompts {
     virtual void ShowEditor() = 0;
     virtual void ShowResultView(ResultView& view) = 0;
     virtual void ShowAbout() = 0;
+    // The flag limits of the statistics windows; true when changed (the
+    // desktop program keeps them in the user's settings).
+    virtual bool EditThresholds(FlagThresholds& thresholds) = 0;
 };
 
 }  // namespace nilara

@@ -16,7 +16,10 @@ class Windows {
           Results(app, prompts),
           Editor({app.Mentah, app.Global, app.CetakSG, Session, prompts}, InfoJawaban,
                  Results.MemoCetak),
-          Utama(app.Mentah, Session, prompts, Results, Editor, InfoJawaban) {}
+          Utama(app.Mentah, Session, prompts, Results, Editor, InfoJawaban) {
+        // A key fixed from the statistics reaches the editor's working copy.
+        Results.StatistikButir.KeyChanged = [this] { Editor.LoadGridFromData(); };
+    }
 
     // Each is built before anything that keeps a reference to it, and so
     // destroyed after it.

@@ -3,6 +3,8 @@
 #include "core/Errors.h"
 #include "core/Groups.h"
 #include "report/AppObjects.h"
+#include "workflow/KeyWorkflow.h"
+#include "workflow/StatisticsWorkflow.h"
 
 namespace nilara {
 
@@ -57,6 +59,14 @@ void ChangeWeights(AppObjects& app, int right, int wrong) {
     app.Skor.BobotBetul = right;
     app.Skor.BobotSalah = wrong;
     app.Skor.ApplyWeights(app.Mentah.JumSubyek);
+}
+
+StatisticsResult AnalysisRunner::Statistics(const FlagThresholds& thresholds) {
+    return RunStatistics(app_, thresholds);
+}
+
+void AnalysisRunner::ChangeKey(int item, char letter) {
+    nilara::ChangeKey(app_, item, letter);
 }
 
 }  // namespace nilara

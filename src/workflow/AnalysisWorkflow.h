@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "core/Statistics.h"
+
 namespace nilara {
 
 class AppObjects;
@@ -47,6 +49,10 @@ class AnalysisRunner {
     void BringScoresUpToDate() { nilara::BringScoresUpToDate(app_); }
     void Recompute(Analysis analysis) { nilara::Recompute(app_, analysis); }
     void ChangeWeights(int right, int wrong) { nilara::ChangeWeights(app_, right, wrong); }
+    // The deeper statistics (StatisticsWorkflow.h) and fixing a key
+    // (KeyWorkflow.h).
+    StatisticsResult Statistics(const FlagThresholds& thresholds);
+    void ChangeKey(int item, char letter);
 
   private:
     AppObjects& app_;

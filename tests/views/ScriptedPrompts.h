@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/FlagThresholds.h"
 #include "views/FormEditBobot.h"
 #include "views/FormEditDataMentah.h"
 #include "views/FormInfoJawaban.h"
@@ -146,6 +147,12 @@ class ScriptedPrompts : public UserPrompts {
     }
 
     void ShowAbout() override {}
+    bool EditThresholds(FlagThresholds& thresholds) override {
+        if (!thresholdsTyped) return false;
+        thresholds = *thresholdsTyped;
+        return true;
+    }
+    std::optional<FlagThresholds> thresholdsTyped;
 
     // Every scripted answer was asked for.
     void ExpectScriptUsed() const {

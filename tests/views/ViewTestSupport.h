@@ -61,7 +61,10 @@ class ScriptedPrompts : public UserPrompts {
     }
     void RefreshMenu() override { ++menuRefreshes; }
     SaveFirstAnswer AskSaveFirst() override { return SaveFirstAnswer::Cancel; }
-    bool Confirm(const std::string&) override { return false; }
+    bool Confirm(const std::string& message) override {
+        confirmTexts.push_back(message);
+        return confirmAnswer;
+    }
     bool ShowInfoJawaban(TFInfoJawaban&) override { return false; }
     std::optional<std::string> AskOpenProject(DialogOwner) override { return std::nullopt; }
     std::optional<std::string> AskSaveProject(DialogOwner, const std::string&) override {
@@ -70,8 +73,16 @@ class ScriptedPrompts : public UserPrompts {
     void ShowEditor() override {}
     void ShowResultView(ResultView&) override {}
     void ShowAbout() override {}
+    bool EditThresholds(FlagThresholds& thresholds) override {
+        if (!thresholdsTyped) return false;
+        thresholds = *thresholdsTyped;
+        return true;
+    }
+    std::optional<FlagThresholds> thresholdsTyped;
 
     bool dialogClosed = false;
+    bool confirmAnswer = false;  // "&YA" to every confirmation
+    std::vector<std::string> confirmTexts;
 };
 
 // One subject of a raw answer set.

@@ -42,12 +42,12 @@ TEST(KeyWorkflowTest, TheSuggestedKeyFixesTheItemAndChangingBackUndoesIt) {
     const std::vector<std::string> wrongScores = ScoresInRawOrder(app.Skor);
     ASSERT_TRUE(before.Items[4].Flags.Has(StatFlag::WrongKey));
     ASSERT_EQ(before.Items[4].SuggestedKey, 'b');
-    ASSERT_FALSE(app.Mentah.IsModified);
+    ASSERT_FALSE(app.Mentah.IsModified());
     ASSERT_FALSE(EveryAnalysisStale(app));
 
     ChangeKey(app, 5, before.Items[4].SuggestedKey);
     EXPECT_EQ(app.Mentah.Kunci, "abcdb");
-    EXPECT_TRUE(app.Mentah.IsModified);
+    EXPECT_TRUE(app.Mentah.IsModified());
     EXPECT_FALSE(app.Mentah.IsNeedRecalc);  // scored again already
     EXPECT_TRUE(EveryAnalysisStale(app));
     EXPECT_EQ(ScoresInRawOrder(app.Skor), ScoresInRawOrder(right.Skor));
@@ -100,7 +100,7 @@ TEST(KeyWorkflowTest, AnItemOrLetterOutOfRangeChangesNothing) {
             EXPECT_EQ(std::string(e.what()), c.message);
         }
         EXPECT_EQ(app.Mentah.Kunci, "abcda");
-        EXPECT_FALSE(app.Mentah.IsModified);
+        EXPECT_FALSE(app.Mentah.IsModified());
         EXPECT_FALSE(EveryAnalysisStale(app));
         EXPECT_EQ(ScoresInRawOrder(app.Skor), scores);
     }

@@ -1,0 +1,19 @@
+// "Batas Tanda": the limits at which the statistics windows flag an item or
+// an option, edited in percent and kept in the user's settings (not in the
+// project file).
+#pragma once
+
+#include "core/FlagThresholds.h"
+
+class QWidget;
+
+namespace nilara::ui {
+
+// The limits the user saved, or the defaults.
+FlagThresholds LoadThresholds();
+void SaveThresholds(const FlagThresholds& thresholds);
+
+// The dialog; on OK the limits change and are saved. True when changed.
+bool EditThresholdsDialog(FlagThresholds& thresholds, QWidget* parent);
+
+}  // namespace nilara::ui

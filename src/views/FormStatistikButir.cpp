@@ -1,0 +1,129 @@
+#include "views/FormStatistikButir.h"
+
+#include "core/DataMentah.h"
+#include "core/NumberText.h"
+#include "views/StatisticsBoard.h"
+#include "views/StatisticsMessages.h"
+#include "views/UserPrompts.h"
+#include "workflow/AnalysisWorkflow.h"
+
+namespace nilara {
+
+namespace {
+enum Col { kItem, kKey, kP, kD, kPbis, kRest, kBis, kAlpha, kBlank, kFlags, kCols };
+
+std::string Letter(char c) {
+    return c ? std::string(1, UpperAscii(c)) : std::string(msg::kNoValue);
+}
+}  // namespace
+
+TFStatistikButir::TFStatistikButir(const ViewContext& context, StatisticsBoard& board)
+    : StatisticsView(context, board) {
+    SetupGrid(SG, kCols, 2,
+              {"No Butir", "Kunci", "p", "D", "r pbis", "r butir-sisa", "r bis", "Alfa jk dihapus",
+               "Kosong", "Tanda"},
+              {60, 50, 60, 60, 60, 90, 60, 110, 60, 330}, 64);
+}
+
+void TFStatistikButir::FillGrid() {
+    const StatisticsResult& result = board_.Result();
+    GridUpdate update(SG);
+    ClearGridCells(SG);
+    SG.SetRowCount(std::max<int>(static_cast<int>(result.Items.size()), 1) + 1);
+    int r = 1, wrongKeys = 0;
+    for (const ItemStatistics& item : result.Items) {
+        wrongKeys += item.Flags.Has(StatFlag::WrongKey);
+        const std::string cells[] = {FormatInt(item.Item),      Letter(item.Key),
+                                     Value(item.P, 3),          Value(item.D, 3),
+                                     Value(item.RPbis, 3),      Value(item.RRest, 3),
+                                     Value(item.RBis, 3),       Value(item.AlphaIfDeleted, 3),
+                                     Value(item.BlankShare, 3), FlagText(item.Flags)};
+        SG.SetCells(r++, 0, {std::begin(cells), std::end(cells)});
+    }
+    LjumSubyek = FormatInt(result.Test.N);
+    LButirSoal = FormatInt(result.Test.K);
+    LKunciSalah = FormatInt(wrongKeys);
+}
+
+void TFStatistikButir::CellSelected(const TextGrid& grid, int, int row) {
+    if (&grid == &SG) selectedRow_ = row;
+}
+
+void TFStatistikButir::GantiKunci() {
+    const std::vector<ItemStatistics>& items = board_.Result().Items;
+    const ItemStatistics* chosen = nullptr;
+    if (selectedRow_ >= 1 && selectedRow_ <= static_cast<int>(items.size()) &&
+        items[selectedRow_ - 1].Flags.Has(StatFlag::WrongKey))
+        chosen = &items[selectedRow_ - 1];
+    for (size_t i = 0; !chosen && i < items.size(); ++i)
+        if (items[i].Flags.Has(StatFlag::WrongKey)) chosen = &items[i];
+    if (!chosen || !chosen->SuggestedKey) {
+        prompts_.ShowMessage(msg::kTidakAdaKunciSalah);
+        return;
+    }
+    const int item = chosen->Item;
+    const char suggested = chosen->SuggestedKey;
+    const std::string number = FormatInt(item), now = Letter(chosen->Key), next = Letter(suggested);
+    if (!prompts_.Confirm(FormatMessage(msg::kYakinGantiKunci, {number, now, next, number, next})))
+        return;
+    runner_.ChangeKey(item, suggested);
+    if (KeyChanged) KeyChanged();
+    UpdateView();
+    prompts_.RefreshMenu();
+}
+
+std::vector<SummaryValue> TFStatistikButir::Summary() const {
+    return {{"Jml Subyek=", &LjumSubyek},
+            {"Butir Soal =", &LButirSoal},
+            {"Kunci mungkin salah =", &LKunciSalah, true}};
+}
+
+ExtraButtonSpec TFStatistikButir::ExtraButton() const {
+    return {msg::kGantiKunci, 15, true};
+}
+
+std::vector<std::string> TFStatistikButir::ReportHeader() const {
+    return {"STATISTIK BUTIR",
+            "===============",
+            "",
+            "Jumlah Subyek= " + LjumSubyek,
+            "Butir Soal= " + LButirSoal,
+            "Kunci mungkin salah= " + LKunciSalah};
+}
+
+CellStyle TFStatistikButir::Style(const TextGrid&, int col, int row) const {
+    if (row == 0 || col == 0) return styles::Fixed(global_);
+    const std::vector<ItemStatistics>& items = board_.Result().Items;
+    if (row > static_cast<int>(items.size())) return styles::Ordinary();
+    const StatFlagSet& flags = items[row - 1].Flags;
+    const CellStyle warning = styles::Emphasised(colors::kYellow, true);
+    const CellStyle wrong{colors::kRed, colors::kWhite, true, CellAlign::Center, 0, 0};
+    switch (col) {
+        case kKey:
+            return flags.Has(StatFlag::WrongKey) ? wrong : styles::Ordinary();
+        case kP:
+            return flags.Has(StatFlag::Hard) || flags.Has(StatFlag::Easy) ? warning
+                                                                          : styles::Ordinary();
+        case kD:
+            return flags.Has(StatFlag::LowD) ? warning : styles::Ordinary();
+        case kRest:
+            return flags.Has(StatFlag::NegativeR) ? warning : styles::Ordinary();
+        case kBlank:
+            return flags.Has(StatFlag::Blanks) ? warning : styles::Ordinary();
+        case kFlags: {
+            CellStyle text{colors::kWhite, colors::kBlack, false, CellAlign::Left, 5, 0};
+            if (flags.Has(StatFlag::WrongKey)) {
+                text.background = colors::kRed;
+                text.text = colors::kWhite;
+                text.bold = true;
+            } else if (!flags.Empty()) {
+                text.background = colors::kYellow;
+            }
+            return text;
+        }
+        default:
+            return styles::Ordinary();
+    }
+}
+
+}  // namespace nilara

@@ -1,0 +1,49 @@
+#include "views/StatisticsView.h"
+
+#include "core/NumberText.h"
+#include "report/CetakSG.h"
+#include "views/StatisticsBoard.h"
+#include "views/StatisticsMessages.h"
+
+namespace nilara {
+
+StatisticsView::StatisticsView(const ViewContext& context, StatisticsBoard& board)
+    : ResultView(context), board_(board) {}
+
+void StatisticsView::UpdateView() {
+    board_.Refresh();
+    FillGrid();
+}
+
+void StatisticsView::BuildReport(bool clearFirst) {
+    std::vector<TextGrid*> grids = Grids();
+    TCetakSG& builder = cetakSG_;
+    builder.SetGrid(*grids.front());
+    const std::vector<int> widths = PrintWidths();
+    for (size_t c = 0; c < widths.size(); ++c) builder.SetWidth(static_cast<int>(c), widths[c]);
+    builder.Header = ReportHeader();
+    builder.Footer = ReportFooter();
+    builder.Memo = &preview_;
+    builder.Build(clearFirst);
+}
+
+std::string StatisticsView::Value(const std::optional<double>& value, int decimals) const {
+    if (!value) return msg::kNoValue;
+    return FormatFixed(*value, 1, decimals, global_.DecimalSeparator);
+}
+
+std::string StatisticsView::FlagText(const StatFlagSet& flags) {
+    std::string text;
+    for (StatFlag flag : kAllStatFlags) {
+        if (!flags.Has(flag)) continue;
+        if (!text.empty()) text += ", ";
+        text += FlagLabel(flag);
+    }
+    return text;
+}
+
+std::vector<std::string> FlagLegend() {
+    return {msg::kFlagLegend};
+}
+
+}  // namespace nilara

@@ -1,0 +1,43 @@
+// What the four statistics windows share: their results come from the
+// statistics board, every figure that cannot be computed reads "-", and
+// their report is a title, the summary lines and the grid.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/StatFlags.h"
+#include "views/ResultView.h"
+
+namespace nilara {
+
+class StatisticsBoard;
+
+class StatisticsView : public ResultView {
+  public:
+    StatisticsView(const ViewContext& context, StatisticsBoard& board);
+
+    // Computes the statistics again and fills the grid.
+    void UpdateView() override;
+    void BuildReport(bool clearFirst) override;
+
+  protected:
+    // The report: title (underlined), the lines above the grid, and the
+    // grid's print widths in characters.
+    virtual std::vector<std::string> ReportHeader() const = 0;
+    virtual std::vector<int> PrintWidths() const = 0;
+    virtual std::vector<std::string> ReportFooter() const { return {}; }
+
+    // A figure with fixed decimals, or "-".
+    std::string Value(const std::optional<double>& value, int decimals) const;
+    // The flags' labels joined with ", ".
+    static std::string FlagText(const StatFlagSet& flags);
+
+    StatisticsBoard& board_;
+};
+
+// The legend under the item and option grids.
+std::vector<std::string> FlagLegend();
+
+}  // namespace nilara
