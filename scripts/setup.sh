@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Nilara builds with, when they are missing.
 set -euo pipefail
-packages=(g++ cmake make pkg-config libpugixml-dev libgtest-dev libbenchmark-dev qt6-base-dev
+packages=(g++ cmake make pkg-config libpugixml-dev libzip-dev libgtest-dev libbenchmark-dev qt6-base-dev
           qt6-tools-dev qt6-l10n-tools libxml2-utils python3 fonts-dejavu-core fonts-liberation2
           locales poppler-utils clang-format)
 missing=()

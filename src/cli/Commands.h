@@ -20,5 +20,6 @@ struct UsageError {
 int Rescore(const std::vector<std::string>& args);
 int Json(const std::vector<std::string>& args);
 int Report(const std::vector<std::string>& args);
+int Import(const std::vector<std::string>& args);
 
 }  // namespace nilara::cli

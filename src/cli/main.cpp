@@ -33,6 +33,18 @@ constexpr const char* kUsage =
     "      (LC_ALL, LC_NUMERIC, LANG) unless --decimal-separator names one.\n"
     "      --output appends the report to a text file (CR LF line ends) the\n"
     "      way \"Cetak ke file\" does, instead of printing it.\n"
+    "  import INPUT -o OUT.nlr [--preset auto|sheet|zipgrade|forms|moodle|fixed]\n"
+    "         [--sheet NAME] [--key TEXT | --key-row N | --key-file FILE] [--options M]\n"
+    "         [--name-columns A[,B]] [--items FIRST:LAST] [--fixed name=S-E,answers=S-E]\n"
+    "         [--encoding NAME] [--delimiter C] [--invalid error|blank] [--mapping OUT.csv]\n"
+    "      Read the answers from a spreadsheet (XLSX, ODS), a delimited text file\n"
+    "      (CSV; the delimiter and the encoding are detected) or a fixed-width\n"
+    "      file and save them as a new, never-scored project. The preset tells\n"
+    "      the layout of a known export; auto (the default) finds the name\n"
+    "      column, the item columns and a KUNCI row itself. Columns are letters\n"
+    "      or 1-based numbers, rows 1-based. --invalid blank takes cells that\n"
+    "      are not answers as blanks. --mapping writes each item's letter-to-\n"
+    "      text table (forms, moodle) as CSV. The summary goes to standard error.\n"
     "\n"
     "Errors are printed to standard error as the program shows them.\n"
     "Exit status: 0 success, 1 the command failed, 2 wrong usage.\n";
@@ -62,6 +74,8 @@ int main(int argc, char** argv) {
                     status = cli::Json(args);
                 else if (command == "report")
                     status = cli::Report(args);
+                else if (command == "import")
+                    status = cli::Import(args);
                 else
                     throw cli::UsageError{"unknown command: " + command};
             },
