@@ -100,6 +100,8 @@ class Coder {
     void LetterTexts(const KeyCells& key) {
         const size_t items = layout_.ItemColumns.size();
         letters_.resize(items);
+        // The key first: its spelling is the one shown.
+        for (size_t i = 0; i < items; ++i) letters_[i].Collect(key.Cells[i]);
         std::vector<std::string_view> row;
         for (size_t r = layout_.FirstDataRow; r < cells_.RowCount(); ++r) {
             if (!Subject(r)) continue;
@@ -107,7 +109,6 @@ class Coder {
             for (size_t i = 0; i < items; ++i) letters_[i].Collect(At(row, layout_.ItemColumns[i]));
         }
         for (size_t i = 0; i < items; ++i) {
-            letters_[i].Collect(key.Cells[i]);
             letters_[i].Settle(static_cast<int>(i + 1));
             report_.Texts.push_back(letters_[i].Shown());
         }

@@ -52,13 +52,14 @@ std::vector<std::string> KeyOfFile(const std::string& path, const ImportOptions&
             if (end - c > bestLength) bestStart = c, bestLength = end - c;
             c = end;
         }
-        // A row of one cell may hold the whole key as text ("ABCDA").
+        // A cell may hold the whole key as text ("ABCDA", "1324").
         if (bestLength == 0) {
             for (std::string_view cell : row) {
                 const std::string_view text = Trim(cell);
                 if (text.size() > 1 && Classify(text) != CellClass::Number &&
                     std::ranges::all_of(text, [](char ch) {
-                        return CodeAnswer(std::string_view(&ch, 1)).What != CodedAnswer::Invalid;
+                        return Classify(std::string_view(&ch, 1)) == CellClass::Letter ||
+                               Classify(std::string_view(&ch, 1)) == CellClass::Digit;
                     }))
                     return SplitKeyText(std::string(text), false);
             }

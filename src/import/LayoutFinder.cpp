@@ -42,13 +42,19 @@ std::vector<size_t> SampleRows(const CellGrid& cells) {
     return rows;
 }
 
+// Most of the column's cells are answers, blanks or multiple marks. A
+// column of blanks alone may stand inside a run of items.
 bool AnswerColumn(const Counts& k) {
     const size_t nonEmpty = k[At(CellClass::Blank)] + k[At(CellClass::Letter)] +
                             k[At(CellClass::Digit)] + k[At(CellClass::Multiple)] +
                             k[At(CellClass::Number)] + k[At(CellClass::Text)];
-    const size_t answers = k[At(CellClass::Letter)] + k[At(CellClass::Digit)];
-    const size_t answerLike = answers + k[At(CellClass::Blank)] + k[At(CellClass::Multiple)];
-    return answers > 0 && answerLike * 5 >= nonEmpty * 4;
+    const size_t answerLike = k[At(CellClass::Letter)] + k[At(CellClass::Digit)] +
+                              k[At(CellClass::Blank)] + k[At(CellClass::Multiple)];
+    return nonEmpty > 0 && answerLike * 2 >= nonEmpty;
+}
+
+bool HasAnswers(const Counts& k) {
+    return k[At(CellClass::Letter)] + k[At(CellClass::Digit)] + k[At(CellClass::Multiple)] > 0;
 }
 
 bool TextColumn(const Counts& k) {
@@ -87,6 +93,25 @@ bool NumbersItems(const CellGrid& cells, size_t row, const std::vector<size_t>& 
     return true;
 }
 
+// A row of answers rather than titles or a header: answer cells make at
+// least half of it, and its numbers are not item numbers 1, 2, 3 ...
+bool LooksLikeAnswers(const CellGrid& cells, size_t row) {
+    size_t nonEmpty = 0, answers = 0, ascending = 0;
+    int previous = 0;
+    cells.ForEachCell(row, [&](size_t, std::string_view text) {
+        const CellClass k = Classify(text);
+        if (k == CellClass::Empty) return;
+        ++nonEmpty;
+        if (k == CellClass::Letter || k == CellClass::Digit || k == CellClass::Multiple) ++answers;
+        int n = 0;
+        if (ParseInt(Trim(text), n)) {
+            if (n == previous + 1) ++ascending;
+            previous = n;
+        }
+    });
+    return answers > 0 && answers * 2 >= nonEmpty && !(ascending >= 3 && ascending >= answers);
+}
+
 }  // namespace
 
 ImportLayout FindSheetLayout(const CellGrid& cells, const ImportOptions& options) {
@@ -95,37 +120,39 @@ ImportLayout FindSheetLayout(const CellGrid& cells, const ImportOptions& options
     size_t top = 0;
     while (top < rows && cells.RowEmpty(top)) ++top;
 
-    // Classes of every column, without the first row (perhaps a header) and
-    // the key rows, unless nothing else is there.
+    // Classes of every column, from the first row that looks like answers
+    // on (above it: titles and the header) and without the key rows.
+    size_t start = top;
+    while (start < rows && !LooksLikeAnswers(cells, start)) ++start;
+    if (start == rows) start = top;
     const std::vector<size_t> sample = SampleRows(cells);
     std::vector<Counts> counts(cells.ColumnCount(), Counts{});
-    size_t counted = 0;
-    for (int pass = 0; pass < 2 && counted == 0; ++pass) {
-        for (size_t r : sample) {
-            if (pass == 0 && (r == top || HasKeyLabel(cells, r, kLabelCells))) continue;
-            if (cells.RowEmpty(r)) continue;
-            ++counted;
-            cells.ForEachCell(
-                r, [&](size_t c, std::string_view text) { ++counts[c][At(Classify(text))]; });
-        }
+    for (size_t r : sample) {
+        if (r < start || cells.RowEmpty(r) || HasKeyLabel(cells, r, kLabelCells)) continue;
+        cells.ForEachCell(
+            r, [&](size_t c, std::string_view text) { ++counts[c][At(Classify(text))]; });
     }
 
     if (options.Items) {
         for (size_t c = options.Items->First; c <= options.Items->Last; ++c)
             layout.ItemColumns.push_back(c);
     } else {
-        // The longest run of adjacent answer columns, the first of equals.
+        // The longest run of adjacent answer columns holding answers, the
+        // first of equals.
+        const auto inRun = [&](size_t c) {
+            return AnswerColumn(counts[c]) && !std::ranges::count(options.NameColumns, c);
+        };
         size_t bestStart = 0, bestLength = 0;
         for (size_t c = 0; c < counts.size();) {
-            if (!AnswerColumn(counts[c]) || std::ranges::count(options.NameColumns, c)) {
+            if (!inRun(c)) {
                 ++c;
                 continue;
             }
             size_t end = c;
-            while (end < counts.size() && AnswerColumn(counts[end]) &&
-                   !std::ranges::count(options.NameColumns, end))
-                ++end;
-            if (end - c > bestLength) bestStart = c, bestLength = end - c;
+            bool answers = false;
+            for (; end < counts.size() && inRun(end); ++end)
+                answers = answers || HasAnswers(counts[end]);
+            if (answers && end - c > bestLength) bestStart = c, bestLength = end - c;
             c = end;
         }
         for (size_t c = bestStart; c < bestStart + bestLength; ++c) layout.ItemColumns.push_back(c);
@@ -153,7 +180,7 @@ ImportLayout FindSheetLayout(const CellGrid& cells, const ImportOptions& options
     size_t first = top;
     while (first < rows && !keyLabelRow(first) &&
            (!DataRow(cells, first, layout.ItemColumns) ||
-            (first == top && NumbersItems(cells, first, layout.ItemColumns))))
+            NumbersItems(cells, first, layout.ItemColumns)))
         ++first;
     for (size_t r = first; r-- > top;) {
         if (!cells.RowEmpty(r)) {

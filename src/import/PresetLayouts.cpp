@@ -148,8 +148,11 @@ ImportLayout FindMoodleLayout(const CellGrid& cells) {
     if (layout.KeyColumns.size() != layout.ItemColumns.size()) Missing("Right answer 1", "moodle");
     // The report's closing row of averages is no attempt.
     for (size_t r = layout.FirstDataRow; r < cells.RowCount(); ++r)
-        if (Folded(cells.Cell(r, layout.NameColumns.front())) == "overall average")
-            layout.SkippedRows.push_back(r);
+        for (size_t c : layout.NameColumns)
+            if (Folded(cells.Cell(r, c)) == "overall average") {
+                layout.SkippedRows.push_back(r);
+                break;
+            }
     return layout;
 }
 

@@ -80,6 +80,7 @@ bool XmlSplitter::Step() {
         return true;
     }
     size_t nameEnd = lt + 1;
+    if (nameEnd < text.size() && text[nameEnd] == '/') ++nameEnd;  // an end tag
     while (nameEnd < text.size() && !EndsName(text[nameEnd])) ++nameEnd;
     if (nameEnd >= text.size()) return false;
     const std::string_view name = text.substr(lt + 1, nameEnd - lt - 1);
