@@ -11,7 +11,7 @@ inline constexpr const char* kImportEncrypted =
     "Berkas \"%s\" dilindungi kata sandi atau berformat Excel 97-2003 (.xls). Simpan ulang "
     "sebagai .xlsx tanpa kata sandi, atau sebagai CSV";
 inline constexpr const char* kImportCorruptZip =
-    "Berkas \"%s\" rusak: arsip ZIP di dalamnya tidak dapat dibaca (%s)";
+    "Berkas \"%s\" rusak: arsip ZIP di dalamnya tidak dapat dibaca (%s).";
 inline constexpr const char* kImportZipNotWorkbook =
     "Berkas \"%s\" adalah arsip ZIP, tetapi bukan buku kerja XLSX atau ODS";
 inline constexpr const char* kImportNameSaysSpreadsheet =
@@ -24,9 +24,9 @@ inline constexpr const char* kImportTotalTooLarge =
     "Berkas \"%s\" ditolak: isi arsipnya %s byte jika dibuka, melebihi batas %s byte";
 inline constexpr const char* kImportPartMissing = "Berkas \"%s\" rusak: bagian %s tidak ada";
 inline constexpr const char* kImportPartUnreadable =
-    "Berkas \"%s\" rusak: bagian %s tidak dapat dibaca (%s)";
+    "Berkas \"%s\" rusak: bagian %s tidak dapat dibaca (%s).";
 inline constexpr const char* kImportXmlBroken =
-    "Berkas \"%s\" rusak: bagian %s bukan XML yang sah (%s)";
+    "Berkas \"%s\" rusak: bagian %s bukan XML yang sah (%s).";
 inline constexpr const char* kImportNoSheet = "Lembar \"%s\" tidak ada. Lembar yang ada: %s";
 inline constexpr const char* kImportNoSheets = "Buku kerja \"%s\" tidak memuat lembar";
 inline constexpr const char* kImportBadSharedString =
@@ -35,7 +35,7 @@ inline constexpr const char* kImportUnknownEncoding = "Pengodean \"%s\" tidak di
 inline constexpr const char* kImportInvalidBytes =
     "Berkas tidak dapat dibaca dengan pengodean %s: byte tidak sah di baris %d";
 inline constexpr const char* kImportUnclosedQuote =
-    "Berkas tidak dapat dibaca sebagai CSV: tanda kutip tidak ditutup (baris %d)";
+    "Berkas tidak dapat dibaca sebagai CSV: tanda kutip tidak ditutup (baris %d).";
 inline constexpr const char* kImportTooManyColumns =
     "Lembar terlalu lebar: ada isi di kolom ke-%d (baris %d), melebihi batas %d kolom";
 inline constexpr const char* kImportTooManyRows = "Lembar terlalu panjang: lebih dari %d baris";
@@ -48,7 +48,7 @@ inline constexpr const char* kImportNoKey =
     "Kunci jawaban tidak ditemukan. Beri kunci dengan --key, --key-row atau --key-file";
 inline constexpr const char* kImportNoSubjects = "Tidak ada baris jawaban siswa";
 inline constexpr const char* kImportKeyRowOutside =
-    "Baris kunci %d tidak ada (lembar memuat %d baris)";
+    "Baris kunci %d tidak ada (lembar memuat %d baris).";
 inline constexpr const char* kImportKeyLength =
     "Kunci jawaban memuat %d jawaban, padahal ada %d butir soal";
 inline constexpr const char* kImportKeyFileNoKey = "Berkas kunci \"%s\" tidak memuat baris jawaban";
@@ -73,10 +73,10 @@ inline constexpr const char* kImportInvalidCell =
     "sah sebagai kosong (--invalid blank)";
 inline constexpr const char* kImportTooManyOptions =
     "Jawaban \"%s\" di baris %d, kolom %s berarti pilihan ke-%d; program hanya mendukung 5 "
-    "pilihan (A-E atau 1-5)";
+    "pilihan (A-E atau 1-5).";
 inline constexpr const char* kImportBeyondOptions =
     "Jawaban \"%s\" di baris %d, kolom %s melebihi %d pilihan";
-inline constexpr const char* kImportOptionsRange = "Jumlah pilihan harus antara 1 dan 5 (%d)";
+inline constexpr const char* kImportOptionsRange = "Jumlah pilihan harus antara 1 dan 5 (%d).";
 inline constexpr const char* kImportTooManyTexts =
     "Butir %d memuat %d jawaban berbeda, lebih dari 5 pilihan: %s";
 inline constexpr const char* kImportTooManyItems = "Terlalu banyak butir soal: %d, batasnya %d";

@@ -64,7 +64,7 @@ TEST(DelimitedReader, UnclosedQuoteNamesTheLineItOpenedOn) {
         FAIL() << "no error";
     } catch (const ImportError& e) {
         EXPECT_STREQ(e.what(),
-                     "Berkas tidak dapat dibaca sebagai CSV: tanda kutip tidak ditutup (baris 3)");
+                     "Berkas tidak dapat dibaca sebagai CSV: tanda kutip tidak ditutup (baris 3).");
     }
 }
 

@@ -125,7 +125,7 @@ TEST(SheetImport, OptionsAreTheHighestLetterUnlessGiven) {
     // More than five: says so.
     EXPECT_EQ(ImportCellsError(ReadDelimited("Nama,1,2\nKUNCI,A,B\nAdi,F,B\nAyu,A,B\n")),
               "Jawaban \"F\" di baris 3, kolom B berarti pilihan ke-6; program hanya mendukung 5 "
-              "pilihan (A-E atau 1-5)");
+              "pilihan (A-E atau 1-5).");
 }
 
 TEST(SheetImport, KeyFromTheUser) {
@@ -145,7 +145,7 @@ TEST(SheetImport, KeyFromTheUser) {
     EXPECT_EQ(RawText(*Import(csv, row).Data), "cba|Adi:abb");
     row.KeyRow = 9;
     EXPECT_EQ(ImportCellsError(ReadDelimited(csv), row),
-              "Baris kunci 9 tidak ada (lembar memuat 3 baris)");
+              "Baris kunci 9 tidak ada (lembar memuat 3 baris).");
 
     // A separate file whose first row of answers is the key.
     ScratchDir dir;
