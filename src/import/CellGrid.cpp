@@ -56,7 +56,7 @@ void CellGridBuilder::AddCell(std::string_view text) {
         ++pendingCells_;
         return;
     }
-    FlushPendingCells(1);
+    if (pendingCells_ > 0 || !rowOpen_ || cells_ >= limits_.MaxColumns) FlushPendingCells(1);
     // A NUL would end the cell early; no sheet means one.
     if (text.find('\0') == std::string_view::npos) {
         grid_.text_.append(text);
@@ -123,7 +123,6 @@ void CellGridBuilder::SkipToRow(size_t row) {
 
 CellGrid CellGridBuilder::Finish() {
     if (rowOpen_) EndRow();
-    grid_.text_.shrink_to_fit();
     return std::move(grid_);
 }
 

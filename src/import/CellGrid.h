@@ -81,6 +81,9 @@ class CellGridBuilder {
     void SkipToRow(size_t row);
 
     CellGrid Finish();
+    // Room for this many bytes of cell text (a reader that knows the size
+    // of its input spares the buffer's doubling).
+    void Reserve(size_t bytes) { grid_.text_.reserve(bytes); }
 
   private:
     void StoreRowStart();

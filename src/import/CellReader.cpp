@@ -34,6 +34,9 @@ File Open(const std::string& path) {
 
 std::string ReadAll(std::FILE* file) {
     std::string bytes;
+    struct stat st;
+    if (fstat(fileno(file), &st) == 0 && st.st_size > 0)
+        bytes.reserve(static_cast<size_t>(st.st_size));
     char chunk[1 << 16];
     size_t got;
     while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);

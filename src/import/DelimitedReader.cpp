@@ -68,6 +68,7 @@ char DetectDelimiter(std::string_view text) {
 CellGrid ReadDelimited(std::string_view text, char delimiter, GridLimits limits) {
     if (delimiter == 0) delimiter = DetectDelimiter(text);
     CellGridBuilder grid(limits);
+    grid.Reserve(text.size() + 1);  // a cell and its end never outgrow the field and its delimiter
     const size_t n = text.size();
     long long line = 1;
     std::string field;
