@@ -38,9 +38,8 @@ int main(int argc, char** argv) {
     const double readPeak = PeakMb();
 
     start = std::chrono::steady_clock::now();
-    ImportResult result = ImportCells(read.Cells, {});
+    ImportResult result = ImportCells(std::move(read.Cells), {});  // as ImportFile does
     const double codeSeconds = Since(start);
-    read = {};  // the cells go once the answers are coded, as in the workflow
     const long long answers = static_cast<long long>(result.Report.Subjects) * result.Report.Items;
 
     AppObjects app;

@@ -238,7 +238,8 @@ class Coder {
 }  // namespace
 
 ImportResult CodeAnswers(const CellGrid& cells, const ImportLayout& layout, const KeyCells& key,
-                         const ImportOptions& options) {
+                         const ImportOptions& options,
+                         const std::function<void(size_t row)>& coded) {
     ImportResult result;
     ImportReport& report = result.Report;
     report.Layout = layout;
@@ -256,6 +257,7 @@ ImportResult CodeAnswers(const CellGrid& cells, const ImportLayout& layout, cons
 
     std::vector<std::string_view> row;
     for (size_t r = layout.FirstDataRow; r < cells.RowCount(); ++r) {
+        if (coded && r % 4096 == 0) coded(r);
         if (!coder.Subject(r)) {
             if (cells.RowEmpty(r) && r > layout.FirstDataRow) ++report.SkippedEmptyRows;
             continue;

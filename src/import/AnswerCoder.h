@@ -4,6 +4,7 @@
 // lettered per item in case-insensitive text order.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/DataMentah.h"
@@ -23,7 +24,10 @@ struct ImportResult {
 // Throws ImportError for an invalid cell (unless the options take it as a
 // blank), a key that is not a valid answer, too many options or texts, and
 // counts beyond the program's limits.
+// `coded(row)` is told, now and then, that every row before `row` was coded
+// (and will not be read again), so that their cells can be given back.
 ImportResult CodeAnswers(const CellGrid& cells, const ImportLayout& layout, const KeyCells& key,
-                         const ImportOptions& options);
+                         const ImportOptions& options,
+                         const std::function<void(size_t row)>& coded = {});
 
 }  // namespace nilara

@@ -6,11 +6,19 @@
 
 namespace nilara {
 
+namespace {
+
+constexpr size_t kBlockBytes = 1 << 20;
+
+}  // namespace
+
 std::string_view CellGrid::Cell(size_t row, size_t col) const {
     if (row >= RowCount() || col >= cellCount_[row]) return {};
-    const char* p = text_.data() + rowStart_[row];
-    for (size_t c = 0; c < col; ++c) p += std::string_view(p).size() + 1;
-    return std::string_view(p);
+    std::string_view found;
+    ForEachCell(row, [&](size_t c, std::string_view cell) {
+        if (c == col) found = cell;
+    });
+    return found;
 }
 
 std::vector<std::string_view> CellGrid::Row(size_t row) const {
@@ -24,17 +32,45 @@ void CellGrid::RowInto(size_t row, std::vector<std::string_view>& cells) const {
     ForEachCell(row, [&](size_t, std::string_view cell) { cells.push_back(cell); });
 }
 
+void CellGrid::ReleaseRowsBefore(size_t row) {
+    if (row >= RowCount()) return;
+    const size_t block = rowStart_[row] >> 32;
+    for (; released_ < block; ++released_) std::string().swap(blocks_[released_]);
+}
+
+CellGridBuilder::CellGridBuilder(GridLimits limits) : limits_(limits) {
+    grid_.blocks_.emplace_back().reserve(kBlockBytes);
+}
+
+void CellGridBuilder::MakeRoom(size_t bytes) {
+    std::string& block = grid_.blocks_.back();
+    if (block.size() + bytes <= block.capacity()) return;
+    // The open row moves whole to a fresh block (a row longer than a block
+    // gets a block of its own that simply grows).
+    const size_t start = rowOpen_ ? (grid_.rowStart_.back() & 0xFFFFFFFFu) : block.size();
+    if (start == 0) return;
+    std::string next;
+    next.reserve(std::max(kBlockBytes, block.size() - start + bytes));
+    next.append(block, start, std::string::npos);
+    block.resize(start);
+    grid_.blocks_.push_back(std::move(next));
+    if (rowOpen_) grid_.rowStart_.back() = static_cast<uint64_t>(grid_.blocks_.size() - 1) << 32;
+}
+
 void CellGridBuilder::StoreRowStart() {
     if (rowOpen_) return;
     // Empty rows before a row with content are stored (they keep the row
     // numbers the user sees); empty rows at the end never are.
     if (rows_ + pendingRows_ + 1 > limits_.MaxRows)
         throw ImportError(FormatMessage(msg::kImportTooManyRows, FormatInt(limits_.MaxRows)));
+    MakeRoom(1);
+    const uint64_t here =
+        (static_cast<uint64_t>(grid_.blocks_.size() - 1) << 32) | grid_.blocks_.back().size();
     for (; pendingRows_ > 0; --pendingRows_, ++rows_) {
-        grid_.rowStart_.push_back(grid_.text_.size());
+        grid_.rowStart_.push_back(here);
         grid_.cellCount_.push_back(0);
     }
-    grid_.rowStart_.push_back(grid_.text_.size());
+    grid_.rowStart_.push_back(here);
     grid_.cellCount_.push_back(0);
     rowOpen_ = true;
 }
@@ -46,7 +82,8 @@ void CellGridBuilder::FlushPendingCells(size_t more) {
                                          FormatInt(static_cast<long long>(Row() + 1)),
                                          FormatInt(static_cast<long long>(limits_.MaxColumns))}));
     StoreRowStart();
-    grid_.text_.append(pendingCells_, '\0');
+    MakeRoom(pendingCells_);
+    grid_.blocks_.back().append(pendingCells_, '\0');
     cells_ += pendingCells_;
     pendingCells_ = 0;
 }
@@ -57,14 +94,18 @@ void CellGridBuilder::AddCell(std::string_view text) {
         return;
     }
     if (pendingCells_ > 0 || !rowOpen_ || cells_ >= limits_.MaxColumns) FlushPendingCells(1);
-    // A NUL would end the cell early; no sheet means one.
-    if (text.find('\0') == std::string_view::npos) {
-        grid_.text_.append(text);
+    MakeRoom(text.size() + 1);
+    std::string& block = grid_.blocks_.back();
+    if (text.size() == 1 && text[0] != '\0') {
+        block += text[0];
+    } else if (text.find('\0') == std::string_view::npos) {
+        block.append(text);
     } else {
+        // A NUL would end the cell early; no sheet means one.
         for (char c : text)
-            if (c != '\0') grid_.text_ += c;
+            if (c != '\0') block += c;
     }
-    grid_.text_ += '\0';
+    block += '\0';
     ++cells_;
 }
 
@@ -103,15 +144,16 @@ void CellGridBuilder::RepeatLastRow(size_t count) {
     }
     if (rows_ + count > limits_.MaxRows)
         throw ImportError(FormatMessage(msg::kImportTooManyRows, FormatInt(limits_.MaxRows)));
-    const size_t start = grid_.rowStart_.back();
-    const size_t length = grid_.text_.size() - start;
     const uint32_t cells = grid_.cellCount_.back();
-    grid_.text_.reserve(grid_.text_.size() + length * count);
-    const char* row = grid_.text_.data() + start;
+    const char* start = grid_.RowText(rows_ - 1);
+    const std::string row(start, grid_.blocks_.back().data() + grid_.blocks_.back().size() - start);
     for (size_t i = 0; i < count; ++i) {
-        grid_.rowStart_.push_back(grid_.text_.size());
+        MakeRoom(row.size());
+        std::string& block = grid_.blocks_.back();
+        grid_.rowStart_.push_back((static_cast<uint64_t>(grid_.blocks_.size() - 1) << 32) |
+                                  block.size());
         grid_.cellCount_.push_back(cells);
-        grid_.text_.append(row, length);
+        block.append(row);
         ++rows_;
     }
 }

@@ -1,12 +1,15 @@
 // A sheet as a grid of text cells, compact enough for a million rows: every
-// cell's text in one buffer, each ended by a NUL byte, and where each row
-// starts. Trailing empty cells of a row and trailing empty rows are never
-// stored, so a sheet that claims a million blank columns or rows costs
-// nothing; rows of different lengths read as padded with empty cells.
+// cell's text ended by a NUL byte, in blocks of about a megabyte that hold
+// whole rows, and where each row starts. Trailing empty cells of a row and
+// trailing empty rows are never stored, so a sheet that claims a million
+// blank columns or rows costs nothing; rows of different lengths read as
+// padded with empty cells. An import that has coded some rows may give
+// their blocks back.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,11 +38,12 @@ class CellGrid {
     // Calls f(col, text) for every stored cell of `row`, in order.
     template <class F>
     void ForEachCell(size_t row, F&& f) const {
-        const char* p = text_.data() + rowStart_[row];
+        const char* p = RowText(row);
         for (size_t c = 0, n = cellCount_[row]; c < n; ++c) {
-            const std::string_view cell(p);
-            f(c, cell);
-            p += cell.size() + 1;
+            // Most cells are one letter: spare strlen its call.
+            const size_t length = p[0] == '\0' ? 0 : p[1] == '\0' ? 1 : std::strlen(p);
+            f(c, std::string_view(p, length));
+            p += length + 1;
         }
     }
 
@@ -48,12 +52,21 @@ class CellGrid {
     // The same into a vector kept by the caller (no allocation per row).
     void RowInto(size_t row, std::vector<std::string_view>& cells) const;
 
+    // Frees the blocks that hold only rows before `row`; those rows must not
+    // be read again.
+    void ReleaseRowsBefore(size_t row);
+
   private:
     friend class CellGridBuilder;
-    std::string text_;
-    std::vector<uint64_t> rowStart_;
+    const char* RowText(size_t row) const {
+        return blocks_[rowStart_[row] >> 32].data() + (rowStart_[row] & 0xFFFFFFFFu);
+    }
+
+    std::vector<std::string> blocks_;
+    std::vector<uint64_t> rowStart_;  // block << 32 | offset
     std::vector<uint32_t> cellCount_;
     size_t columns_ = 0;
+    size_t released_ = 0;  // blocks freed so far
 };
 
 // Builds a grid cell by cell. Empty cells and rows are only counted until
@@ -61,7 +74,7 @@ class CellGrid {
 // stored.
 class CellGridBuilder {
   public:
-    explicit CellGridBuilder(GridLimits limits = {}) : limits_(limits) {}
+    explicit CellGridBuilder(GridLimits limits = {});
 
     // The 0-based row and column the next cell goes to.
     size_t Row() const { return rows_ + pendingRows_; }
@@ -81,13 +94,13 @@ class CellGridBuilder {
     void SkipToRow(size_t row);
 
     CellGrid Finish();
-    // Room for this many bytes of cell text (a reader that knows the size
-    // of its input spares the buffer's doubling).
-    void Reserve(size_t bytes) { grid_.text_.reserve(bytes); }
 
   private:
     void StoreRowStart();
     void FlushPendingCells(size_t more);
+    // Room for `bytes` more in the current block, the open row moved to a
+    // new block when it would not fit.
+    void MakeRoom(size_t bytes);
 
     GridLimits limits_;
     CellGrid grid_;

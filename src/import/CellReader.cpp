@@ -2,13 +2,17 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
+#include "core/Utf8Text.h"
 #include "import/DelimitedReader.h"
 #include "import/FixedWidthReader.h"
 #include "import/ImportMessages.h"
@@ -53,6 +57,74 @@ bool EndsWithIgnoringCase(const std::string& text, std::string_view suffix) {
     return true;
 }
 
+constexpr size_t kPieceBytes = 1 << 20;
+
+// Hands the file to `piece` a megabyte at a time.
+void ForEachPiece(const std::string& path, const std::function<void(std::string_view)>& piece) {
+    File file = Open(path);
+    std::vector<char> buffer(kPieceBytes);
+    size_t got;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), file.get())) > 0)
+        piece(std::string_view(buffer.data(), got));
+    if (std::ferror(file.get()))
+        throw IoError(FormatMessage(msg::kImportCannotOpen, {path, std::strerror(errno)}));
+}
+
+// True when the file is to be read as UTF-8: so named, or (nothing named) a
+// UTF-8 byte-order mark or every byte valid UTF-8 without NUL bytes. A file
+// named UTF-8 that is not gets an error with the line.
+bool Utf8File(const std::string& path, const std::string& encoding) {
+    std::string upper = encoding;
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    if (!encoding.empty() && upper != "UTF-8" && upper != "UTF8") return false;
+    bool valid = true, first = true;
+    std::string carry;  // a character cut by the end of a piece
+    long long lines = 1;
+    ForEachPiece(path, [&](std::string_view piece) {
+        if (!valid) return;
+        if (first) {
+            first = false;
+            if (piece.starts_with("\xFF\xFE") || piece.starts_with("\xFE\xFF")) {
+                valid = false;  // UTF-16
+                return;
+            }
+        }
+        std::string joined;
+        if (!carry.empty()) {
+            joined = carry;
+            joined.append(piece);
+            piece = joined;
+        }
+        size_t bad = FindInvalidUtf8(piece);
+        // A character cut by the end of the piece is checked with the next.
+        if (bad != std::string_view::npos && piece.size() - bad < 4 &&
+            static_cast<unsigned char>(piece[bad]) >= 0xC0) {
+            carry.assign(piece.substr(bad));
+            piece = piece.substr(0, bad);
+            bad = FindInvalidUtf8(piece);
+        } else {
+            carry.clear();
+        }
+        if (bad != std::string_view::npos || piece.find('\0') != std::string_view::npos) {
+            if (!encoding.empty() && bad != std::string_view::npos)
+                throw ImportError(FormatMessage(
+                    msg::kImportInvalidBytes,
+                    {"UTF-8",
+                     FormatInt(lines + std::count(piece.begin(), piece.begin() + bad, '\n'))}));
+            valid = false;
+            return;
+        }
+        lines += std::count(piece.begin(), piece.end(), '\n');
+    });
+    if (valid && !carry.empty()) {
+        if (!encoding.empty())
+            throw ImportError(FormatMessage(msg::kImportInvalidBytes, {"UTF-8", FormatInt(lines)}));
+        valid = false;
+    }
+    return valid;
+}
+
 ReadCellsResult ReadWorkbook(const std::string& path, const ImportOptions& options) {
     const ZipArchive zip(path, options.Zip);
     ReadCellsResult result;
@@ -72,26 +144,45 @@ ReadCellsResult ReadWorkbook(const std::string& path, const ImportOptions& optio
 }  // namespace
 
 ReadCellsResult ReadCells(const std::string& path, const ImportOptions& options) {
-    std::string bytes;
+    std::string head;
     {
         File file = Open(path);
-        bytes = ReadAll(file.get());
-        if (std::ferror(file.get()))
-            throw IoError(FormatMessage(msg::kImportCannotOpen, {path, std::strerror(errno)}));
+        head.resize(8);
+        head.resize(std::fread(head.data(), 1, head.size(), file.get()));
     }
-    if (bytes.empty()) throw ImportError(FormatMessage(msg::kImportEmptyFile, path));
-    if (bytes.starts_with("PK\x03\x04") || bytes.starts_with("PK\x05\x06")) {
-        bytes.clear();
-        bytes.shrink_to_fit();
+    if (head.empty()) throw ImportError(FormatMessage(msg::kImportEmptyFile, path));
+    if (head.starts_with("PK\x03\x04") || head.starts_with("PK\x05\x06"))
         return ReadWorkbook(path, options);
-    }
-    if (bytes.starts_with("\xD0\xCF\x11\xE0"))
+    if (head.starts_with("\xD0\xCF\x11\xE0"))
         throw ImportError(FormatMessage(msg::kImportEncrypted, path));
     for (const char* extension : {".xlsx", ".xlsm", ".ods", ".xls"})
         if (EndsWithIgnoringCase(path, extension))
             throw ImportError(FormatMessage(msg::kImportNameSaysSpreadsheet, {path, extension}));
 
     ReadCellsResult result;
+    if (options.Kind != Preset::Fixed && Utf8File(path, options.Encoding)) {
+        // The common case, read piece by piece: a large file is never held.
+        result.Encoding = "UTF-8";
+        std::unique_ptr<DelimitedParser> parser;
+        bool first = true;
+        ForEachPiece(path, [&](std::string_view piece) {
+            if (first && piece.starts_with("\xEF\xBB\xBF")) piece.remove_prefix(3);
+            first = false;
+            if (!parser) {
+                result.Delimiter = options.Delimiter ? options.Delimiter : DetectDelimiter(piece);
+                parser = std::make_unique<DelimitedParser>(result.Delimiter, options.Grid);
+            }
+            parser->Feed(piece);
+        });
+        result.Cells = parser->Finish();
+        return result;
+    }
+
+    std::string bytes;
+    {
+        File file = Open(path);
+        bytes = ReadAll(file.get());
+    }
     result.Encoding = options.Encoding.empty() ? DetectEncoding(bytes) : options.Encoding;
     if (!result.Encoding.starts_with("UTF-16") && bytes.find('\0') != std::string::npos)
         throw ImportError(FormatMessage(msg::kImportBinaryText, path));

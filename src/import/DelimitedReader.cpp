@@ -16,6 +16,7 @@ namespace {
 constexpr char kCandidates[] = {',', ';', '\t', '|'};
 constexpr size_t kSampleRecords = 100;
 constexpr size_t kSampleBytes = 1 << 20;
+constexpr size_t kMaxRecordBytes = 64 << 20;
 
 // Fields per record of the first records, quotes respected.
 std::vector<size_t> FieldCounts(std::string_view text, char delimiter) {
@@ -65,33 +66,40 @@ char DetectDelimiter(std::string_view text) {
     return best;
 }
 
-CellGrid ReadDelimited(std::string_view text, char delimiter, GridLimits limits) {
-    if (delimiter == 0) delimiter = DetectDelimiter(text);
-    CellGridBuilder grid(limits);
-    grid.Reserve(text.size() + 1);  // a cell and its end never outgrow the field and its delimiter
+size_t DelimitedParser::Record(std::string_view text, bool last) {
     const size_t n = text.size();
-    long long line = 1;
-    std::string field;
+    const char delimiter = delimiter_;
+    size_t fields = 0;
+    long long lines = 0;
     const auto fieldEnd = [&](size_t from) {
         size_t e = from;
         while (e < n && text[e] != delimiter && text[e] != '\n' && text[e] != '\r') ++e;
         return e;
     };
+    const auto field = [&]() -> std::string& {
+        if (fields == fields_.size()) fields_.emplace_back();
+        std::string& f = fields_[fields++];
+        f.clear();
+        return f;
+    };
     size_t i = 0;
-    while (i < n) {
-        if (text[i] == '"') {
-            const long long opened = line;
-            field.clear();
+    for (;;) {
+        if (i < n && text[i] == '"') {
+            std::string& f = field();
+            const long long opened = line_ + lines;
             ++i;
             for (;;) {
                 const size_t quote = text.find('"', i);
-                if (quote == std::string_view::npos)
+                if (quote == std::string_view::npos) {
+                    if (!last) return 0;
                     throw ImportError(FormatMessage(msg::kImportUnclosedQuote, FormatInt(opened)));
-                line += std::count(text.begin() + i, text.begin() + quote, '\n');
-                field.append(text.substr(i, quote - i));
+                }
+                lines += std::count(text.begin() + i, text.begin() + quote, '\n');
+                f.append(text.substr(i, quote - i));
                 i = quote + 1;
+                if (i >= n && !last) return 0;  // perhaps the first of ""
                 if (i < n && text[i] == '"') {
-                    field += '"';
+                    f += '"';
                     ++i;
                     continue;
                 }
@@ -99,26 +107,67 @@ CellGrid ReadDelimited(std::string_view text, char delimiter, GridLimits limits)
             }
             // Text after the closing quote is kept, as spreadsheet programs do.
             const size_t e = fieldEnd(i);
-            field.append(text.substr(i, e - i));
+            f.append(text.substr(i, e - i));
             i = e;
-            grid.AddCell(field);
         } else {
             const size_t e = fieldEnd(i);
-            grid.AddCell(text.substr(i, e - i));
+            field().assign(text.substr(i, e - i));
             i = e;
         }
-        if (i >= n) break;
+        if (i >= n) {
+            if (!last) return 0;
+            break;
+        }
         if (text[i] == delimiter) {
             ++i;
-            if (i >= n) grid.AddCell("");
             continue;
         }
-        if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+        // A record's end: CR LF, LF or CR.
+        if (text[i] == '\r') {
+            if (i + 1 >= n && !last) return 0;
+            if (i + 1 < n && text[i + 1] == '\n') ++i;
+        }
         ++i;
-        ++line;
-        grid.EndRow();
+        ++lines;
+        break;
     }
-    return grid.Finish();
+    for (size_t f = 0; f < fields; ++f) grid_.AddCell(fields_[f]);
+    grid_.EndRow();
+    line_ += lines;
+    return i;
+}
+
+void DelimitedParser::Feed(std::string_view piece) {
+    std::string_view text = piece;
+    if (!carry_.empty()) {
+        carry_.append(piece);
+        text = carry_;
+    }
+    size_t used = 0;
+    while (used < text.size()) {
+        const size_t taken = Record(text.substr(used), false);
+        if (taken == 0) break;
+        used += taken;
+    }
+    if (carry_.empty())
+        carry_.assign(text.substr(used));
+    else
+        carry_.erase(0, used);
+    // No sheet has a record this long: a quote that was never closed.
+    if (carry_.size() > kMaxRecordBytes)
+        throw ImportError(FormatMessage(msg::kImportUnclosedQuote, FormatInt(line_)));
+}
+
+CellGrid DelimitedParser::Finish() {
+    std::string_view text = carry_;
+    while (!text.empty()) text.remove_prefix(Record(text, true));
+    return grid_.Finish();
+}
+
+CellGrid ReadDelimited(std::string_view text, char delimiter, GridLimits limits) {
+    DelimitedParser parser(delimiter ? delimiter : DetectDelimiter(text), limits);
+    parser.Feed(text);
+    return parser.Finish();
 }
 
 }  // namespace nilara

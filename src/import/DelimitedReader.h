@@ -3,7 +3,9 @@
 // ("" for a quote inside a quoted field; a quoted field may span lines).
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "import/CellGrid.h"
 
@@ -13,9 +15,31 @@ namespace nilara {
 // the most consistent number of fields (more than one); ',' when none does.
 char DetectDelimiter(std::string_view text);
 
-// Reads UTF-8 text. `delimiter` 0: detect. Throws ImportError for a quote
-// that is never closed (naming the line it opened on) and for a sheet beyond
-// the limits.
+// Reads UTF-8 text piece by piece, so that a large file need not be held
+// whole: a record cut by the end of a piece waits for the next one.
+class DelimitedParser {
+  public:
+    DelimitedParser(char delimiter, GridLimits limits = {})
+        : delimiter_(delimiter), grid_(limits) {}
+
+    void Feed(std::string_view piece);
+    // Throws ImportError for a quote that is never closed (naming the line it
+    // opened on) and, as cells come, for a sheet beyond the limits.
+    CellGrid Finish();
+
+  private:
+    // Parses the record at the start of `text`; the bytes it took, or 0
+    // when it is not complete and `last` is false.
+    size_t Record(std::string_view text, bool last);
+
+    char delimiter_;
+    CellGridBuilder grid_;
+    std::string carry_;  // the start of a record cut by the end of a piece
+    std::vector<std::string> fields_;
+    long long line_ = 1;
+};
+
+// The whole text at once. `delimiter` 0: detect.
 CellGrid ReadDelimited(std::string_view text, char delimiter = 0, GridLimits limits = {});
 
 }  // namespace nilara

@@ -19,6 +19,10 @@ namespace nilara {
 // (MissingKeyError when no key was found or given).
 ImportResult ImportCells(const CellGrid& cells, const ImportOptions& options);
 
+// The same on cells that are not needed afterwards: the cells of coded rows
+// are given back as the answers grow.
+ImportResult ImportCells(CellGrid&& cells, const ImportOptions& options);
+
 // Reads `path` and imports it.
 ImportResult ImportFile(const std::string& path, const ImportOptions& options);
 

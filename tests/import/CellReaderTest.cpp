@@ -58,6 +58,36 @@ INSTANTIATE_TEST_SUITE_P(
                       DelimitedCase{"empty_cells_kept_inside", ",,x\n", "||x\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A file is read a piece at a time: wherever a piece ends (inside a quoted
+// field, between the quotes of "", between CR and LF), the cells are those
+// of the whole text.
+TEST(DelimitedReader, PiecesGiveTheCellsOfTheWhole) {
+    const std::string text =
+        "Nama,1,2\r\n\"Adi \"\"A\"\"\nNugroho\",a,\"b,c\"\r\n\r\nAyu,,d\r\nEnd";
+    const std::string whole = Dump(ReadDelimited(text, ','));
+    for (size_t size = 1; size <= text.size(); ++size) {
+        DelimitedParser parser(',');
+        for (size_t at = 0; at < text.size(); at += size) parser.Feed(text.substr(at, size));
+        EXPECT_EQ(Dump(parser.Finish()), whole) << "pieces of " << size;
+    }
+}
+
+// Rows fill blocks of a megabyte; their cells read back across the
+// blocks' borders, and blocks of coded rows can be given back.
+TEST(CellGrid, RowsAcrossBlocks) {
+    std::string text;
+    for (int r = 0; r < 200000; ++r) text += "Siswa " + std::to_string(r) + ",a,,bc\n";
+    CellGrid grid = ReadDelimited(text, ',');
+    ASSERT_EQ(grid.RowCount(), 200000u);
+    for (size_t r : {0u, 65535u, 65536u, 131071u, 199999u}) {
+        EXPECT_EQ(grid.Cell(r, 0), "Siswa " + std::to_string(r));
+        EXPECT_EQ(grid.Row(r), (std::vector<std::string_view>{grid.Cell(r, 0), "a", "", "bc"}));
+    }
+    grid.ReleaseRowsBefore(150000);
+    EXPECT_EQ(grid.Cell(150000, 0), "Siswa 150000");
+    EXPECT_EQ(grid.Cell(199999, 3), "bc");
+}
+
 TEST(DelimitedReader, UnclosedQuoteNamesTheLineItOpenedOn) {
     try {
         ReadDelimited("a,b\n1,2\n3,\"four\n5,6\n");
