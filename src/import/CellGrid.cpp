@@ -39,12 +39,13 @@ void CellGrid::ReleaseRowsBefore(size_t row) {
 }
 
 CellGridBuilder::CellGridBuilder(GridLimits limits) : limits_(limits) {
-    grid_.blocks_.emplace_back().reserve(kBlockBytes);
+    grid_.blocks_.emplace_back();
 }
 
 void CellGridBuilder::MakeRoom(size_t bytes) {
     std::string& block = grid_.blocks_.back();
-    if (block.size() + bytes <= block.capacity()) return;
+    // A small sheet's one block simply grows.
+    if (block.size() + bytes <= block.capacity() || block.capacity() < kBlockBytes) return;
     // The open row moves whole to a fresh block (a row longer than a block
     // gets a block of its own that simply grows).
     const size_t start = rowOpen_ ? (grid_.rowStart_.back() & 0xFFFFFFFFu) : block.size();
