@@ -76,12 +76,15 @@ void CellGridBuilder::StoreRowStart() {
     rowOpen_ = true;
 }
 
+void CellGridBuilder::ThrowTooWide(size_t columns) const {
+    throw ImportError(FormatMessage(
+        msg::kImportTooManyColumns,
+        {FormatInt(static_cast<long long>(columns)), FormatInt(static_cast<long long>(Row() + 1)),
+         FormatInt(static_cast<long long>(limits_.MaxColumns))}));
+}
+
 void CellGridBuilder::FlushPendingCells(size_t more) {
-    if (cells_ + pendingCells_ + more > limits_.MaxColumns)
-        throw ImportError(FormatMessage(msg::kImportTooManyColumns,
-                                        {FormatInt(static_cast<long long>(Column() + more)),
-                                         FormatInt(static_cast<long long>(Row() + 1)),
-                                         FormatInt(static_cast<long long>(limits_.MaxColumns))}));
+    if (cells_ + pendingCells_ + more > limits_.MaxColumns) ThrowTooWide(Column() + more);
     StoreRowStart();
     MakeRoom(pendingCells_);
     grid_.blocks_.back().append(pendingCells_, '\0');
@@ -108,6 +111,29 @@ void CellGridBuilder::AddCell(std::string_view text) {
     }
     block += '\0';
     ++cells_;
+}
+
+void CellGridBuilder::AddRow(const std::vector<std::string_view>& cells) {
+    size_t n = cells.size();
+    while (n > 0 && cells[n - 1].empty()) --n;
+    size_t bytes = n;
+    for (size_t c = 0; c < n; ++c) bytes += cells[c].size();
+    if (n > 0) {
+        if (n > limits_.MaxColumns) ThrowTooWide(n);
+        StoreRowStart();
+        MakeRoom(bytes);
+        std::string& block = grid_.blocks_.back();
+        const size_t at = block.size();
+        block.resize(at + bytes);
+        char* out = block.data() + at;
+        for (size_t c = 0; c < n; ++c) {
+            std::memcpy(out, cells[c].data(), cells[c].size());
+            out += cells[c].size();
+            *out++ = '\0';
+        }
+        cells_ = n;
+    }
+    EndRow();
 }
 
 void CellGridBuilder::AddRepeatedCell(std::string_view text, size_t count) {

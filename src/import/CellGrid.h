@@ -81,6 +81,9 @@ class CellGridBuilder {
     size_t Column() const { return cells_ + pendingCells_; }
 
     void AddCell(std::string_view text);
+    // A whole row of cells without NUL bytes (as a reader of text has it),
+    // faster than cell by cell; no cell of the row may have been added yet.
+    void AddRow(const std::vector<std::string_view>& cells);
     void AddEmptyCells(size_t count) { pendingCells_ += count; }
     // `count` copies of a cell (a spreadsheet's repeated cell).
     void AddRepeatedCell(std::string_view text, size_t count);
@@ -98,6 +101,7 @@ class CellGridBuilder {
   private:
     void StoreRowStart();
     void FlushPendingCells(size_t more);
+    [[noreturn]] void ThrowTooWide(size_t columns) const;
     // Room for `bytes` more in the current block, the open row moved to a
     // new block when it would not fit.
     void MakeRoom(size_t bytes);

@@ -69,23 +69,20 @@ char DetectDelimiter(std::string_view text) {
 size_t DelimitedParser::Record(std::string_view text, bool last) {
     const size_t n = text.size();
     const char delimiter = delimiter_;
-    size_t fields = 0;
+    size_t quoted = 0;
     long long lines = 0;
+    fields_.clear();
     const auto fieldEnd = [&](size_t from) {
         size_t e = from;
         while (e < n && text[e] != delimiter && text[e] != '\n' && text[e] != '\r') ++e;
         return e;
     };
-    const auto field = [&]() -> std::string& {
-        if (fields == fields_.size()) fields_.emplace_back();
-        std::string& f = fields_[fields++];
-        f.clear();
-        return f;
-    };
     size_t i = 0;
     for (;;) {
         if (i < n && text[i] == '"') {
-            std::string& f = field();
+            if (quoted == quoted_.size()) quoted_.emplace_back();
+            std::string& f = quoted_[quoted++];
+            f.clear();
             const long long opened = line_ + lines;
             ++i;
             for (;;) {
@@ -109,9 +106,10 @@ size_t DelimitedParser::Record(std::string_view text, bool last) {
             const size_t e = fieldEnd(i);
             f.append(text.substr(i, e - i));
             i = e;
+            fields_.push_back(f);
         } else {
             const size_t e = fieldEnd(i);
-            field().assign(text.substr(i, e - i));
+            fields_.push_back(text.substr(i, e - i));
             i = e;
         }
         if (i >= n) {
@@ -131,13 +129,18 @@ size_t DelimitedParser::Record(std::string_view text, bool last) {
         ++lines;
         break;
     }
-    for (size_t f = 0; f < fields; ++f) grid_.AddCell(fields_[f]);
-    grid_.EndRow();
+    if (nul_) {
+        for (std::string_view f : fields_) grid_.AddCell(f);
+        grid_.EndRow();
+    } else {
+        grid_.AddRow(fields_);
+    }
     line_ += lines;
     return i;
 }
 
 void DelimitedParser::Feed(std::string_view piece) {
+    if (!nul_ && piece.find('\0') != std::string_view::npos) nul_ = true;
     std::string_view text = piece;
     if (!carry_.empty()) {
         carry_.append(piece);

@@ -3,6 +3,7 @@
 // ("" for a quote inside a quoted field; a quoted field may span lines).
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +36,9 @@ class DelimitedParser {
     char delimiter_;
     CellGridBuilder grid_;
     std::string carry_;  // the start of a record cut by the end of a piece
-    std::vector<std::string> fields_;
+    std::vector<std::string_view> fields_;
+    std::deque<std::string> quoted_;  // the text of quoted fields (stable addresses)
+    bool nul_ = false;                // the text holds NUL bytes: cell by cell
     long long line_ = 1;
 };
 
