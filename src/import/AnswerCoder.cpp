@@ -11,6 +11,7 @@
 #include "core/Utf8Text.h"
 #include "import/AnswerCoding.h"
 #include "import/ImportMessages.h"
+#include "import/TextJoin.h"
 
 namespace nilara {
 
@@ -45,7 +46,7 @@ class TextLetters {
         }
         if (texts_.size() > static_cast<size_t>(kMaxOptions)) {
             std::string list;
-            for (const auto& [folded, shown] : texts_) list += (list.empty() ? "" : ", ") + shown;
+            for (const auto& [folded, shown] : texts_) AppendJoined(list, shown, ", ");
             throw ImportError(FormatMessage(
                 msg::kImportTooManyTexts,
                 {FormatInt(item), FormatInt(static_cast<long long>(texts_.size())), list}));

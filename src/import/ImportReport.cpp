@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "import/ColumnRef.h"
 #include "import/ImportMessages.h"
+#include "import/TextJoin.h"
 
 namespace nilara {
 
@@ -17,7 +18,7 @@ std::string Columns(const ImportLayout& layout, const std::vector<size_t>& colum
         while (j + 1 < columns.size() && columns[j + 1] == columns[j] + 1) ++j;
         if (!text.empty()) text += ", ";
         text += ColumnLabel(layout, columns[i]);
-        if (j > i) text += "-" + ColumnLabel(layout, columns[j]);
+        if (j > i) text.append("-").append(ColumnLabel(layout, columns[j]));
         i = j + 1;
     }
     return text;
@@ -26,8 +27,12 @@ std::string Columns(const ImportLayout& layout, const std::vector<size_t>& colum
 std::string CsvField(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
     std::string quoted = "\"";
-    for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted;
 }
 
 }  // namespace
@@ -57,9 +62,11 @@ std::string SummaryText(const ImportReport& r) {
     if (more > 0) text += FormatMessage(msg::kImportSummaryMoreCells, FormatInt(more));
     for (size_t item = 0; item < r.Texts.size(); ++item) {
         std::string pairs;
-        for (size_t k = 0; k < r.Texts[item].size(); ++k)
-            pairs += (k ? "; " : "") + std::string(1, static_cast<char>('a' + k)) + " = " +
-                     r.Texts[item][k];
+        for (size_t k = 0; k < r.Texts[item].size(); ++k) {
+            std::string pair(1, static_cast<char>('a' + k));
+            pair.append(" = ").append(r.Texts[item][k]);
+            AppendJoined(pairs, pair, "; ");
+        }
         text += FormatMessage(msg::kImportSummaryMapping,
                               {FormatInt(static_cast<long long>(item + 1)), pairs});
     }
@@ -68,11 +75,13 @@ std::string SummaryText(const ImportReport& r) {
 
 std::string MappingCsv(const ImportReport& report) {
     std::string csv = "butir,huruf,teks\r\n";
-    for (size_t item = 0; item < report.Texts.size(); ++item)
-        for (size_t k = 0; k < report.Texts[item].size(); ++k)
-            csv += FormatInt(static_cast<long long>(item + 1)) + "," +
-                   std::string(1, static_cast<char>('a' + k)) + "," +
-                   CsvField(report.Texts[item][k]) + "\r\n";
+    for (size_t item = 0; item < report.Texts.size(); ++item) {
+        for (size_t k = 0; k < report.Texts[item].size(); ++k) {
+            csv.append(FormatInt(static_cast<long long>(item + 1))).append(",");
+            csv += static_cast<char>('a' + k);
+            csv.append(",").append(CsvField(report.Texts[item][k])).append("\r\n");
+        }
+    }
     return csv;
 }
 

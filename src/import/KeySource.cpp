@@ -8,6 +8,7 @@
 #include "import/CellReader.h"
 #include "import/ColumnRef.h"
 #include "import/ImportMessages.h"
+#include "import/TextJoin.h"
 
 namespace nilara {
 
@@ -128,7 +129,7 @@ KeyCells FindKey(const CellGrid& cells, const ImportLayout& layout, const Import
         if (first == ImportLayout::kNone) throw MissingKeyError(msg::kImportNoKey);
         std::string names;
         for (size_t c : {layout.KeyColumns.front(), layout.KeyColumns.back()})
-            names += (names.empty() ? "" : "-") + ColumnName(c);
+            AppendJoined(names, ColumnName(c), "-");
         key.Source = FormatMessage(msg::kImportKeyFromColumns, names);
     } else {
         throw MissingKeyError(msg::kImportNoKey);

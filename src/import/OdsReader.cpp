@@ -5,6 +5,7 @@
 #include "core/Errors.h"
 #include "core/NumberText.h"
 #include "import/ImportMessages.h"
+#include "import/TextJoin.h"
 #include "import/XmlSplitter.h"
 #include "import/ZipArchive.h"
 
@@ -68,9 +69,12 @@ CellGrid ReadOds(const ZipArchive& zip, const std::string& path, const std::stri
             if (which == 0) {
                 // The start tag, closed so that it parses alone.
                 std::string tag(fragment);
-                if (!tag.ends_with("/>")) tag.insert(tag.size() - 1, "/");
+                if (!tag.ends_with("/>")) {
+                    tag.pop_back();
+                    tag += "/>";
+                }
                 const std::string name = parse(tag).attribute("table:name").value();
-                names += (names.empty() ? "" : ", ") + name;
+                AppendJoined(names, name, ", ");
                 if (!found && (sheet.empty() || name == sheet)) inSheet = found = true;
                 return true;
             }

@@ -9,6 +9,7 @@
 #include "core/NumberText.h"
 #include "import/AnswerCoding.h"
 #include "import/ImportMessages.h"
+#include "import/TextJoin.h"
 
 namespace nilara {
 
@@ -85,7 +86,7 @@ ImportLayout FindZipGradeLayout(const CellGrid& cells) {
             if (!cells.RowEmpty(r)) versions.insert(std::string(Trim(cells.Cell(r, version))));
         if (versions.size() > 1) {
             std::string list;
-            for (const auto& v : versions) list += (list.empty() ? "" : ", ") + v;
+            for (const auto& v : versions) AppendJoined(list, v, ", ");
             throw ImportError(FormatMessage(msg::kImportKeyVersions, list));
         }
     }

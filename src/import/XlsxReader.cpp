@@ -8,6 +8,7 @@
 #include "core/NumberText.h"
 #include "import/ColumnRef.h"
 #include "import/ImportMessages.h"
+#include "import/TextJoin.h"
 #include "import/XmlSplitter.h"
 #include "import/ZipArchive.h"
 
@@ -75,7 +76,7 @@ std::string Resolve(const std::string& sourceFolder, std::string target) {
         start = slash + 1;
     }
     std::string part;
-    for (const auto& s : segments) part += (part.empty() ? "" : "/") + s;
+    for (const auto& s : segments) AppendJoined(part, s, "/");
     return part;
 }
 
@@ -182,7 +183,7 @@ CellGrid ReadXlsx(const ZipArchive& zip, const std::string& path, const std::str
     for (pugi::xml_node s : Child(workbook.document_element(), "sheets").children()) {
         if (!Named(s, "sheet")) continue;
         const std::string name = s.attribute("name").value();
-        names += (names.empty() ? "" : ", ") + name;
+        AppendJoined(names, name, ", ");
         if (sheetId.empty() && (sheet.empty() || name == sheet))
             sheetId = Attribute(s, "id").value();
     }
