@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Nilara builds with, when they are missing.
 set -euo pipefail
-packages=(g++ cmake make pkg-config libpugixml-dev libboost-math-dev libgtest-dev libbenchmark-dev
-          qt6-base-dev qt6-tools-dev qt6-l10n-tools libxml2-utils python3
+packages=(g++ cmake make pkg-config libpugixml-dev libzip-dev libboost-math-dev libgtest-dev
+          libbenchmark-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools libxml2-utils python3
           fonts-dejavu-core fonts-liberation2 locales poppler-utils clang-format)
 missing=()
 for p in "${packages[@]}"; do

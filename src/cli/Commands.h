@@ -21,5 +21,6 @@ int Rescore(const std::vector<std::string>& args);
 int Json(const std::vector<std::string>& args);
 int Report(const std::vector<std::string>& args);
 int Stats(const std::vector<std::string>& args);
+int Import(const std::vector<std::string>& args);
 
 }  // namespace nilara::cli

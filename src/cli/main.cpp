@@ -29,7 +29,9 @@ constexpr const char* kUsage =
     "      --view, print the report of one window as its \"Cetak\" does after\n"
     "      the window was shown; NAME is one of skor, skor-dibobot,\n"
     "      reliabilitas, unggul-asor, daya-pembeda, kesukaran, korelasi,\n"
-    "      pengecoh. Numbers use the decimal separator of the user's locale\n"
+    "      pengecoh, or one of the statistics windows reliabilitas-lengkap,\n"
+    "      statistik-butir, statistik-pilihan, distribusi-skor. Numbers use the decimal separator "
+    "of the user's locale\n"
     "      (LC_ALL, LC_NUMERIC, LANG) unless --decimal-separator names one.\n"
     "      --output appends the report to a text file (CR LF line ends) the\n"
     "      way \"Cetak ke file\" does, instead of printing it.\n"
@@ -49,6 +51,18 @@ constexpr const char* kUsage =
     "      0.2), --easy (p above, 0.9), --functioning (a distractor chosen by\n"
     "      fewer, 0.05), --blanks (blanks above, 0.1). --output writes to a file\n"
     "      (replaced safely) instead of standard output.\n"
+    "  import INPUT -o OUT.nlr [--preset auto|sheet|zipgrade|forms|moodle|fixed]\n"
+    "         [--sheet NAME] [--key TEXT | --key-row N | --key-file FILE] [--options M]\n"
+    "         [--name-columns A[,B]] [--items FIRST:LAST] [--fixed name=S-E,answers=S-E]\n"
+    "         [--encoding NAME] [--delimiter C] [--invalid error|blank] [--mapping OUT.csv]\n"
+    "      Read the answers from a spreadsheet (XLSX, ODS), a delimited text file\n"
+    "      (CSV; the delimiter and the encoding are detected) or a fixed-width\n"
+    "      file and save them as a new, never-scored project. The preset tells\n"
+    "      the layout of a known export; auto (the default) finds the name\n"
+    "      column, the item columns and a KUNCI row itself. Columns are letters\n"
+    "      or 1-based numbers, rows 1-based. --invalid blank takes cells that\n"
+    "      are not answers as blanks. --mapping writes each item's letter-to-\n"
+    "      text table (forms, moodle) as CSV. The summary goes to standard error.\n"
     "\n"
     "Errors are printed to standard error as the program shows them.\n"
     "Exit status: 0 success, 1 the command failed, 2 wrong usage.\n";
@@ -80,6 +94,8 @@ int main(int argc, char** argv) {
                     status = cli::Report(args);
                 else if (command == "stats")
                     status = cli::Stats(args);
+                else if (command == "import")
+                    status = cli::Import(args);
                 else
                     throw cli::UsageError{"unknown command: " + command};
             },

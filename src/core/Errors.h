@@ -51,6 +51,20 @@ class InputError : public NilaraError {
     using NilaraError::NilaraError;
 };
 
+// An outside file (CSV, XLSX, ODS, fixed-width text) that cannot be turned
+// into raw answers: the message names the row and column where it can.
+class ImportError : public NilaraError {
+  public:
+    using NilaraError::NilaraError;
+};
+
+// An import that found no answer key: the caller may ask for one (typed, a
+// row of the sheet, or a separate file) and run the import again.
+class MissingKeyError : public ImportError {
+  public:
+    using ImportError::ImportError;
+};
+
 // "List index out of bounds (%d)" from a row list.
 class ListIndexError : public NilaraError {
   public:

@@ -1,0 +1,291 @@
+#include "import/AnswerCoder.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "core/Errors.h"
+#include "core/Limits.h"
+#include "core/NumberText.h"
+#include "core/Utf8Text.h"
+#include "import/AnswerCoding.h"
+#include "import/ImportMessages.h"
+#include "import/TextJoin.h"
+
+namespace nilara {
+
+namespace {
+
+constexpr int kMaxOptions = 5;
+
+std::string Folded(std::string_view text) {
+    std::string folded(Trim(text));
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return folded;
+}
+
+// Each item's option texts, lettered in case-insensitive order.
+class TextLetters {
+  public:
+    // A cell of texts joined by ", " is a checkbox answer of several marks
+    // when every part is itself one of the item's texts.
+    void Collect(std::string_view cell) {
+        const std::string folded = Folded(cell);
+        if (folded.empty() || folded == "-") return;
+        if (folded.find(", ") != std::string::npos)
+            joined_.insert(folded);
+        else
+            texts_.emplace(folded, std::string(Trim(cell)));
+    }
+    void Settle(int item) {
+        for (const std::string& joined : joined_) {
+            // Not marks: a text of its own that holds a comma.
+            if (Parts(joined).empty()) texts_.emplace(joined, joined);
+        }
+        if (texts_.size() > static_cast<size_t>(kMaxOptions)) {
+            std::string list;
+            for (const auto& [folded, shown] : texts_) AppendJoined(list, shown, ", ");
+            throw ImportError(FormatMessage(
+                msg::kImportTooManyTexts,
+                {FormatInt(item), FormatInt(static_cast<long long>(texts_.size())), list}));
+        }
+        char letter = 'a';
+        for (const auto& [folded, shown] : texts_) {
+            letters_[folded] = letter++;
+            shown_.push_back(shown);
+        }
+    }
+    CodedAnswer Code(std::string_view cell) const {
+        const std::string folded = Folded(cell);
+        if (folded.empty() || folded == "-") return {CodedAnswer::Blank, '*'};
+        const auto found = letters_.find(folded);
+        if (found != letters_.end()) return {CodedAnswer::Answer, found->second};
+        if (!Parts(folded).empty()) return {CodedAnswer::Multiple, '*'};
+        return {CodedAnswer::Invalid, '*'};
+    }
+    const std::vector<std::string>& Shown() const { return shown_; }
+
+  private:
+    // The parts of a joined cell when all are known texts, else none.
+    std::vector<std::string> Parts(const std::string& joined) const {
+        std::vector<std::string> parts;
+        size_t start = 0;
+        for (;;) {
+            const size_t at = joined.find(", ", start);
+            std::string part = joined.substr(start, at == std::string::npos ? at : at - start);
+            if (!texts_.count(part)) return {};
+            parts.push_back(std::move(part));
+            if (at == std::string::npos) return parts;
+            start = at + 2;
+        }
+    }
+
+    std::map<std::string, std::string> texts_;  // folded -> as first written
+    std::set<std::string> joined_;
+    std::unordered_map<std::string, char> letters_;
+    std::vector<std::string> shown_;
+};
+
+class Coder {
+  public:
+    Coder(const CellGrid& cells, const ImportLayout& layout, const ImportOptions& options,
+          ImportReport& report)
+        : cells_(cells), layout_(layout), options_(options), report_(report) {
+        if (options.Options != 0 && (options.Options < 1 || options.Options > kMaxOptions))
+            throw ImportError(FormatMessage(msg::kImportOptionsRange, FormatInt(options.Options)));
+        limit_ = options.Options ? static_cast<char>('a' + options.Options - 1) : 'e';
+    }
+
+    void LetterTexts(const KeyCells& key) {
+        const size_t items = layout_.ItemColumns.size();
+        letters_.resize(items);
+        // The key first: its spelling is the one shown.
+        for (size_t i = 0; i < items; ++i) letters_[i].Collect(key.Cells[i]);
+        std::vector<std::string_view> row;
+        for (size_t r = layout_.FirstDataRow; r < cells_.RowCount(); ++r) {
+            if (!Subject(r)) continue;
+            cells_.RowInto(r, row);
+            for (size_t i = 0; i < items; ++i) letters_[i].Collect(At(row, layout_.ItemColumns[i]));
+        }
+        for (size_t i = 0; i < items; ++i) {
+            letters_[i].Settle(static_cast<int>(i + 1));
+            report_.Texts.push_back(letters_[i].Shown());
+        }
+    }
+
+    std::string Key(const KeyCells& key) {
+        std::string coded;
+        for (size_t i = 0; i < key.Cells.size(); ++i) {
+            const CodedAnswer a = Code(key.Cells[i], i);
+            if (a.What == CodedAnswer::Invalid || a.What == CodedAnswer::Multiple ||
+                (a.What == CodedAnswer::Answer && a.Letter > limit_))
+                throw ImportError(FormatMessage(
+                    msg::kImportKeyCell,
+                    {FormatInt(static_cast<long long>(i + 1)), EchoText(key.Cells[i])}));
+            Seen(a.Letter);
+            coded += a.Letter;
+        }
+        return coded;
+    }
+
+    bool Subject(size_t r) const {
+        return r != layout_.KeyRow && r != layout_.HeaderRow && !cells_.RowEmpty(r) &&
+               !std::ranges::count(layout_.SkippedRows, r);
+    }
+
+    // The row as a subject, or false for a row with neither name nor answer.
+    bool Row(size_t r, std::vector<std::string_view>& row, TJawaban& subject) {
+        cells_.RowInto(r, row);
+        std::string name;
+        for (size_t c : layout_.NameColumns) {
+            const std::string_view part = Trim(At(row, c));
+            if (part.empty()) continue;
+            if (!name.empty()) name += ' ';
+            name += part;
+        }
+        std::string& answers = subject.Jwb;
+        answers.assign(layout_.ItemColumns.size(), '*');
+        bool any = !name.empty();
+        long long blanks = 0;
+        for (size_t i = 0; i < layout_.ItemColumns.size(); ++i) {
+            const size_t c = layout_.ItemColumns[i];
+            const std::string_view cell = At(row, c);
+            const CodedAnswer a = Code(cell, i);
+            switch (a.What) {
+                case CodedAnswer::Answer:
+                    if (a.Letter <= limit_) {
+                        answers[i] = a.Letter;
+                        Seen(a.Letter);
+                        any = true;
+                    } else {
+                        Invalid(r, c, cell, a.Letter);
+                    }
+                    break;
+                case CodedAnswer::Blank:
+                    ++blanks;
+                    if (!Trim(cell).empty()) any = true;
+                    break;
+                case CodedAnswer::Multiple:
+                    ++report_.Multiples;
+                    Problem(r, c, cell, msg::kImportCellMultiple);
+                    any = true;
+                    break;
+                case CodedAnswer::Invalid:
+                    Invalid(r, c, cell, 0);
+                    any = true;
+                    break;
+            }
+        }
+        if (!any) return false;
+        blanks_ += blanks;
+        subject.Nama = CleanName(name);
+        return true;
+    }
+
+    long long Blanks() const { return blanks_; }
+    int Options() const {
+        return options_.Options ? options_.Options : std::max(1, highest_ - 'a' + 1);
+    }
+
+  private:
+    static std::string_view At(const std::vector<std::string_view>& row, size_t c) {
+        return c < row.size() ? row[c] : std::string_view();
+    }
+
+    CodedAnswer Code(std::string_view cell, size_t item) const {
+        return layout_.TextAnswers ? letters_[item].Code(cell) : CodeAnswer(cell);
+    }
+
+    void Seen(char letter) {
+        if (letter != '*' && letter > highest_) highest_ = letter;
+    }
+
+    void Invalid(size_t r, size_t c, std::string_view cell, char letter) {
+        if (options_.Invalid == InvalidCells::Error) {
+            const std::string row = FormatInt(static_cast<long long>(r + 1));
+            if (letter && !options_.Options)
+                throw ImportError(FormatMessage(
+                    msg::kImportTooManyOptions,
+                    {EchoText(cell), row, ColumnLabel(layout_, c), FormatInt(letter - 'a' + 1)}));
+            if (letter)
+                throw ImportError(FormatMessage(
+                    msg::kImportBeyondOptions,
+                    {EchoText(cell), row, ColumnLabel(layout_, c), FormatInt(options_.Options)}));
+            throw ImportError(FormatMessage(msg::kImportInvalidCell,
+                                            {EchoText(cell), row, ColumnLabel(layout_, c)}));
+        }
+        ++report_.Invalids;
+        Problem(r, c, cell, msg::kImportCellInvalidBlank);
+    }
+
+    void Problem(size_t r, size_t c, std::string_view cell, const char* what) {
+        if (report_.Problems.size() >= ImportReport::kMaxProblems) return;
+        report_.Problems.push_back(
+            {static_cast<long long>(r + 1), ColumnLabel(layout_, c), EchoText(cell), what});
+    }
+
+    const CellGrid& cells_;
+    const ImportLayout& layout_;
+    const ImportOptions& options_;
+    ImportReport& report_;
+    std::vector<TextLetters> letters_;
+    char limit_ = 'e';
+    char highest_ = 'a' - 1;
+    long long blanks_ = 0;
+};
+
+}  // namespace
+
+ImportResult CodeAnswers(const CellGrid& cells, const ImportLayout& layout, const KeyCells& key,
+                         const ImportOptions& options,
+                         const std::function<void(size_t row)>& coded) {
+    ImportResult result;
+    ImportReport& report = result.Report;
+    report.Layout = layout;
+    report.KeySource = key.Source;
+    const size_t items = layout.ItemColumns.size();
+    if (items > static_cast<size_t>(kMaxJumButir))
+        throw ImportError(
+            FormatMessage(msg::kImportTooManyItems,
+                          {FormatInt(static_cast<long long>(items)), FormatInt(kMaxJumButir)}));
+
+    Coder coder(cells, layout, options, report);
+    if (layout.TextAnswers) coder.LetterTexts(key);
+    auto data = std::make_unique<TDataMentah>();
+    data->Kunci = coder.Key(key);
+
+    std::vector<std::string_view> row;
+    for (size_t r = layout.FirstDataRow; r < cells.RowCount(); ++r) {
+        if (coded && r % 4096 == 0) coded(r);
+        if (!coder.Subject(r)) {
+            if (cells.RowEmpty(r) && r > layout.FirstDataRow) ++report.SkippedEmptyRows;
+            continue;
+        }
+        auto subject = std::make_unique<TJawaban>();
+        if (!coder.Row(r, row, *subject)) {
+            ++report.SkippedEmptyRows;
+            continue;
+        }
+        if (data->Count() >= kMaxJumSubyek)
+            throw ImportError(FormatMessage(
+                msg::kImportTooManySubjects,
+                {FormatInt(static_cast<long long>(data->Count()) + 1), FormatInt(kMaxJumSubyek)}));
+        data->AddJawaban(std::move(subject));
+    }
+    if (data->Count() == 0) throw ImportError(msg::kImportNoSubjects);
+
+    report.Subjects = data->Count();
+    report.Items = static_cast<int>(items);
+    report.Options = coder.Options();
+    report.Blanks = coder.Blanks();
+    data->JumSubyek = report.Subjects;
+    data->JumButir = report.Items;
+    data->JumPilihan = report.Options;
+    data->MarkChanged();
+    result.Data = std::move(data);
+    return result;
+}
+
+}  // namespace nilara

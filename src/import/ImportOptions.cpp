@@ -1,0 +1,69 @@
+#include "import/ImportOptions.h"
+
+#include "core/NumberText.h"
+#include "import/ColumnRef.h"
+
+namespace nilara {
+
+namespace {
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = text.find(separator, start);
+        parts.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
+        if (at == std::string_view::npos) return parts;
+        start = at + 1;
+    }
+}
+
+bool ParseCharRange(std::string_view text, CharRange& range) {
+    const auto parts = Split(text, '-');
+    return parts.size() == 2 && ParseInt(parts[0], range.First) && ParseInt(parts[1], range.Last) &&
+           range.Valid();
+}
+
+}  // namespace
+
+std::optional<Preset> ParsePreset(std::string_view name) {
+    if (name == "auto" || name == "sheet") return Preset::Sheet;
+    if (name == "zipgrade") return Preset::ZipGrade;
+    if (name == "forms") return Preset::Forms;
+    if (name == "moodle") return Preset::Moodle;
+    if (name == "fixed") return Preset::Fixed;
+    return std::nullopt;
+}
+
+std::optional<ColumnRange> ParseColumnRange(std::string_view text) {
+    const auto parts = Split(text, ':');
+    if (parts.size() != 2) return std::nullopt;
+    const auto first = ParseColumn(parts[0]), last = ParseColumn(parts[1]);
+    if (!first || !last || *last < *first) return std::nullopt;
+    return ColumnRange{*first, *last};
+}
+
+std::optional<std::vector<size_t>> ParseColumnList(std::string_view text) {
+    std::vector<size_t> columns;
+    for (std::string_view part : Split(text, ',')) {
+        const auto column = ParseColumn(part);
+        if (!column) return std::nullopt;
+        columns.push_back(*column);
+    }
+    return columns;
+}
+
+bool ParseFixedRanges(std::string_view text, CharRange& name, CharRange& answers) {
+    bool gotName = false, gotAnswers = false;
+    for (std::string_view part : Split(text, ',')) {
+        if (part.starts_with("name="))
+            gotName = ParseCharRange(part.substr(5), name);
+        else if (part.starts_with("answers="))
+            gotAnswers = ParseCharRange(part.substr(8), answers);
+        else
+            return false;
+    }
+    return gotName && gotAnswers;
+}
+
+}  // namespace nilara

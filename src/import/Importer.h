@@ -1,0 +1,29 @@
+// Turning a file into a new raw answer set, stage by stage. A wizard reads
+// the cells once (ReadCells) and may then run ImportCells again and again
+// with changed options; FindLayout alone gives what to highlight even when
+// the import itself fails (no key yet, say).
+#pragma once
+
+#include <string>
+
+#include "import/AnswerCoder.h"
+#include "import/CellGrid.h"
+#include "import/CellReader.h"
+#include "import/ImportLayout.h"
+#include "import/ImportOptions.h"
+#include "import/LayoutFinder.h"
+
+namespace nilara {
+
+// Layout, key and coding on cells already read. Throws ImportError
+// (MissingKeyError when no key was found or given).
+ImportResult ImportCells(const CellGrid& cells, const ImportOptions& options);
+
+// The same on cells that are not needed afterwards: the cells of coded rows
+// are given back as the answers grow.
+ImportResult ImportCells(CellGrid&& cells, const ImportOptions& options);
+
+// Reads `path` and imports it.
+ImportResult ImportFile(const std::string& path, const ImportOptions& options);
+
+}  // namespace nilara

@@ -1,0 +1,22 @@
+#include "workflow/ImportWorkflow.h"
+
+#include "core/Messages.h"
+#include "import/Importer.h"
+#include "report/AppObjects.h"
+
+namespace nilara {
+
+void TakeImportedAnswers(AppObjects& app, TDataMentah& imported) {
+    app.Mentah.TakeFrom(imported);
+    app.Mentah.MarkChanged();
+    app.Analyses.SetNeedRecalc(true);
+    app.Global.FileName = msg::kDefaultFileName;
+}
+
+ImportReport ImportAnswers(AppObjects& app, const std::string& path, const ImportOptions& options) {
+    ImportResult result = ImportFile(path, options);  // throws before anything changes
+    TakeImportedAnswers(app, *result.Data);
+    return std::move(result.Report);
+}
+
+}  // namespace nilara

@@ -1,0 +1,24 @@
+// New data from an outside file (CSV, XLSX, ODS, fixed-width), written once
+// for nilara-cli and the import wizard.
+#pragma once
+
+#include <string>
+
+#include "import/ImportOptions.h"
+#include "import/ImportReport.h"
+
+namespace nilara {
+
+class AppObjects;
+class TDataMentah;
+
+// Makes an import's answers (taken out of `imported`) the raw answers: under
+// the default file name, modified and not scored yet. Cannot fail.
+void TakeImportedAnswers(AppObjects& app, TDataMentah& imported);
+
+// Replaces the raw answers with those imported from `path`, all or nothing:
+// on any error nothing changes. The data then stand under the default file
+// name, count as modified and are not scored yet.
+ImportReport ImportAnswers(AppObjects& app, const std::string& path, const ImportOptions& options);
+
+}  // namespace nilara

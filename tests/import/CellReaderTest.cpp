@@ -1,0 +1,162 @@
+// Reading cells: delimited text (delimiters, quoting, line ends), encodings,
+// fixed-width text, and the grid's handling of ragged and very wide rows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "import/CellReader.h"
+#include "import/DelimitedReader.h"
+#include "import/FixedWidthReader.h"
+#include "import/ImportMessages.h"
+#include "import/ImportTestSupport.h"
+#include "import/TextDecoding.h"
+
+namespace nilara {
+namespace {
+
+using namespace testing_support;
+
+// Rows as "a|b|c" lines.
+std::string Dump(const CellGrid& grid) {
+    std::string text;
+    for (size_t r = 0; r < grid.RowCount(); ++r) {
+        std::string line;
+        grid.ForEachCell(r, [&](size_t c, std::string_view cell) {
+            line += (c ? "|" : "") + std::string(cell);
+        });
+        text += line + "\n";
+    }
+    return text;
+}
+
+struct DelimitedCase {
+    const char* name;
+    std::string text;
+    std::string cells;
+};
+
+class Delimited : public ::testing::TestWithParam<DelimitedCase> {};
+
+TEST_P(Delimited, ReadsTheCells) {
+    EXPECT_EQ(Dump(ReadDelimited(GetParam().text)), GetParam().cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Delimited,
+    ::testing::Values(DelimitedCase{"comma_lf", "a,b,c\n1,2,3\n", "a|b|c\n1|2|3\n"},
+                      DelimitedCase{"semicolon_crlf", "a;b,c;d\r\n1;2;3\r\n", "a|b,c|d\n1|2|3\n"},
+                      DelimitedCase{"tab", "a\tb\tc\n1\t2\t3", "a|b|c\n1|2|3\n"},
+                      DelimitedCase{"pipe", "a|b|c\n1|2|3\n", "a|b|c\n1|2|3\n"},
+                      // Quoted delimiters, doubled quotes and a line break inside quotes.
+                      DelimitedCase{"quoting",
+                                    "\"x, y\",\"say \"\"hi\"\"\",\"two\nlines\"\n1,2,3\n",
+                                    "x, y|say \"hi\"|two\nlines\n1|2|3\n"},
+                      // Ragged rows keep their own length; trailing empty cells and rows
+                      // are not stored; empty rows in between are.
+                      DelimitedCase{"ragged", "a,b,c,,\n1\n\n2,3\n\n\n", "a|b|c\n1\n\n2|3\n"},
+                      DelimitedCase{"empty_cells_kept_inside", ",,x\n", "||x\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file is read a piece at a time: wherever a piece ends (inside a quoted
+// field, between the quotes of "", between CR and LF), the cells are those
+// of the whole text.
+TEST(DelimitedReader, PiecesGiveTheCellsOfTheWhole) {
+    const std::string text =
+        "Nama,1,2\r\n\"Adi \"\"A\"\"\nNugroho\",a,\"b,c\"\r\n\r\nAyu,,d\r\nEnd";
+    const std::string whole = Dump(ReadDelimited(text, ','));
+    for (size_t size = 1; size <= text.size(); ++size) {
+        DelimitedParser parser(',');
+        for (size_t at = 0; at < text.size(); at += size) parser.Feed(text.substr(at, size));
+        EXPECT_EQ(Dump(parser.Finish()), whole) << "pieces of " << size;
+    }
+}
+
+// Rows fill blocks of a megabyte; their cells read back across the
+// blocks' borders, and blocks of coded rows can be given back.
+TEST(CellGrid, RowsAcrossBlocks) {
+    std::string text;
+    for (int r = 0; r < 200000; ++r) text += "Siswa " + std::to_string(r) + ",a,,bc\n";
+    CellGrid grid = ReadDelimited(text, ',');
+    ASSERT_EQ(grid.RowCount(), 200000u);
+    for (size_t r : {0u, 65535u, 65536u, 131071u, 199999u}) {
+        EXPECT_EQ(grid.Cell(r, 0), "Siswa " + std::to_string(r));
+        EXPECT_EQ(grid.Row(r), (std::vector<std::string_view>{grid.Cell(r, 0), "a", "", "bc"}));
+    }
+    grid.ReleaseRowsBefore(150000);
+    EXPECT_EQ(grid.Cell(150000, 0), "Siswa 150000");
+    EXPECT_EQ(grid.Cell(199999, 3), "bc");
+}
+
+TEST(DelimitedReader, UnclosedQuoteNamesTheLineItOpenedOn) {
+    try {
+        ReadDelimited("a,b\n1,2\n3,\"four\n5,6\n");
+        FAIL() << "no error";
+    } catch (const ImportError& e) {
+        EXPECT_STREQ(e.what(),
+                     "Berkas tidak dapat dibaca sebagai CSV: tanda kutip tidak ditutup (baris 3).");
+    }
+}
+
+TEST(DelimitedReader, WideRowsCostNothingUnlessFilled) {
+    // A million trailing delimiters (a sheet saved with formatted columns).
+    const std::string wide = "a,b" + std::string(1'000'000, ',') + "\n1,2\n";
+    const CellGrid grid = ReadDelimited(wide, ',');
+    EXPECT_EQ(grid.ColumnCount(), 2u);
+    // Content beyond the last column a sheet can have is refused.
+    const std::string tooWide = "a" + std::string(20000, ',') + "x\n";
+    EXPECT_THROW(ReadDelimited(tooWide, ','), ImportError);
+}
+
+struct EncodingCase {
+    const char* file;
+    const char* encoding;  // given by the user, or "" to detect
+};
+
+class Encodings : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(Encodings, GiveTheSameCells) {
+    ImportOptions options;
+    options.Encoding = GetParam().encoding;
+    const ReadCellsResult read = ReadCells(ImportData(GetParam().file), options);
+    EXPECT_EQ(Dump(read.Cells),
+              std::string("Nama|1|2|3\nKUNCI|A|B|C\n"
+                          "Désirée Françoise|A|B|B\n") +
+                  (std::string(GetParam().file) == "enc-latin9-named.csv" ? "Ñoño €|C|B|C\n"
+                                                                          : "Ñoño|C|B|C\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Encodings,
+                         ::testing::Values(EncodingCase{"enc-utf8.csv", ""},
+                                           EncodingCase{"enc-utf8-bom.csv", ""},
+                                           EncodingCase{"enc-utf16le.csv", ""},
+                                           EncodingCase{"enc-utf16be.csv", ""},
+                                           EncodingCase{"enc-windows1252.csv", ""},
+                                           EncodingCase{"enc-latin9-named.csv", "ISO-8859-15"}),
+                         [](const auto& info) {
+                             std::string name = info.param.file;
+                             for (char& c : name)
+                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+TEST(TextDecoding, RefusesUnknownEncodingsAndBadBytes) {
+    EXPECT_THROW(DecodeText("a", "NO-SUCH-ENCODING"), ImportError);
+    try {
+        DecodeText("a,b\nc,\xC3\n", "UTF-8");
+        FAIL() << "no error";
+    } catch (const ImportError& e) {
+        EXPECT_STREQ(e.what(),
+                     "Berkas tidak dapat dibaca dengan pengodean UTF-8: byte tidak sah "
+                     "di baris 2");
+    }
+}
+
+TEST(FixedWidthReader, TakesNameAndAnswerPositionsByCharacter) {
+    // "é" is two bytes but one position.
+    const CellGrid grid = ReadFixedWidth("José  AB C\nAna\n", CharRange{1, 5}, CharRange{7, 10});
+    EXPECT_EQ(Dump(grid), "José |A|B| |C\nAna\n");
+}
+
+}  // namespace
+}  // namespace nilara

@@ -1,0 +1,187 @@
+// XLSX and ODS workbooks, zipped at test time from small XML texts: how
+// cells are found, and the archives that are refused.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "import/CellReader.h"
+#include "import/ImportTestSupport.h"
+
+namespace nilara {
+namespace {
+
+using namespace testing_support;
+
+std::string Dump(const CellGrid& grid) {
+    std::string text;
+    for (size_t r = 0; r < grid.RowCount(); ++r) {
+        std::string line;
+        grid.ForEachCell(r, [&](size_t c, std::string_view cell) {
+            line += (c ? "|" : "") + std::string(cell);
+        });
+        text += line + "\n";
+    }
+    return text;
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+constexpr const char* kShared =
+    R"(<?xml version="1.0"?><sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+    R"(<si><t>Nama</t></si><si><r><t>Adi </t></r><r><rPr><b/></rPr><t>Nugroho</t></r>)"
+    R"(<rPh><t>x</t></rPh></si><si><t>KUNCI</t></si></sst>)";
+
+// Shared strings with rich-text runs, an inline string, a formula string,
+// a boolean, a number; cells skipping columns, a cell and a row without "r".
+constexpr const char* kSheet =
+    R"(<?xml version="1.0"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)"
+    R"(<row r="1"><c r="A1" t="s"><v>0</v></c><c r="C1" t="inlineStr"><is><t>S1</t></is></c></row>)"
+    R"(<row r="3"><c r="A3" t="s"><v>2</v></c><c t="str"><v>b</v></c><c><v>3</v></c></row>)"
+    R"(<row><c r="A4" t="s"><v>1</v></c><c r="B4" t="b"><v>1</v></c><c r="D4" s="1"/></row>)"
+    R"(</sheetData></worksheet>)";
+
+constexpr const char* kExpected = "Nama||S1\n\nKUNCI|b|3\nAdi Nugroho|TRUE\n";
+
+TEST(Xlsx, ReadsEveryKindOfCell) {
+    ScratchDir dir;
+    WriteZip(dir.File("a.xlsx"), XlsxParts(kSheet, kShared));
+    const ReadCellsResult read = ReadCells(dir.File("a.xlsx"), {});
+    EXPECT_EQ(read.Kind, InputKind::Xlsx);
+    EXPECT_EQ(Dump(read.Cells), kExpected);
+}
+
+TEST(Xlsx, FollowsAbsoluteAndRelativeTargetsAndPrefixedElements) {
+    ScratchDir dir;
+    WriteZip(dir.File("abs.xlsx"),
+             XlsxParts(kSheet, kShared, "/xl/data/first.xml", "xl/data/first.xml"));
+    EXPECT_EQ(Dump(ReadCells(dir.File("abs.xlsx"), {}).Cells), kExpected);
+    WriteZip(dir.File("rel.xlsx"),
+             XlsxParts(kSheet, kShared, "./sheets/../worksheets/s.xml", "xl/worksheets/s.xml"));
+    EXPECT_EQ(Dump(ReadCells(dir.File("rel.xlsx"), {}).Cells), kExpected);
+    // A worksheet written with a namespace prefix.
+    std::string prefixed = kSheet;
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{"<worksheet xmlns=", "<x:worksheet xmlns:x="},
+          {"</worksheet>", "</x:worksheet>"},
+          {"sheetData>", "x:sheetData>"},
+          {"<row", "<x:row"},
+          {"</row>", "</x:row>"},
+          {"<c ", "<x:c "},
+          {"<c>", "<x:c>"},
+          {"</c>", "</x:c>"},
+          {"<v>", "<x:v>"},
+          {"</v>", "</x:v>"},
+          {"<is>", "<x:is>"},
+          {"</is>", "</x:is>"},
+          {"<t>", "<x:t>"},
+          {"</t>", "</x:t>"}})
+        prefixed = ReplaceAll(prefixed, from, to);
+    WriteZip(dir.File("x.xlsx"), XlsxParts(prefixed, kShared));
+    EXPECT_EQ(Dump(ReadCells(dir.File("x.xlsx"), {}).Cells), kExpected);
+}
+
+TEST(Xlsx, ChoosesTheNamedSheet) {
+    ScratchDir dir;
+    Parts parts = XlsxParts(kSheet, kShared);
+    parts[2].second = Replace(
+        parts[2].second, R"(<sheet name="Nilai" sheetId="1" r:id="rId1"/>)",
+        R"(<sheet name="Nilai" sheetId="1" r:id="rId1"/><sheet name="Kedua" sheetId="2" r:id="rId9"/>)");
+    parts[3].second = Replace(
+        parts[3].second, "</Relationships>",
+        R"(<Relationship Id="rId9" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/two.xml"/></Relationships>)");
+    parts.push_back(
+        {"xl/worksheets/two.xml",
+         R"(<worksheet><sheetData><row><c t="inlineStr"><is><t>dua</t></is></c></row></sheetData></worksheet>)"});
+    WriteZip(dir.File("two.xlsx"), parts);
+    ImportOptions options;
+    options.Sheet = "Kedua";
+    EXPECT_EQ(Dump(ReadCells(dir.File("two.xlsx"), options).Cells), "dua\n");
+    options.Sheet = "Ketiga";
+    EXPECT_EQ(ImportErrorOf(dir.File("two.xlsx"), options),
+              "Lembar \"Ketiga\" tidak ada. Lembar yang ada: Nilai, Kedua");
+}
+
+TEST(Ods, RepeatsCostNothingWhenEmptyAndExpandWhenFilled) {
+    ScratchDir dir;
+    // A header, a row whose cell repeats, a spanned cell, paragraphs and
+    // spaces, then the empty rows and columns spreadsheet programs write.
+    const std::string table =
+        R"(<table:table table:name="Lembar1"><table:table-column table:number-columns-repeated="16384"/>)"
+        R"(<table:table-row><table:table-cell><text:p>Nama</text:p></table:table-cell>)"
+        R"(<table:table-cell table:number-columns-repeated="3"><text:p>S</text:p></table:table-cell>)"
+        R"(<table:table-cell table:number-columns-repeated="16380"/></table:table-row>)"
+        R"(<table:table-row table:number-rows-repeated="2"><table:table-cell table:number-columns-spanned="2"><text:p>Ani<text:s text:c="2"/>Budi</text:p><text:p>dua</text:p></table:table-cell>)"
+        R"(<table:covered-table-cell/><table:table-cell office:value-type="float" office:value="4"><text:p>4</text:p></table:table-cell></table:table-row>)"
+        R"(<table:table-row table:number-rows-repeated="1048570"><table:table-cell table:number-columns-repeated="16384"/></table:table-row>)"
+        R"(</table:table><table:table table:name="Lain"><table:table-row><table:table-cell><text:p>lain</text:p></table:table-cell></table:table-row></table:table>)";
+    WriteZip(dir.File("a.ods"), OdsParts(table));
+    const ReadCellsResult read = ReadCells(dir.File("a.ods"), {});
+    EXPECT_EQ(read.Kind, InputKind::Ods);
+    EXPECT_EQ(Dump(read.Cells), "Nama|S|S|S\nAni  Budi\ndua||4\nAni  Budi\ndua||4\n");
+    EXPECT_EQ(read.Cells.RowCount(), 3u);
+
+    ImportOptions other;
+    other.Sheet = "Lain";
+    EXPECT_EQ(Dump(ReadCells(dir.File("a.ods"), other).Cells), "lain\n");
+
+    // A filled cell repeated past the last column is refused, not expanded.
+    WriteZip(
+        dir.File("wide.ods"),
+        OdsParts(
+            R"(<table:table table:name="A"><table:table-row><table:table-cell table:number-columns-repeated="1000000000"><text:p>x</text:p></table:table-cell></table:table-row></table:table>)"));
+    EXPECT_NE(ImportErrorOf(dir.File("wide.ods")).find("Lembar terlalu lebar"), std::string::npos);
+}
+
+TEST(Workbook, RefusedArchives) {
+    ScratchDir dir;
+    WriteFile(dir.File("secret.xlsx"), std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + "rest");
+    EXPECT_NE(ImportErrorOf(dir.File("secret.xlsx")).find("dilindungi kata sandi"),
+              std::string::npos);
+
+    WriteFile(dir.File("broken.xlsx"), std::string("PK\x03\x04", 4) + "not a zip at all");
+    EXPECT_NE(ImportErrorOf(dir.File("broken.xlsx")).find("rusak: arsip ZIP"), std::string::npos);
+
+    WriteZip(dir.File("other.xlsx"), {{"readme.txt", "hello"}});
+    EXPECT_NE(ImportErrorOf(dir.File("other.xlsx")).find("bukan buku kerja XLSX atau ODS"),
+              std::string::npos);
+
+    // A text file named as a workbook.
+    WriteFile(dir.File("text.xlsx"), "Nama,1\nKUNCI,A\n");
+    EXPECT_EQ(ImportErrorOf(dir.File("text.xlsx")),
+              "Berkas \"" + dir.File("text.xlsx") +
+                  "\" bernama .xlsx, tetapi isinya bukan buku kerja (XLSX atau ODS)");
+
+    // Binary bytes are no text.
+    WriteFile(dir.File("image.csv"), std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    EXPECT_NE(ImportErrorOf(dir.File("image.csv")).find("bukan berkas teks"), std::string::npos);
+}
+
+TEST(Workbook, OversizedPartsAreRefusedBeforeUnpacking) {
+    ScratchDir dir;
+    // The sheet unpacks to more than the limit the options set; the
+    // directory's size is checked before anything is unpacked.
+    const std::string sheet =
+        std::string(kSheet).insert(40, "<!--" + std::string(5000, ' ') + "-->");
+    WriteZip(dir.File("big.xlsx"), XlsxParts(sheet, kShared));
+    ImportOptions options;
+    options.Zip.MaxStreamedPart = 4096;
+    const std::string error = ImportErrorOf(dir.File("big.xlsx"), options);
+    EXPECT_NE(error.find("bagian xl/worksheets/sheet1.xml berukuran"), std::string::npos) << error;
+    EXPECT_NE(error.find("melebihi batas 4096 byte"), std::string::npos) << error;
+
+    options = {};
+    options.Zip.MaxTotal = 2000;
+    EXPECT_NE(ImportErrorOf(dir.File("big.xlsx"), options).find("isi arsipnya"), std::string::npos);
+
+    options = {};
+    options.Zip.MaxWholePart = 100;  // the workbook itself is larger
+    EXPECT_NE(ImportErrorOf(dir.File("big.xlsx"), options).find("melebihi batas 100 byte"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace nilara
