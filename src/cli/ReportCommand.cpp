@@ -39,6 +39,7 @@ class CliPrompts : public UserPrompts {
     void ShowResultView(ResultView&) override {}
     void ShowAbout() override {}
     bool EditThresholds(FlagThresholds&) override { return false; }
+    bool ShowImportWizard(TFImporData&) override { return false; }
 
   private:
     std::string reportFile_;

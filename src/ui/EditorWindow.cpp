@@ -163,6 +163,7 @@ EditorWindow::EditorWindow(TFEditDatamEntah& editor, QtPrompts& prompts, QWidget
         {"Sisipkan Subyek", [this] { editor_.SisipkanSubyek(); }},
         {"Hapus Subyek", [this] { editor_.HapusSubyek(); }},
         {"Hapus Butir Soal", [this] { editor_.HapusButirSoal(); }},
+        {"Impor Data...", [this] { editor_.ImporData(); }},
     };
     for (const auto& [text, action] : buttons) {
         auto* link = CommandLink(QString::fromUtf8(text));

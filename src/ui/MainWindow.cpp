@@ -1,7 +1,10 @@
 #include "ui/MainWindow.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -163,6 +166,7 @@ MainWindow::MainWindow(TFUtama& logic, QtPrompts& prompts, std::vector<std::stri
     footerLayout->addWidget(about, 0, Qt::AlignCenter);
     layout->addWidget(footer);
 
+    setAcceptDrops(true);
     resize(808, 608);
     Refresh();  // the file-name line stays blank until the menu state is first updated
 }
@@ -200,6 +204,37 @@ QWidget* MainWindow::MoreLinks(int width) {
     }
     bandLayout->addStretch();
     return band;
+}
+
+namespace {
+// The first local file of a drop whose name says spreadsheet or text.
+QString ImportableFile(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    for (const QUrl& url : data->urls()) {
+        const QString path = url.toLocalFile();
+        const QString suffix = path.section(QLatin1Char('.'), -1).toLower();
+        if (!path.isEmpty() && (suffix == QLatin1String("csv") || suffix == QLatin1String("tsv") ||
+                                suffix == QLatin1String("txt") || suffix == QLatin1String("xlsx") ||
+                                suffix == QLatin1String("ods")))
+            return path;
+    }
+    return {};
+}
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!ImportableFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = ImportableFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    // After the drop has finished: the wizard is modal.
+    QTimer::singleShot(0, this, [this, path] {
+        logic_.DropFile(S(path));
+        Refresh();
+    });
 }
 
 void MainWindow::Refresh() {

@@ -8,6 +8,7 @@
 #include "ui/Colors.h"
 #include "ui/Dialogs.h"
 #include "ui/EditorWindow.h"
+#include "ui/ImportWizard.h"
 #include "ui/MainWindow.h"
 #include "ui/PreviewWindow.h"
 #include "ui/ResultWindow.h"
@@ -136,6 +137,11 @@ void QtPrompts::ShowResultView(ResultView& view) {
 
 void QtPrompts::ShowAbout() {
     dialogs_->About(Parent());
+}
+
+bool QtPrompts::ShowImportWizard(TFImporData& wizard) {
+    ImportWizard dialog(wizard, Parent());
+    return dialog.Run();
 }
 
 bool QtPrompts::EditThresholds(FlagThresholds& thresholds) {

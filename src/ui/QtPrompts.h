@@ -44,6 +44,7 @@ class QtPrompts : public UserPrompts {
     void ShowResultView(ResultView& view) override;
     void ShowAbout() override;
     bool EditThresholds(FlagThresholds& thresholds) override;
+    bool ShowImportWizard(TFImporData& wizard) override;
 
     // The window message boxes and dialogs belong to: the topmost modal one.
     QWidget* Parent() const;

@@ -9,6 +9,7 @@
 #include "report/CetakSG.h"
 #include "report/TextWidth.h"
 #include "views/DialogMessages.h"
+#include "views/FormImporData.h"
 #include "views/FormInfoJawaban.h"
 #include "views/FormMemoCetak.h"
 #include "views/UserPrompts.h"
@@ -36,7 +37,7 @@ void DropLastChar(std::string& text) {
 }  // namespace
 
 TFEditDatamEntah::TFEditDatamEntah(const EditorContext& context, TFInfoJawaban& infoJawaban,
-                                   TFMemoCetak& memoCetak)
+                                   TFMemoCetak& memoCetak, TFImporData& importer)
     : SG(3, 4),
       raw_(context.raw),
       global_(context.global),
@@ -44,7 +45,8 @@ TFEditDatamEntah::TFEditDatamEntah(const EditorContext& context, TFInfoJawaban& 
       session_(context.session),
       prompts_(context.prompts),
       infoJawaban_(infoJawaban),
-      memoCetak_(memoCetak) {
+      memoCetak_(memoCetak),
+      importer_(importer) {
     GridUpdate update(SG);
     SG.SetFixed(1, 1);
     SG.SetDefaultColWidth(30);
@@ -394,6 +396,21 @@ void TFEditDatamEntah::BacaFile() {
         throw;
     }
     UpdateCaption();
+}
+
+void TFEditDatamEntah::ImporData() {
+    if (!SaveFirst()) return;
+    RunImport();
+}
+
+bool TFEditDatamEntah::RunImport(const std::string& startPath) {
+    importer_.StartPath = startPath;
+    if (!prompts_.ShowImportWizard(importer_)) return false;
+    session_.TakeImported(importer_.Imported());
+    importer_.Clear();
+    LoadGridFromData();
+    UpdateCaption();
+    return true;
 }
 
 void TFEditDatamEntah::Cetak() {

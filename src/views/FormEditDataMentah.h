@@ -14,6 +14,7 @@ namespace nilara {
 class ProjectSession;
 class TCetakSG;
 class TDataMentah;
+class TFImporData;
 class TFInfoJawaban;
 class TFMemoCetak;
 class TGlobal;
@@ -32,7 +33,7 @@ struct EditorContext {
 class TFEditDatamEntah {
   public:
     TFEditDatamEntah(const EditorContext& context, TFInfoJawaban& infoJawaban,
-                     TFMemoCetak& memoCetak);
+                     TFMemoCetak& memoCetak, TFImporData& importer);
 
     TextGrid SG;
     int Col = 2;  // the cursor
@@ -90,6 +91,11 @@ class TFEditDatamEntah {
     // True when the data were saved (false when the file dialog was cancelled).
     bool Simpan();
     void BacaFile();
+    // "Impor Data...": the save-first question, then the import wizard.
+    void ImporData();
+    // The wizard alone: true when its answers became the raw answers and
+    // the grid (new, unsaved data under the default name).
+    bool RunImport(const std::string& startPath = {});
     void Cetak();
 
     CellStyle Style(int col, int row) const;
@@ -110,6 +116,7 @@ class TFEditDatamEntah {
     UserPrompts& prompts_;
     TFInfoJawaban& infoJawaban_;
     TFMemoCetak& memoCetak_;
+    TFImporData& importer_;
     bool typedInCell_ = false;  // the next character replaces the cell's text until one is typed
 };
 

@@ -17,6 +17,7 @@ const std::array<std::vector<MenuItem>, 3> kMenu{{
     {{MenuEntry::EditDataMentah, "Edit Data Mentah"},
      {MenuEntry::BuatFile, "Buat File Baru"},
      {MenuEntry::BacaFile, "Baca File yg Ada"},
+     {MenuEntry::ImporData, "Impor Data..."},
      {MenuEntry::Simpan, "Simpan"},
      {MenuEntry::SaveAs, "Simpan dg Nama Lain"},
      {MenuEntry::Keluar, "Keluar dari Nilara"}},
@@ -59,6 +60,7 @@ TFUtama::TFUtama(const TDataMentah& raw, ProjectSession& session, UserPrompts& p
       infoJawaban_(infoJawaban) {
     Enable(MenuEntry::BuatFile);
     Enable(MenuEntry::BacaFile);
+    Enable(MenuEntry::ImporData);
     Enable(MenuEntry::Keluar);
     Enable(MenuEntry::BatasTanda);
 }
@@ -79,6 +81,9 @@ void TFUtama::Click(MenuEntry entry) {
                 break;
             case MenuEntry::BacaFile:
                 BacaFile();
+                break;
+            case MenuEntry::ImporData:
+                ImporData();
                 break;
             case MenuEntry::Simpan:
                 Simpan();
@@ -174,11 +179,24 @@ void TFUtama::BuatFileBaru() {
     if (!SaveFirst()) return;
     if (!prompts_.ShowInfoJawaban(infoJawaban_)) return;
     editor_.StartNewData(infoJawaban_);
+    StartEditingNewData();
+}
+
+void TFUtama::StartEditingNewData() {
     for (MenuEntry entry : {MenuEntry::EditDataMentah, MenuEntry::Simpan, MenuEntry::SaveAs,
                             MenuEntry::Penyekoran, MenuEntry::SkorDibobot, MenuEntry::OlahSemua})
         Enable(entry);
     for (MenuEntry entry : kStatistics) Enable(entry);
     EditDataMentah();
+}
+
+void TFUtama::ImporData(const std::string& path) {
+    if (!SaveFirst()) return;
+    if (editor_.RunImport(path)) StartEditingNewData();
+}
+
+void TFUtama::DropFile(const std::string& path) {
+    Run([&] { ImporData(path); });
 }
 
 void TFUtama::BacaFile() {

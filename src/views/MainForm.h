@@ -22,6 +22,7 @@ enum class MenuEntry {
     EditDataMentah,
     BuatFile,
     BacaFile,
+    ImporData,
     Simpan,
     SaveAs,
     Keluar,
@@ -82,6 +83,11 @@ class TFUtama {
     // The commands (errors propagate; Click shows them).
     void BuatFileBaru();
     void BacaFile();
+    // "Impor Data...", or a file dropped on the window (`path`): the
+    // save-first question, the import wizard, then the editor.
+    void ImporData(const std::string& path = {});
+    // A file dropped on the main window: its import, errors shown.
+    void DropFile(const std::string& path);
     bool Simpan();  // false when the file dialog was cancelled
     void SimpanDgNamaLain();
     void EditDataMentah();
@@ -93,6 +99,8 @@ class TFUtama {
   private:
     void ShowView(ResultView& view);
     void ShowStatistics(ResultView& view);
+    // New data in the editor: the file and scoring entries, then the editor.
+    void StartEditingNewData();
     // The editor modally: stored into the raw answers when it closes after a change.
     void ShowEditor();
     // True when the calling command may go on.

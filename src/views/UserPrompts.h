@@ -12,6 +12,7 @@
 namespace nilara {
 
 class TFEditBobot;
+class TFImporData;
 class TFInfoJawaban;
 struct FlagThresholds;
 class ResultView;
@@ -64,6 +65,9 @@ class UserPrompts {
     // The flag limits of the statistics windows; true when changed (the
     // desktop program keeps them in the user's settings).
     virtual bool EditThresholds(FlagThresholds& thresholds) = 0;
+    // The import wizard, starting at wizard.StartPath when one is set; true
+    // when it ended with "Buka di Editor" on a finished import.
+    virtual bool ShowImportWizard(TFImporData& wizard) = 0;
 };
 
 }  // namespace nilara

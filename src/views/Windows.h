@@ -2,6 +2,7 @@
 #pragma once
 
 #include "views/FormEditDataMentah.h"
+#include "views/FormImporData.h"
 #include "views/FormInfoJawaban.h"
 #include "views/MainForm.h"
 #include "views/ResultWindows.h"
@@ -14,8 +15,9 @@ class Windows {
     Windows(AppObjects& app, UserPrompts& prompts)
         : Session(app),
           Results(app, prompts),
+          Importer(app.Global),
           Editor({app.Mentah, app.Global, app.CetakSG, Session, prompts}, InfoJawaban,
-                 Results.MemoCetak),
+                 Results.MemoCetak, Importer),
           Utama(app.Mentah, Session, prompts, Results, Editor, InfoJawaban) {
         // A key fixed from the statistics reaches the editor's working copy.
         Results.StatistikButir.KeyChanged = [this] { Editor.LoadGridFromData(); };
@@ -26,6 +28,7 @@ class Windows {
     ProjectSession Session;
     TFInfoJawaban InfoJawaban;
     ResultWindows Results;
+    TFImporData Importer;
     TFEditDatamEntah Editor;
     TFUtama Utama;
 };

@@ -2,6 +2,7 @@
 
 #include "core/Messages.h"
 #include "report/AppObjects.h"
+#include "workflow/ImportWorkflow.h"
 
 namespace nilara {
 
@@ -61,6 +62,10 @@ void NewData(AppObjects& app, int subjects, int items, int options) {
 
 const std::string& ProjectSession::FileName() const {
     return app_.Global.FileName;
+}
+
+void ProjectSession::TakeImported(TDataMentah& imported) {
+    TakeImportedAnswers(app_, imported);
 }
 
 bool ProjectSession::HasUnsavedChanges() const {

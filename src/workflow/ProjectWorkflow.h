@@ -11,6 +11,7 @@
 namespace nilara {
 
 class AppObjects;
+class TDataMentah;
 
 enum class SaveFirstAnswer { Yes, No, Cancel };
 
@@ -63,6 +64,8 @@ class ProjectSession {
     void NewData(int subjects, int items, int options) {
         nilara::NewData(app_, subjects, items, options);
     }
+    // An import's answers become the raw answers (ImportWorkflow.h).
+    void TakeImported(TDataMentah& imported);
 
     const std::string& FileName() const;
     bool HasUnsavedChanges() const;

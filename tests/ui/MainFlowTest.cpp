@@ -98,7 +98,7 @@ void MainFlowTest::startState() {
     QCOMPARE(app.Main.windowTitle(), QStringLiteral("NILARA versi 4.0.1"));
     QCOMPARE(app.Main.FileNameLabel()->text(), QString());
     const std::set<MenuEntry> enabled{MenuEntry::BuatFile, MenuEntry::BacaFile, MenuEntry::Keluar,
-                                      MenuEntry::BatasTanda};
+                                      MenuEntry::BatasTanda, MenuEntry::ImporData};
     for (int e = 0; e < static_cast<int>(MenuEntry::Count); ++e) {
         const auto entry = static_cast<MenuEntry>(e);
         QVERIFY2(app.Main.Entry(entry)->isEnabled() == (enabled.count(entry) > 0),

@@ -10,6 +10,7 @@
 #include "core/Errors.h"
 #include "report/AppObjects.h"
 #include "views/FormEditDataMentah.h"
+#include "views/FormImporData.h"
 #include "views/FormInfoJawaban.h"
 #include "views/FormMemoCetak.h"
 #include "views/ScriptedPrompts.h"
@@ -90,7 +91,9 @@ class EditorTest : public ::testing::Test {
     TFInfoJawaban info;
     TFMemoCetak memo{app.Global};
     ProjectSession session{app};
-    TFEditDatamEntah ed{{app.Mentah, app.Global, app.CetakSG, session, prompts}, info, memo};
+    TFImporData importer{app.Global};
+    TFEditDatamEntah ed{
+        {app.Mentah, app.Global, app.CetakSG, session, prompts}, info, memo, importer};
 };
 
 TEST_F(EditorTest, PrepareGridSizesAndNumbersAnEmptyGrid) {

@@ -30,10 +30,12 @@ using maintest::WriteText;
 using Button = ScriptedPrompts::Button;
 using Names = std::vector<std::string>;
 
-const Names kStartEntries{"Buat File Baru", "Baca File yg Ada", "Keluar dari Nilara"};
-const Names kFileAndScoring{"Edit Data Mentah", "Buat File Baru",      "Baca File yg Ada",
-                            "Simpan",           "Simpan dg Nama Lain", "Keluar dari Nilara",
-                            "Penyekoran Data",  "Skor Dibobot",        "Olah Semua Otomatis"};
+const Names kStartEntries{"Buat File Baru", "Baca File yg Ada", "Impor Data...",
+                          "Keluar dari Nilara"};
+const Names kFileAndScoring{"Edit Data Mentah",   "Buat File Baru",  "Baca File yg Ada",
+                            "Impor Data...",      "Simpan",          "Simpan dg Nama Lain",
+                            "Keluar dari Nilara", "Penyekoran Data", "Skor Dibobot",
+                            "Olah Semua Otomatis"};
 const Names kAnalysisEntries{"Reliabilitas",
                              "Kel. Unggul dan Asor",
                              "Daya Pembeda",

@@ -153,6 +153,11 @@ class ScriptedPrompts : public UserPrompts {
         return true;
     }
     std::optional<FlagThresholds> thresholdsTyped;
+    // The import wizard: what the user does in it; none: "Batal".
+    std::function<bool(TFImporData&)> importScript;
+    bool ShowImportWizard(TFImporData& wizard) override {
+        return importScript && importScript(wizard);
+    }
 
     // Every scripted answer was asked for.
     void ExpectScriptUsed() const {

@@ -79,6 +79,7 @@ class ScriptedPrompts : public UserPrompts {
         return true;
     }
     std::optional<FlagThresholds> thresholdsTyped;
+    bool ShowImportWizard(TFImporData&) override { return false; }
 
     bool dialogClosed = false;
     bool confirmAnswer = false;  // "&YA" to every confirmation

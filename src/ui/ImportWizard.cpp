@@ -1,0 +1,228 @@
+#include "ui/ImportWizard.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "ui/Colors.h"
+#include "ui/GridView.h"
+#include "ui/Panels.h"
+#include "views/FormImporData.h"
+
+namespace nilara::ui {
+
+namespace {
+
+// The presets in the order of the list, with what a teacher calls them.
+constexpr std::pair<Preset, const char*> kPresets[] = {
+    {Preset::Sheet, "Otomatis: satu baris per siswa (Excel, LibreOffice, CSV)"},
+    {Preset::ZipGrade, "Ekspor ZipGrade"},
+    {Preset::Forms, "Jawaban Google Formulir (CSV)"},
+    {Preset::Moodle, "Laporan jawaban kuis Moodle"},
+    {Preset::Fixed, "Berkas lebar tetap dari pemindai"},
+};
+
+enum KeyKind { kKeyFound, kKeyTyped, kKeyRow, kKeyFile };
+
+}  // namespace
+
+ImportWizard::ImportWizard(TFImporData& logic, QWidget* parent) : QDialog(parent), logic_(logic) {
+    setObjectName(QStringLiteral("ImporData"));
+    setWindowTitle(QStringLiteral("Impor Data"));
+    auto* layout = new QVBoxLayout(this);
+
+    // The file.
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(CaptionLabel(QStringLiteral("Berkas:")));
+    path_ = new QLineEdit;
+    path_->setReadOnly(true);
+    fileRow->addWidget(path_, 1);
+    auto* choose = new QPushButton(QStringLiteral("Pilih Berkas..."));
+    connect(choose, &QPushButton::clicked, this, &ImportWizard::ChooseFile);
+    fileRow->addWidget(choose);
+    layout->addLayout(fileRow);
+
+    // The choices beside the preview.
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    auto* choices = ColorPanel(colors::kSkyBlue);
+    auto* form = new QFormLayout(choices);
+    preset_ = new QComboBox;
+    for (const auto& [preset, text] : kPresets) preset_->addItem(QString::fromUtf8(text));
+    form->addRow(QStringLiteral("Jenis berkas"), preset_);
+    sheet_ = new QLineEdit;
+    sheet_->setPlaceholderText(QStringLiteral("lembar pertama"));
+    form->addRow(QStringLiteral("Lembar kerja"), sheet_);
+    keyKind_ = new QComboBox;
+    keyKind_->addItems({QStringLiteral("Cari baris KUNCI"), QStringLiteral("Ketik kunci"),
+                        QStringLiteral("Nomor baris kunci"), QStringLiteral("Berkas kunci")});
+    form->addRow(QStringLiteral("Kunci jawaban"), keyKind_);
+    key_ = new QLineEdit;
+    key_->setObjectName(QStringLiteral("Kunci"));
+    form->addRow(QString(), key_);
+    options_ = new QSpinBox;
+    options_->setRange(0, 5);
+    options_->setSpecialValueText(QStringLiteral("otomatis"));
+    form->addRow(QStringLiteral("Jumlah pilihan"), options_);
+    names_ = new QLineEdit;
+    names_->setPlaceholderText(QStringLiteral("otomatis, mis. A atau A,B"));
+    form->addRow(QStringLiteral("Kolom nama"), names_);
+    items_ = new QLineEdit;
+    items_->setPlaceholderText(QStringLiteral("otomatis, mis. C:AL"));
+    form->addRow(QStringLiteral("Kolom butir"), items_);
+    fixed_ = new QLineEdit;
+    fixed_->setPlaceholderText(QStringLiteral("name=1-20,answers=21-60"));
+    form->addRow(QStringLiteral("Posisi (lebar tetap)"), fixed_);
+    invalid_ = new QComboBox;
+    invalid_->addItems({QStringLiteral("Tolak dan tunjukkan"), QStringLiteral("Anggap kosong")});
+    form->addRow(QStringLiteral("Isian tidak sah"), invalid_);
+    auto* legend = new QLabel(QStringLiteral(
+        "Kuning: baris kunci\nBiru: kolom nama\nHijau: kolom jawaban\nMerah: isian bermasalah"));
+    form->addRow(legend);
+    splitter->addWidget(choices);
+
+    auto* right = new QSplitter(Qt::Vertical);
+    preview_ =
+        new GridView(logic_.Preview, [this](int col, int row) { return logic_.Style(col, row); });
+    right->addWidget(preview_);
+    auto* bottom = new QWidget;
+    auto* bottomLayout = new QHBoxLayout(bottom);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    summary_ = new QListWidget;
+    problems_ = new QListWidget;
+    problems_->setObjectName(QStringLiteral("Masalah"));
+    bottomLayout->addWidget(summary_, 1);
+    bottomLayout->addWidget(problems_, 1);
+    right->addWidget(bottom);
+    right->setSizes({430, 170});
+    splitter->addWidget(right);
+    splitter->setSizes({330, 950});
+    layout->addWidget(splitter, 1);
+
+    status_ = new QLabel;
+    status_->setWordWrap(true);
+    layout->addWidget(status_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    open_ = new QPushButton(QStringLiteral("Buka di Editor"));
+    open_->setObjectName(QStringLiteral("BukaDiEditor"));
+    auto* cancel = new QPushButton(QStringLiteral("Batal"));
+    buttons->addWidget(open_);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(open_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Every change shows its effect at once.
+    connect(preset_, &QComboBox::currentIndexChanged, this, [this] { ChoicesChanged(true); });
+    connect(invalid_, &QComboBox::currentIndexChanged, this, [this] { ChoicesChanged(false); });
+    connect(keyKind_, &QComboBox::currentIndexChanged, this, [this] { ChoicesChanged(false); });
+    connect(options_, &QSpinBox::valueChanged, this, [this] { ChoicesChanged(false); });
+    for (QLineEdit* edit : {key_, names_, items_})
+        connect(edit, &QLineEdit::editingFinished, this, [this] { ChoicesChanged(false); });
+    for (QLineEdit* edit : {sheet_, fixed_})
+        connect(edit, &QLineEdit::editingFinished, this, [this] { ChoicesChanged(true); });
+    connect(problems_, &QListWidget::currentRowChanged, this, [this](int index) {
+        if (index < 0 || index >= static_cast<int>(logic_.Report.Problems.size())) return;
+        int col = 0, row = 0;
+        if (!logic_.PreviewCellOf(logic_.Report.Problems[index], col, row)) return;
+        preview_->setCurrentIndex(preview_->model()->index(row - logic_.Preview.FixedRows(),
+                                                           col - logic_.Preview.FixedCols()));
+    });
+    resize(1300, 700);
+    Show();
+}
+
+bool ImportWizard::Run() {
+    if (!logic_.StartPath.empty()) OpenFile(QString::fromStdString(logic_.StartPath));
+    return exec() == QDialog::Accepted && logic_.Ready();
+}
+
+void ImportWizard::ChooseFile() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Pilih berkas jawaban"), QString(),
+        QStringLiteral("Lembar kerja dan teks (*.xlsx *.ods *.csv *.tsv *.txt);;Semua File (*)"),
+        nullptr, QFileDialog::DontUseNativeDialog);
+    if (!path.isEmpty()) OpenFile(path);
+}
+
+void ImportWizard::OpenFile(const QString& path) {
+    path_->setText(path);
+    logic_.Open(path.toStdString());
+    Show();
+}
+
+void ImportWizard::ChoicesChanged(bool reread) {
+    ImportOptions& options = logic_.Options;
+    options = ImportOptions{};
+    options.Kind = kPresets[std::max(preset_->currentIndex(), 0)].first;
+    options.Sheet = sheet_->text().trimmed().toStdString();
+    const std::string key = key_->text().trimmed().toStdString();
+    switch (keyKind_->currentIndex()) {
+        case kKeyTyped:
+            options.KeyText = key;
+            break;
+        case kKeyRow:
+            options.KeyRow = key_->text().trimmed().toInt();
+            break;
+        case kKeyFile:
+            options.KeyFile = key;
+            break;
+        default:
+            break;
+    }
+    options.Options = options_->value();
+    if (auto names = ParseColumnList(names_->text().trimmed().toStdString()))
+        options.NameColumns = *names;
+    options.Items = ParseColumnRange(items_->text().trimmed().toStdString());
+    ParseFixedRanges(fixed_->text().trimmed().toStdString(), options.FixedName,
+                     options.FixedAnswers);
+    options.Invalid = invalid_->currentIndex() == 1 ? InvalidCells::Blank : InvalidCells::Error;
+    if (!logic_.Path.empty()) {
+        if (reread)
+            logic_.Reread();
+        else
+            logic_.Apply();
+    }
+    Show();
+}
+
+void ImportWizard::Show() {
+    preview_->ApplyLayout();
+    preview_->viewport()->update();
+    summary_->clear();
+    for (const std::string& line : logic_.SummaryLines())
+        summary_->addItem(QString::fromStdString(line));
+    problems_->clear();
+    for (const ProblemCell& problem : logic_.Report.Problems)
+        problems_->addItem(QStringLiteral("Baris %1, kolom %2: \"%3\" - %4")
+                               .arg(problem.Row)
+                               .arg(QString::fromStdString(problem.Column),
+                                    QString::fromStdString(problem.Text),
+                                    QString::fromStdString(problem.What)));
+    QString status;
+    if (logic_.Path.empty())
+        status = QStringLiteral("Pilih berkas jawaban: lembar kerja (XLSX, ODS) atau teks (CSV).");
+    else if (logic_.Ready())
+        status = QStringLiteral("Siap: periksa pratinjau, lalu tekan \"Buka di Editor\".");
+    else if (logic_.NeedsKey())
+        status = QString::fromStdString(logic_.Error) +
+                 QStringLiteral(" Pilih cara memberi kunci di sebelah kiri.");
+    else
+        status = QString::fromStdString(logic_.Error);
+    status_->setText(status);
+    status_->setStyleSheet(
+        logic_.Ready()
+            ? QString()
+            : QStringLiteral("color: %1; font-weight: bold;").arg(ColorName(colors::kMaroon)));
+    open_->setEnabled(logic_.Ready());
+}
+
+}  // namespace nilara::ui

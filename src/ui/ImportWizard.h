@@ -1,0 +1,63 @@
+// "Impor Data": choose a file, see the layout found applied to a preview of
+// its first rows (key row, name columns and item columns marked), change any
+// choice and see the preview follow, read the summary and every problem cell
+// (a click shows it in the preview), then open the answers in the editor.
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+
+namespace nilara {
+class TFImporData;
+}
+
+namespace nilara::ui {
+
+class GridView;
+
+class ImportWizard : public QDialog {
+    Q_OBJECT
+  public:
+    ImportWizard(TFImporData& logic, QWidget* parent = nullptr);
+
+    // Opens the logic's start file (or asks for one first); true when it
+    // ended with "Buka di Editor".
+    bool Run();
+
+    // Reads the file and shows what was found (tests call it directly).
+    void OpenFile(const QString& path);
+    GridView* Preview() const { return preview_; }
+    QListWidget* Problems() const { return problems_; }
+    QPushButton* OpenButton() const { return open_; }
+
+  private:
+    void ChooseFile();
+    // Every choice into the options; `reread` when a reading choice changed.
+    void ChoicesChanged(bool reread);
+    void Show();
+
+    TFImporData& logic_;
+    QLineEdit* path_;
+    QComboBox* preset_;
+    QLineEdit* sheet_;
+    QComboBox* keyKind_;
+    QLineEdit* key_;
+    QSpinBox* options_;
+    QLineEdit* names_;
+    QLineEdit* items_;
+    QLineEdit* fixed_;
+    QComboBox* invalid_;
+    GridView* preview_;
+    QLabel* status_;
+    QListWidget* summary_;
+    QListWidget* problems_;
+    QPushButton* open_;
+};
+
+}  // namespace nilara::ui

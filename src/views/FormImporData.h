@@ -1,0 +1,79 @@
+// TFImporData: the import wizard's logic. A file is read into cells once;
+// every change of a choice finds the layout and codes the answers again on
+// those cells, so the preview follows at once. The preview shows the first
+// rows (and the key row) with the key row, the name columns and the item
+// columns marked, and the problem cells.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/TextGrid.h"
+#include "import/ImportLayout.h"
+#include "import/ImportOptions.h"
+#include "import/ImportReport.h"
+#include "views/CellStyle.h"
+
+namespace nilara {
+
+class CellGrid;
+class TDataMentah;
+class TGlobal;
+
+class TFImporData {
+  public:
+    explicit TFImporData(const TGlobal& global);
+    ~TFImporData();
+    TFImporData(const TFImporData&) = delete;
+    TFImporData& operator=(const TFImporData&) = delete;
+
+    static constexpr int kPreviewRows = 200;
+
+    // The wizard starts at this file (a dropped file); empty: the user
+    // chooses one.
+    std::string StartPath;
+    std::string Path;
+    ImportOptions Options;
+
+    // Reads `path` with the reading choices (sheet, encoding, delimiter,
+    // fixed ranges) and applies the rest. False when the file cannot be
+    // read: Error says why and there is no preview.
+    bool Open(const std::string& path);
+    // After a reading choice changed: the same file read again.
+    bool Reread() { return Open(Path); }
+    // After any other choice changed: layout, key and answers again.
+    void Apply();
+
+    // What the last Apply found.
+    bool HasCells() const { return cells_ != nullptr; }
+    bool Ready() const { return imported_ != nullptr; }
+    bool NeedsKey() const { return needsKey_; }
+    std::string Error;  // empty when the import went through
+    std::optional<ImportLayout> Layout;
+    ImportReport Report;
+    std::vector<std::string> SummaryLines() const;
+
+    // The preview: column 0 the sheet's row numbers, row 0 the column names.
+    TextGrid Preview;
+    CellStyle Style(int col, int row) const;
+    // Where a problem cell stands in the preview (false when not shown).
+    bool PreviewCellOf(const ProblemCell& problem, int& col, int& row) const;
+
+    // The imported answers, taken out (once) by the caller.
+    TDataMentah& Imported();
+    void Clear();
+
+  private:
+    void FillPreview();
+
+    const TGlobal& global_;
+    std::unique_ptr<CellGrid> cells_;
+    std::unique_ptr<TDataMentah> imported_;
+    bool needsKey_ = false;
+    std::vector<long long> previewRows_;             // 0-based sheet row of each preview row
+    std::vector<std::pair<int, int>> problemCells_;  // preview column and row
+};
+
+}  // namespace nilara

@@ -1,0 +1,71 @@
+// The import wizard on screen, from a teacher's CSV to the raw data editor:
+// the layout found is marked in the preview, a changed choice shows at once,
+// a problem cell is found from its line, and "Buka di Editor" puts the
+// answers into the editor as new, unsaved data.
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include "UiTestSupport.h"
+#include "ui/DesktopApp.h"
+#include "ui/GridView.h"
+#include "ui/ImportWizard.h"
+#include "views/FormEditDataMentah.h"
+
+using namespace nilara;
+using namespace nilara::ui;
+using namespace nilara::ui::test;
+
+class ImportWizardTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void fromAFileToTheEditor();
+};
+
+void ImportWizardTest::fromAFileToTheEditor() {
+    const QString csv = QStringLiteral(NILARA_TEST_DATA "/import/sheet-kunci-atas.csv");
+    DesktopApp app({});
+    app.Main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app.Main));
+    const TFImporData& wizard = app.Logic.Importer;
+
+    ModalScript script;
+    script.When("wizard", IsA<ImportWizard>(), [&](QWidget* w) {
+        auto* dialog = static_cast<ImportWizard*>(w);
+        script.Expect(wizard.Ready(), QString::fromStdString("not ready: " + wizard.Error));
+        script.Expect(dialog->OpenButton()->isEnabled(), QStringLiteral("Buka di Editor disabled"));
+        // Row 2 of the sheet holds the key, column B the names, C.. the items.
+        const TextGrid& preview = wizard.Preview;
+        script.Expect(preview.Cell(0, 2) == "2" && preview.Cell(2, 2) == "KUNCI",
+                      QStringLiteral("preview rows"));
+        script.Expect(wizard.Style(3, 2).background != wizard.Style(3, 3).background,
+                      QStringLiteral("key row not marked"));
+        script.Expect(wizard.Style(2, 3).background != wizard.Style(1, 3).background,
+                      QStringLiteral("name column not marked"));
+        // A problem cell is shown in the preview when its line is chosen.
+        if (dialog->Problems()->count() > 0) {
+            dialog->Problems()->setCurrentRow(0);
+            script.Expect(dialog->Preview()->currentIndex().isValid(),
+                          QStringLiteral("problem cell not selected"));
+        }
+        dialog->OpenButton()->click();
+    });
+    script.When("editor", Is(app.Editor.get()), [&](QWidget* w) {
+        const TextGrid& grid = app.Logic.Editor.SG;
+        script.Expect(grid.Cell(1, 1) == "KUNCI ->", QStringLiteral("key label"));
+        script.Expect(grid.Cell(2, 1) == "a" || grid.Cell(2, 1) == "A",
+                      QString::fromUtf8(std::string(grid.Cell(2, 1)).c_str()));
+        script.Expect(grid.Cell(1, 2) == "Adi Nugroho", QStringLiteral("first name"));
+        w->close();
+    });
+    QTimer::singleShot(0, [&] { app.Logic.Utama.ImporData(csv.toStdString()); });
+    NILARA_VERIFY_SCRIPT(script);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(app.Objects.Mentah.IsModified());
+    QCOMPARE(app.Objects.Mentah.JumButir, 6);
+    QVERIFY(app.Objects.Mentah.Count() >= 3);
+    QVERIFY(app.Logic.Utama.Enabled(MenuEntry::Penyekoran));
+}
+
+QTEST_MAIN(ImportWizardTest)
+#include "ImportWizardTest.moc"
