@@ -8,6 +8,7 @@
 
 #include "cli/Commands.h"
 #include "core/Errors.h"
+#include "core/Version.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ constexpr const char* kUsage =
     "      or 1-based numbers, rows 1-based. --invalid blank takes cells that\n"
     "      are not answers as blanks. --mapping writes each item's letter-to-\n"
     "      text table (forms, moodle) as CSV. The summary goes to standard error.\n"
+    "  --version   Print the version of nilara-cli.\n"
     "\n"
     "Errors are printed to standard error as the program shows them.\n"
     "Exit status: 0 success, 1 the command failed, 2 wrong usage.\n";
@@ -82,6 +84,10 @@ int main(int argc, char** argv) {
     try {
         if (command == "-h" || command == "--help" || command == "help") {
             std::fputs(kUsage, stdout);
+            return cli::kOk;
+        }
+        if (command == "--version" && args.empty()) {
+            std::printf("nilara-cli %s\n", kVersion);
             return cli::kOk;
         }
         RunCommand(
