@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "core/Version.h"
-
 #include "ui/DesktopApp.h"
 #include "ui/QtPrompts.h"
 #include "ui/QtTranslation.h"
