@@ -51,7 +51,7 @@ field Description | grep -q "^ The package holds the desktop program" || fail "l
 dpkg -x "$deb" "$work/root" || fail "dpkg -x"
 for png in "$work"/root/usr/share/icons/hicolor/*x*/apps/nilara.png; do
   size=$(basename "$(dirname "$(dirname "$png")")")
-  file "$png" | grep -q "PNG image data, ${size/x/ x } " || fail "$png is not $size: $(file -b "$png")"
+  file "$png" | grep -q "PNG image data, ${size/x/ x }," || fail "$png is not $size: $(file -b "$png")"
 done
 zcat "$work/root/usr/share/man/man1/nilara-cli.1.gz" | grep -q '^\.TH NILARA-CLI 1' || fail "man page"
 
