@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "UiTestSupport.h"
+#include "ui/Colors.h"
 #include "ui/DesktopApp.h"
 #include "ui/UserSettings.h"
 
