@@ -22,5 +22,6 @@ int Json(const std::vector<std::string>& args);
 int Report(const std::vector<std::string>& args);
 int Stats(const std::vector<std::string>& args);
 int Import(const std::vector<std::string>& args);
+int Export(const std::vector<std::string>& args);
 
 }  // namespace nilara::cli

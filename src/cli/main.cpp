@@ -63,6 +63,17 @@ constexpr const char* kUsage =
     "      or 1-based numbers, rows 1-based. --invalid blank takes cells that\n"
     "      are not answers as blanks. --mapping writes each item's letter-to-\n"
     "      text table (forms, moodle) as CSV. The summary goes to standard error.\n"
+    "  export FILE.nlr -o OUT.xlsx [--table NAME] [--format csv|xlsx]\n"
+    "         [--decimal-separator SEP]\n"
+    "      Open the project as \"Baca File yg Ada\" does and write the tables of\n"
+    "      the result windows: every table as one Excel workbook (a sheet per\n"
+    "      table, numbers as numbers, and a last sheet jawaban with the raw\n"
+    "      answers and the key as import reads them back with --sheet jawaban),\n"
+    "      or with --table the one table NAME (a\n"
+    "      window name as for report --view; unggul-asor-1 and unggul-asor-2\n"
+    "      for its two groups) as XLSX or CSV (UTF-8 with BOM; ';' between the\n"
+    "      fields when the decimal separator is ','). The format follows OUT's\n"
+    "      extension unless --format names it; OUT is replaced safely.\n"
     "\n"
     "Errors are printed to standard error as the program shows them.\n"
     "Exit status: 0 success, 1 the command failed, 2 wrong usage.\n";
@@ -96,6 +107,8 @@ int main(int argc, char** argv) {
                     status = cli::Stats(args);
                 else if (command == "import")
                     status = cli::Import(args);
+                else if (command == "export")
+                    status = cli::Export(args);
                 else
                     throw cli::UsageError{"unknown command: " + command};
             },
