@@ -23,5 +23,6 @@ int Report(const std::vector<std::string>& args);
 int Stats(const std::vector<std::string>& args);
 int Import(const std::vector<std::string>& args);
 int Export(const std::vector<std::string>& args);
+int Chart(const std::vector<std::string>& args);
 
 }  // namespace nilara::cli

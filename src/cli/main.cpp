@@ -74,6 +74,13 @@ constexpr const char* kUsage =
     "      for its two groups) as XLSX or CSV (UTF-8 with BOM; ';' between the\n"
     "      fields when the decimal separator is ','). The format follows OUT's\n"
     "      extension unless --format names it; OUT is replaced safely.\n"
+    "  chart FILE.nlr --kind histogram|dd|options [--item N] [--decimal-separator SEP]\n"
+    "        -o OUT.png|OUT.svg|OUT.pdf\n"
+    "      Draw a chart of the deeper statistics: the score histogram with the\n"
+    "      mean and SD, the difficulty-discrimination map, or the option plot of\n"
+    "      item N (without --item, every item, one PDF page each). Drawn by\n"
+    "      nilara-chart beside nilara-cli, which is built with the desktop\n"
+    "      program; without it the command fails with a message.\n"
     "\n"
     "Errors are printed to standard error as the program shows them.\n"
     "Exit status: 0 success, 1 the command failed, 2 wrong usage.\n";
@@ -109,6 +116,8 @@ int main(int argc, char** argv) {
                     status = cli::Import(args);
                 else if (command == "export")
                     status = cli::Export(args);
+                else if (command == "chart")
+                    status = cli::Chart(args);
                 else
                     throw cli::UsageError{"unknown command: " + command};
             },
