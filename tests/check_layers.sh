@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Fails when a file includes from a layer above its own, or when a file of a
 # Qt-free layer includes a Qt header. Layers, lowest first:
-#   core < storage < import < report < workflow < views < ui | cli < app
-# (ui and cli stand side by side and never include each other).
+#   core < storage < import < report | export < workflow < views < render
+#   < ui | cli | charttool < app
+# (layers named together stand side by side and never include each other;
+# render paints with Qt GUI, charttool is the helper that runs it).
 set -u
 src=${1:?source directory}
 rank() {
   case $1 in
-    core) echo 0 ;; storage) echo 1 ;; import) echo 2 ;; report) echo 3 ;; workflow) echo 4 ;;
-    views) echo 5 ;; ui | cli) echo 6 ;; app) echo 7 ;; *) echo -1 ;;
+    core) echo 0 ;; storage) echo 1 ;; import) echo 2 ;; report | export) echo 3 ;; workflow) echo 4 ;;
+    views) echo 5 ;; render) echo 6 ;; ui | cli | charttool) echo 7 ;; app) echo 8 ;; *) echo -1 ;;
   esac
 }
-qt_free="core storage import report workflow views cli"
+qt_free="core storage import report export workflow views cli"
 failures=0
 for dir in "$src"/*/; do
   layer=$(basename "$dir")

@@ -22,5 +22,7 @@ int Json(const std::vector<std::string>& args);
 int Report(const std::vector<std::string>& args);
 int Stats(const std::vector<std::string>& args);
 int Import(const std::vector<std::string>& args);
+int Export(const std::vector<std::string>& args);
+int Chart(const std::vector<std::string>& args);
 
 }  // namespace nilara::cli

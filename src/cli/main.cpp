@@ -8,6 +8,7 @@
 
 #include "cli/Commands.h"
 #include "core/Errors.h"
+#include "core/Version.h"
 
 namespace {
 
@@ -63,6 +64,25 @@ constexpr const char* kUsage =
     "      or 1-based numbers, rows 1-based. --invalid blank takes cells that\n"
     "      are not answers as blanks. --mapping writes each item's letter-to-\n"
     "      text table (forms, moodle) as CSV. The summary goes to standard error.\n"
+    "  export FILE.nlr -o OUT.xlsx [--table NAME] [--format csv|xlsx]\n"
+    "         [--decimal-separator SEP]\n"
+    "      Open the project as \"Baca File yg Ada\" does and write the tables of\n"
+    "      the result windows: every table as one Excel workbook (a sheet per\n"
+    "      table, numbers as numbers, and a last sheet jawaban with the raw\n"
+    "      answers and the key as import reads them back with --sheet jawaban),\n"
+    "      or with --table the one table NAME (a\n"
+    "      window name as for report --view; unggul-asor-1 and unggul-asor-2\n"
+    "      for its two groups) as XLSX or CSV (UTF-8 with BOM; ';' between the\n"
+    "      fields when the decimal separator is ','). The format follows OUT's\n"
+    "      extension unless --format names it; OUT is replaced safely.\n"
+    "  chart FILE.nlr --kind histogram|dd|options [--item N] [--decimal-separator SEP]\n"
+    "        -o OUT.png|OUT.svg|OUT.pdf\n"
+    "      Draw a chart of the deeper statistics: the score histogram with the\n"
+    "      mean and SD, the difficulty-discrimination map, or the option plot of\n"
+    "      item N (without --item, every item, one PDF page each). Drawn by\n"
+    "      nilara-chart beside nilara-cli, which is built with the desktop\n"
+    "      program; without it the command fails with a message.\n"
+    "  --version   Print the version of nilara-cli.\n"
     "\n"
     "Errors are printed to standard error as the program shows them.\n"
     "Exit status: 0 success, 1 the command failed, 2 wrong usage.\n";
@@ -84,6 +104,10 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return cli::kOk;
         }
+        if (command == "--version" && args.empty()) {
+            std::printf("nilara-cli %s\n", kVersion);
+            return cli::kOk;
+        }
         RunCommand(
             [&] {
                 if (command == "rescore")
@@ -96,6 +120,10 @@ int main(int argc, char** argv) {
                     status = cli::Stats(args);
                 else if (command == "import")
                     status = cli::Import(args);
+                else if (command == "export")
+                    status = cli::Export(args);
+                else if (command == "chart")
+                    status = cli::Chart(args);
                 else
                     throw cli::UsageError{"unknown command: " + command};
             },

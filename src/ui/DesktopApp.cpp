@@ -4,6 +4,7 @@
 
 #include "ui/Colors.h"
 #include "ui/ThresholdsDialog.h"
+#include "ui/UserSettings.h"
 
 namespace nilara::ui {
 
@@ -15,6 +16,9 @@ DesktopApp::DesktopApp(std::vector<std::string> arguments)
     : Main(Logic.Utama, Prompts, std::move(arguments)) {
     Objects.Global.DecimalSeparator = UserDecimalSeparator();
     Logic.Results.Statistics.Thresholds = LoadThresholds();
+    Logic.Session.Recent = LoadRecentFiles();
+    Logic.Session.RecentChanged = SaveRecentFiles;
+    Main.Refresh();  // the recent files' links
     Editor = std::make_unique<EditorWindow>(Logic.Editor, Prompts, &Main);
     ResultWindows& results = Logic.Results;
     for (const auto& [name, view] : results.All())
@@ -23,6 +27,7 @@ DesktopApp::DesktopApp(std::vector<std::string> arguments)
     Preview->setParent(&Main, Preview->windowFlags() | Qt::Dialog);
     Prompts.Attach(&Main, Editor.get(), Preview.get(), &DialogSet,
                    [this](const ResultView& view) { return WindowOf(view); });
+    Prompts.StartFolder = [this] { return Logic.Session.Recent.LastFolder; };
 }
 
 DesktopApp::~DesktopApp() {

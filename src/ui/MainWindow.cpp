@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
@@ -136,6 +137,20 @@ MainWindow::MainWindow(TFUtama& logic, QtPrompts& prompts, std::vector<std::stri
             columnLayout->addWidget(link);
             Connect(link, item.entry);
         }
+        if (c == 0) {
+            recentBox_ = new QWidget;
+            recentBox_->setObjectName(QStringLiteral("FileTerakhir"));
+            auto* recentLayout = new QVBoxLayout(recentBox_);
+            recentLayout->setContentsMargins(0, 8, 0, 0);
+            auto* recentHeading = new QLabel(QStringLiteral("File terakhir:"));
+            recentHeading->setAlignment(Qt::AlignCenter);
+            recentHeading->setFont(MenuFont(11, true, false));
+            recentHeading->setStyleSheet(
+                QStringLiteral("color: %1;").arg(ColorName(colors::kMaroon)));
+            recentLayout->addWidget(recentHeading);
+            recentBox_->hide();
+            columnLayout->addWidget(recentBox_);
+        }
         columnLayout->addStretch();
         columns_[c] = column;
         menuLayout->addWidget(column);
@@ -240,6 +255,33 @@ void MainWindow::dropEvent(QDropEvent* event) {
 void MainWindow::Refresh() {
     for (auto& [entry, link] : entries_) link->setEnabled(logic_.Enabled(entry));
     fileName_->setText(Q(logic_.LNamaFile));
+    RefreshRecent();
+}
+
+void MainWindow::RefreshRecent() {
+    const std::vector<std::string>& files = logic_.RecentFiles();
+    if (files != recentShown_) {
+        recentShown_ = files;
+        // A link may be the one whose click is running: it goes once that is over.
+        for (LinkLabel* link : recentLinks_) link->deleteLater();
+        recentLinks_.clear();
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const QFileInfo file(Q(files[i]));
+            auto* link = new LinkLabel(QString(), 11);
+            link->setFont(MenuFont(11, true, true));
+            link->setObjectName(QStringLiteral("FileTerakhir%1").arg(i + 1));
+            link->setText(link->fontMetrics().elidedText(file.fileName(), Qt::ElideMiddle, 176));
+            link->setToolTip(file.filePath());
+            connect(link, &LinkLabel::clicked, this, [this, i] {
+                logic_.ClickRecent(i);
+                Refresh();
+            });
+            recentBox_->layout()->addWidget(link);
+            recentLinks_.push_back(link);
+        }
+        recentBox_->setVisible(!files.empty());
+    }
+    for (LinkLabel* link : recentLinks_) link->setEnabled(logic_.Enabled(MenuEntry::BacaFile));
 }
 
 void MainWindow::UpdateMenuState() {

@@ -1,5 +1,6 @@
 // TFUtama on screen: the banner, the open file's name, the three menu
-// columns of links joined by arrows, and the link to the about window.
+// columns of links joined by arrows (the recent files below FILE's), and the
+// link to the about window.
 #pragma once
 
 #include <QMainWindow>
@@ -27,6 +28,8 @@ class MainWindow : public QMainWindow {
     // The logic's UpdateMenuState, then Refresh.
     void UpdateMenuState();
     LinkLabel* Entry(MenuEntry entry) const { return entries_.at(entry); }
+    // The recent files' links below the FILE column's entries, newest first.
+    const std::vector<LinkLabel*>& RecentLinks() const { return recentLinks_; }
     QLabel* FileNameLabel() const { return fileName_; }
 
   protected:
@@ -42,6 +45,8 @@ class MainWindow : public QMainWindow {
     void Connect(LinkLabel* link, MenuEntry entry);
     // The "ANALISIS LANJUT" band below the three columns, `width` wide.
     QWidget* MoreLinks(int width);
+    // The recent files' links again when the list changed.
+    void RefreshRecent();
 
     TFUtama& logic_;
     QtPrompts& prompts_;
@@ -52,6 +57,9 @@ class MainWindow : public QMainWindow {
     QWidget* arrows_[2];
     QWidget* columns_[3];
     bool shown_ = false;
+    QWidget* recentBox_;
+    std::vector<LinkLabel*> recentLinks_;
+    std::vector<std::string> recentShown_;
 };
 
 // The yellow arrow between the menu columns, drawn at 105 x 70.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "core/Errors.h"
@@ -91,6 +92,11 @@ bool QtPrompts::ShowInfoJawaban(TFInfoJawaban& dialog) {
     return dialogs_->InfoJawaban(dialog, Parent());
 }
 
+void QtPrompts::StartInLastFolder(QFileDialog& dialog) const {
+    const QString folder = StartFolder ? Q(StartFolder()) : QString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) dialog.setDirectory(folder);
+}
+
 std::optional<std::string> QtPrompts::AskOpenProject(DialogOwner owner) {
     const bool editor = owner == DialogOwner::Editor;
     QFileDialog dialog(Parent());
@@ -103,6 +109,7 @@ std::optional<std::string> QtPrompts::AskOpenProject(DialogOwner owner) {
                 : QStringLiteral("File nilara (*.nlr)"),
          editor ? QStringLiteral("Semua file (*)") : QStringLiteral("Semua File (*)")});
     dialog.setDefaultSuffix(editor ? QStringLiteral("NLR") : QStringLiteral("nlr"));
+    StartInLastFolder(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return S(dialog.selectedFiles().first());
 }
@@ -118,6 +125,7 @@ std::optional<std::string> QtPrompts::AskSaveProject(DialogOwner owner, const st
     dialog.setDefaultSuffix(editor ? QStringLiteral("NLR") : QStringLiteral("nlr"));
     QString& last = lastSaved_[editor ? 1 : 0];
     const QString start = preset.empty() ? last : Q(preset);
+    StartInLastFolder(dialog);  // a start name with its own folder goes there instead
     if (!start.isEmpty()) dialog.selectFile(start);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     last = dialog.selectedFiles().first();

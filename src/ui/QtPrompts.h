@@ -7,6 +7,7 @@
 
 #include "views/UserPrompts.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace nilara::ui {
@@ -46,12 +47,17 @@ class QtPrompts : public UserPrompts {
     bool EditThresholds(FlagThresholds& thresholds) override;
     bool ShowImportWizard(TFImporData& wizard) override;
 
+    // Where the project file dialogs start: the last folder used.
+    std::function<std::string()> StartFolder;
+
     // The window message boxes and dialogs belong to: the topmost modal one.
     QWidget* Parent() const;
     // Beeps so far: a beep cannot be seen or heard on every platform.
     int BeepCount() const { return beeps_; }
 
   private:
+    void StartInLastFolder(QFileDialog& dialog) const;
+
     MainWindow* main_ = nullptr;
     EditorWindow* editor_ = nullptr;
     PreviewWindow* preview_ = nullptr;

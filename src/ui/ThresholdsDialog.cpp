@@ -6,8 +6,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QVBoxLayout>
+
+#include "ui/UserSettings.h"
 
 namespace nilara::ui {
 
@@ -28,15 +29,11 @@ constexpr Limit kLimits[] = {
     {&FlagThresholds::Blanks, "Blanks", "Banyak kosong bila jawaban kosong di atas"},
 };
 
-QSettings Settings() {
-    return QSettings(QStringLiteral("Nilara"), QStringLiteral("Nilara"));
-}
-
 }  // namespace
 
 FlagThresholds LoadThresholds() {
     FlagThresholds thresholds;
-    QSettings settings = Settings();
+    QSettings settings = UserSettings();
     settings.beginGroup(QStringLiteral("BatasTanda"));
     for (const Limit& limit : kLimits) {
         bool ok = false;
@@ -47,7 +44,7 @@ FlagThresholds LoadThresholds() {
 }
 
 void SaveThresholds(const FlagThresholds& thresholds) {
-    QSettings settings = Settings();
+    QSettings settings = UserSettings();
     settings.beginGroup(QStringLiteral("BatasTanda"));
     for (const Limit& limit : kLimits)
         settings.setValue(QString::fromLatin1(limit.key), thresholds.*limit.field);

@@ -141,6 +141,15 @@ void TFUtama::Click(MenuEntry entry) {
     });
 }
 
+void TFUtama::ClickRecent(std::size_t index) {
+    if (!Enabled(MenuEntry::BacaFile)) return;
+    Run([&] { BacaFileTerakhir(index); });
+}
+
+const std::vector<std::string>& TFUtama::RecentFiles() const {
+    return session_.Recent.Files;
+}
+
 void TFUtama::FirstShow(const std::vector<std::string>& arguments) {
     if (arguments.empty() || !IsFirstShow) return;
     std::string path;
@@ -204,6 +213,13 @@ void TFUtama::BacaFile() {
     const auto path = prompts_.AskOpenProject(DialogOwner::MainWindow);
     if (!path) return;
     OpenFile(*path);
+}
+
+void TFUtama::BacaFileTerakhir(std::size_t index) {
+    if (index >= RecentFiles().size()) return;
+    const std::string path = RecentFiles()[index];  // opening reorders the list
+    if (!SaveFirst()) return;
+    OpenFile(path);
 }
 
 void TFUtama::OpenFile(const std::string& path) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -71,6 +72,10 @@ class TFUtama {
     // Runs a menu entry: a disabled entry ignores the click; an error that
     // stops the command is shown in the error box.
     void Click(MenuEntry entry);
+    // A recent file (0 = newest) opened as "Baca File yg Ada" opens the file
+    // chosen in its dialog; errors are shown as Click shows them.
+    void ClickRecent(std::size_t index);
+    const std::vector<std::string>& RecentFiles() const;
     // The first showing: all command-line arguments joined by single blanks
     // name a project file to open.
     void FirstShow(const std::vector<std::string>& arguments);
@@ -88,6 +93,7 @@ class TFUtama {
     void ImporData(const std::string& path = {});
     // A file dropped on the main window: its import, errors shown.
     void DropFile(const std::string& path);
+    void BacaFileTerakhir(std::size_t index);
     bool Simpan();  // false when the file dialog was cancelled
     void SimpanDgNamaLain();
     void EditDataMentah();

@@ -60,6 +60,11 @@ void NewData(AppObjects& app, int subjects, int items, int options) {
     app.Global.FileName = msg::kDefaultFileName;
 }
 
+void ProjectSession::Used() {
+    Recent.Add(FileName());
+    if (RecentChanged) RecentChanged(Recent);
+}
+
 const std::string& ProjectSession::FileName() const {
     return app_.Global.FileName;
 }

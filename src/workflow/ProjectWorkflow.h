@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "workflow/RecentFiles.h"
+
 namespace nilara {
 
 class AppObjects;
@@ -53,11 +55,22 @@ class ProjectSession {
   public:
     explicit ProjectSession(AppObjects& app) : app_(app) {}
 
-    void Open(const std::string& path) { OpenProject(app_, path); }
-    bool Save(const AskSavePath& askPath, const std::function<void()>& beforeWrite = {}) {
-        return SaveProject(app_, askPath, beforeWrite);
+    // Every open and save of the main window and the editor comes here, so
+    // each file opened or saved joins the recent files.
+    void Open(const std::string& path) {
+        OpenProject(app_, path);
+        Used();
     }
-    bool SaveAs(const AskSavePath& askPath) { return SaveProjectAs(app_, askPath); }
+    bool Save(const AskSavePath& askPath, const std::function<void()>& beforeWrite = {}) {
+        const bool saved = SaveProject(app_, askPath, beforeWrite);
+        if (saved) Used();
+        return saved;
+    }
+    bool SaveAs(const AskSavePath& askPath) {
+        const bool saved = SaveProjectAs(app_, askPath);
+        if (saved) Used();
+        return saved;
+    }
     bool SaveFirst(const std::function<SaveFirstAnswer()>& ask, const std::function<bool()>& save) {
         return nilara::SaveFirst(app_, ask, save);
     }
@@ -70,7 +83,13 @@ class ProjectSession {
     const std::string& FileName() const;
     bool HasUnsavedChanges() const;
 
+    RecentFiles Recent;
+    // Called after each change of Recent (the desktop program stores it).
+    std::function<void(const RecentFiles&)> RecentChanged;
+
   private:
+    void Used();
+
     AppObjects& app_;
 };
 

@@ -48,6 +48,13 @@ void ImportWizardTest::fromAFileToTheEditor() {
             script.Expect(dialog->Preview()->currentIndex().isValid(),
                           QStringLiteral("problem cell not selected"));
         }
+        // With NILARA_SCREENSHOTS set, the wizard as a laptop screen shows it.
+        if (const QByteArray folder = qgetenv("NILARA_SCREENSHOTS"); !folder.isEmpty()) {
+            dialog->resize(1366, 768);
+            QApplication::processEvents();
+            dialog->grab().save(QString::fromLocal8Bit(folder) +
+                                QStringLiteral("/import-wizard.png"));
+        }
         dialog->OpenButton()->click();
     });
     script.When("editor", Is(app.Editor.get()), [&](QWidget* w) {

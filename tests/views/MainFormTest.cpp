@@ -499,6 +499,53 @@ TEST_F(MainWindowTest, FirstShowWithoutOrWithABadFileLeavesTheStartState) {
     EXPECT_EQ(app.Global.FileName, "Belum_ada_nama.nlr");
 }
 
+// The file manager passes the file as one argument (Exec=nilara %f).
+TEST_F(MainWindowTest, FirstShowOpensOneArgumentWithSpacesAndLetters) {
+    const std::string path = dir.File("Ujian Akhir Kelas Ⅹ-A é.nlr");
+    WriteText(path, ProjectXml());
+    utama.FirstShow({path});
+    EXPECT_TRUE(prompts.errors.empty());
+    EXPECT_EQ(app.Global.FileName, path);
+    EXPECT_EQ(utama.LNamaFile, path);
+}
+
+TEST_F(MainWindowTest, RecentFilesFollowEveryOpenAndSave) {
+    int stored = 0;
+    windows.Session.RecentChanged = [&](const RecentFiles&) { ++stored; };
+    const std::string first = dir.File("a.nlr"), second = dir.File("b.nlr");
+    OpenText(first, ProjectXml());
+    prompts.saveAnswers.push_back(second);
+    utama.Click(MenuEntry::SaveAs);
+    EXPECT_EQ(utama.RecentFiles(), (Names{second, first}));
+    EXPECT_EQ(windows.Session.Recent.LastFolder, std::filesystem::path(first).parent_path());
+
+    OpenText(dir.File("rusak.nlr"), "<?xml version=\"1.0\"?><NILARA");  // fails: not kept
+    EXPECT_EQ(prompts.errors.size(), 1u);
+    EXPECT_EQ(utama.RecentFiles(), (Names{second, first}));
+    EXPECT_EQ(stored, 2);
+}
+
+TEST_F(MainWindowTest, ARecentFileOpensAfterTheSaveFirstQuestion) {
+    const std::string path = dir.File("kelas.nlr");
+    WriteText(path, ProjectXml());
+    windows.Session.Recent.Add(path);
+    TypedData();
+    const std::string before = State();
+
+    prompts.saveFirstAnswers.push_back(SaveFirstAnswer::Cancel);
+    utama.ClickRecent(0);
+    EXPECT_EQ(State(), before);
+
+    prompts.saveFirstAnswers.push_back(SaveFirstAnswer::No);
+    utama.ClickRecent(0);
+    utama.ClickRecent(1);  // past the list: nothing
+    EXPECT_EQ(prompts.saveFirstAsked, 2);
+    EXPECT_TRUE(prompts.openRequests.empty());
+    EXPECT_TRUE(prompts.errors.empty());
+    EXPECT_EQ(app.Global.FileName, path);
+    EXPECT_EQ(app.Mentah.Items(1).Nama, "Budi");
+}
+
 // Running out of memory in "Buat File Baru" or in opening a file shows a
 // clear message and changes nothing. Each case runs in a child process whose
 // address space is capped just above what it already uses.

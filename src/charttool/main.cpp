@@ -1,0 +1,121 @@
+// nilara-chart: the drawing half of nilara-cli chart. It links Qt GUI, so it
+// is built with the desktop program only; nilara-cli runs it, and itself
+// starts without Qt for every other command.
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/ChartData.h"
+#include "core/Errors.h"
+#include "core/Global.h"
+#include "core/NumberText.h"
+#include "render/ChartFile.h"
+#include "render/ChartPainter.h"
+#include "report/AppObjects.h"
+#include "workflow/ProjectWorkflow.h"
+#include "workflow/StatisticsWorkflow.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: nilara-chart FILE.nlr --kind histogram|dd|options [--item N]\n"
+    "                    [--decimal-separator SEP] -o OUT.png|OUT.svg|OUT.pdf\n";
+
+struct Usage {
+    std::string message;
+};
+
+struct Options {
+    std::string file, kind, output;
+    int item = 0;  // 0: every item (options into a PDF), else the first
+    char separator = 0;
+};
+
+Options Parse(const std::vector<std::string>& args) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--kind" && hasValue) {
+            o.kind = args[++i];
+            if (o.kind != "histogram" && o.kind != "dd" && o.kind != "options")
+                throw Usage{"--kind is histogram, dd or options"};
+        } else if (arg == "--item" && hasValue) {
+            if (!nilara::ParseWholeNumber(args[++i], o.item) || o.item < 1)
+                throw Usage{"--item takes an item number from 1"};
+        } else if (arg == "--decimal-separator" && hasValue) {
+            if (args[++i].size() != 1) throw Usage{"--decimal-separator takes one character"};
+            o.separator = args[i][0];
+        } else if ((arg == "-o" || arg == "--output") && hasValue) {
+            o.output = args[++i];
+        } else if (!arg.empty() && arg[0] == '-') {
+            throw Usage{"unknown or incomplete option: " + arg};
+        } else if (o.file.empty()) {
+            o.file = arg;
+        } else {
+            throw Usage{"chart takes one project file"};
+        }
+    }
+    if (o.file.empty()) throw Usage{"chart needs a project file"};
+    if (o.kind.empty()) throw Usage{"chart needs --kind"};
+    if (o.output.empty()) throw Usage{"chart needs -o OUT"};
+    if (o.item > 0 && o.kind != "options") throw Usage{"--item goes with --kind options"};
+    return o;
+}
+
+int Run(const Options& o) {
+    using namespace nilara;
+    AppObjects app;
+    const char separator = o.separator ? o.separator : UserDecimalSeparator();
+    const FlagThresholds thresholds;
+    OpenProject(app, o.file);
+    const StatisticsResult stats = RunStatistics(app, thresholds);
+    std::vector<ChartPaint> pages;
+    QSize size(900, 560);
+    if (o.kind == "histogram") {
+        const HistogramData data = BuildHistogram(stats);
+        pages.push_back(
+            [=](QPainter& p, const QRectF& r) { PaintHistogram(p, r, data, separator); });
+    } else if (o.kind == "dd") {
+        const DDMapData data = BuildDDMap(stats, thresholds);
+        size = QSize(900, 620);
+        pages.push_back([=](QPainter& p, const QRectF& r) { PaintDDMap(p, r, data, separator); });
+    } else {
+        std::vector<OptionPlotData> plots = BuildOptionPlots(app.Skor, app.Mentah, stats);
+        if (o.item > static_cast<int>(plots.size()))
+            throw InputError("Butir " + std::to_string(o.item) + " tidak ada (jumlah butir " +
+                             std::to_string(plots.size()) + ")");
+        if (o.item > 0) plots = {plots[o.item - 1]};
+        for (const OptionPlotData& plot : plots)
+            pages.push_back([plot, separator](QPainter& p, const QRectF& r) {
+                PaintOptionPlot(p, r, plot, separator);
+            });
+    }
+    SaveCharts(pages, size, o.output);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Drawing needs no display.
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    Options options;
+    try {
+        options = Parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const Usage& e) {
+        std::fprintf(stderr, "nilara-chart: %s\n\n%s", e.message.c_str(), kUsage);
+        return 2;
+    }
+    QGuiApplication app(argc, argv);
+    try {
+        return Run(options);
+    } catch (const nilara::NilaraError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    return 1;
+}

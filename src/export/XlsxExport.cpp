@@ -1,0 +1,229 @@
+#include "export/XlsxExport.h"
+
+#include <unistd.h>
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "core/Errors.h"
+#include "core/NumberText.h"
+#include "core/TextGrid.h"
+#include "core/Utf8Text.h"
+#include "export/ExportMessages.h"
+#include "storage/ReplaceFile.h"
+
+namespace nilara {
+
+namespace {
+
+constexpr size_t kSheetNameChars = 31;
+constexpr double kMaxColumnWidth = 60;
+
+size_t CharCount(std::string_view text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A file in the temporary folder that is removed again whatever happens.
+class TemporaryFile {
+  public:
+    TemporaryFile() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "nilara-export-XXXXXX.xlsx").string();
+        const int fd = mkstemps(pattern.data(), 5);
+        if (fd < 0) throw IoError(FormatMessage(msg::kCannotMakeWorkbook, std::strerror(errno)));
+        close(fd);
+        path_ = pattern;
+    }
+    ~TemporaryFile() { std::remove(path_.c_str()); }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    const std::string& Path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+void Check(lxw_error error) {
+    if (error != LXW_NO_ERROR)
+        throw IoError(FormatMessage(msg::kCannotMakeWorkbook, lxw_strerror(error)));
+}
+
+// One number format per count of decimals, made when first needed.
+class NumberFormats {
+  public:
+    explicit NumberFormats(lxw_workbook* book) : book_(book) {}
+    lxw_format* For(int decimals, bool bold) {
+        lxw_format*& format = formats_[{decimals, bold}];
+        if (!format) {
+            format = workbook_add_format(book_);
+            std::string pattern = "0";
+            if (decimals > 0) pattern += "." + std::string(decimals, '0');
+            format_set_num_format(format, pattern.c_str());
+            if (bold) format_set_bold(format);
+        }
+        return format;
+    }
+
+  private:
+    lxw_workbook* book_;
+    std::map<std::pair<int, bool>, lxw_format*> formats_;
+};
+
+void WriteSheet(lxw_workbook* book, NumberFormats& numbers, lxw_format* bold,
+                const std::string& name, const WorkbookSheet& table, char decimalSeparator) {
+    const TextGrid& grid = *table.grid;
+    lxw_worksheet* sheet = workbook_add_worksheet(book, name.c_str());
+    if (!sheet) Check(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE);
+    std::vector<size_t> widths(grid.ColCount(), 0);
+    std::vector<std::string_view> cells;
+    std::string text;
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        const bool header = row < grid.FixedRows();
+        grid.RowCells(row, cells);
+        for (size_t col = 0; col < cells.size(); ++col) {
+            widths[col] = std::max(widths[col], CharCount(cells[col]));
+            if (cells[col].empty()) continue;
+            const auto r = static_cast<lxw_row_t>(row);
+            const auto c = static_cast<lxw_col_t>(col);
+            const auto number =
+                table.numbers ? ReadShownNumber(cells[col], decimalSeparator) : std::nullopt;
+            if (number) {
+                Check(worksheet_write_number(sheet, r, c, number->value,
+                                             numbers.For(number->decimals, header)));
+            } else {
+                text = XmlCharsOnly(Trimmed(cells[col]));
+                Check(worksheet_write_string(sheet, r, c, text.c_str(), header ? bold : nullptr));
+            }
+        }
+    }
+    for (size_t col = 0; col < widths.size(); ++col) {
+        const double width = std::min(static_cast<double>(widths[col]) + 2, kMaxColumnWidth);
+        Check(worksheet_set_column(sheet, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col),
+                                   width, nullptr));
+    }
+    if (grid.FixedRows() > 0) worksheet_freeze_panes(sheet, grid.FixedRows(), 0);
+}
+
+}  // namespace
+
+std::optional<ShownNumber> ReadShownNumber(std::string_view text, char decimalSeparator) {
+    text = Trimmed(text);
+    size_t i = (!text.empty() && text[0] == '-') ? 1 : 0;
+    const size_t whole = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    const size_t wholeDigits = i - whole;
+    if (wholeDigits == 0 || (wholeDigits > 1 && text[whole] == '0')) return std::nullopt;
+    int decimals = 0;
+    if (i < text.size() && text[i] == decimalSeparator) {
+        const size_t fraction = ++i;
+        while (i < text.size() && IsDigit(text[i])) ++i;
+        decimals = static_cast<int>(i - fraction);
+        if (decimals == 0) return std::nullopt;
+    }
+    if (i != text.size()) return std::nullopt;
+    std::string plain(text);
+    if (decimals > 0) plain[whole + wholeDigits] = '.';
+    long double value = 0;
+    if (!ParseDecimal(plain, value)) return std::nullopt;
+    return ShownNumber{static_cast<double>(value), decimals};
+}
+
+std::string SheetName(std::string_view wanted, const std::vector<std::string>& taken) {
+    std::string base;
+    size_t chars = 0;
+    for (size_t i = 0; i < wanted.size();) {
+        char32_t cp = 0;
+        const size_t length = DecodeUtf8(wanted, i, cp);
+        if (length == 0) {
+            ++i;
+            continue;
+        }
+        if (chars == kSheetNameChars) break;
+        const std::string_view one = wanted.substr(i, length);
+        base += one.find_first_of("[]:*?/\\") == std::string_view::npos ? one : "_";
+        ++chars;
+        i += length;
+    }
+    if (base.empty()) base = "Tabel";
+    const auto free = [&](const std::string& name) {
+        return std::none_of(taken.begin(), taken.end(), [&](const std::string& other) {
+            return lxw_strcasecmp(other.c_str(), name.c_str()) == 0;
+        });
+    };
+    for (int n = 2; !free(base); ++n) {
+        const std::string suffix = " (" + std::to_string(n) + ")";
+        std::string cut;
+        size_t kept = 0;
+        for (size_t i = 0; i < base.size() && kept + CharCount(suffix) < kSheetNameChars;) {
+            char32_t cp = 0;
+            const size_t length = std::max<size_t>(DecodeUtf8(base, i, cp), 1);
+            cut.append(base, i, length);
+            ++kept;
+            i += length;
+        }
+        while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+        if (free(cut + suffix)) return cut + suffix;
+    }
+    return base;
+}
+
+void SaveWorkbook(const std::vector<WorkbookSheet>& sheets, char decimalSeparator,
+                  const std::string& path) {
+    // The target is checked before the work; the workbook is made aside and
+    // only copied in once it is complete.
+    ReplaceFile target(path);
+    TemporaryFile made;
+    {
+        lxw_workbook_options options = {};
+        options.constant_memory = LXW_TRUE;  // rows go straight out, whatever the size
+        options.use_zip64 = LXW_TRUE;
+        lxw_workbook* book = workbook_new_opt(made.Path().c_str(), &options);
+        if (!book) Check(LXW_ERROR_CREATING_TMPFILE);
+        // Closed (and freed) whatever happens below.
+        std::unique_ptr<lxw_workbook, lxw_error (*)(lxw_workbook*)> closer(book, workbook_close);
+        lxw_format* bold = workbook_add_format(book);
+        format_set_bold(bold);
+        NumberFormats numbers(book);
+        std::vector<std::string> names;
+        for (const WorkbookSheet& sheet : sheets) {
+            names.push_back(SheetName(sheet.name, names));
+            WriteSheet(book, numbers, bold, names.back(), sheet, decimalSeparator);
+        }
+        Check(workbook_close(closer.release()));
+    }
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(made.Path().c_str(), "rb"),
+                                                       std::fclose);
+    if (!in) throw IoError(FormatMessage(msg::kCannotMakeWorkbook, std::strerror(errno)));
+    char buffer[1 << 16];
+    int error = 0;
+    size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) {
+        if (std::fwrite(buffer, 1, got, target.File()) != got) {
+            error = errno != 0 ? errno : EIO;
+            break;
+        }
+    }
+    if (error == 0 && std::ferror(in.get())) error = EIO;
+    target.Commit(error);
+}
+
+}  // namespace nilara

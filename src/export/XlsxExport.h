@@ -1,0 +1,42 @@
+// Result tables as one Excel workbook, a sheet per table. A cell that shows a
+// number is stored as that number, with a number format of the same decimals
+// as on screen; every other cell as its text. The grid's fixed rows are a
+// bold header, frozen; column widths follow the longest text.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nilara {
+
+class TextGrid;
+
+struct WorkbookSheet {
+    std::string name;  // made fit for a sheet name by SheetName
+    const TextGrid* grid;
+    bool numbers = true;  // false: every cell stays text
+};
+
+// A number as the windows show them: optional minus, digits without a
+// needless leading zero, optionally the decimal separator and digits;
+// surrounding blanks allowed. Anything else (a name, "01", "1.234,5", "-")
+// stays text.
+struct ShownNumber {
+    double value;
+    int decimals;
+};
+std::optional<ShownNumber> ReadShownNumber(std::string_view text, char decimalSeparator);
+
+// Excel's rules: at most 31 characters (not bytes), none of []:*?/\,
+// unique within `taken` (a number is added when not).
+std::string SheetName(std::string_view wanted, const std::vector<std::string>& taken);
+
+// Writes the workbook to `path` through a temporary file renamed over it, so
+// a failure leaves no partial file; throws NilaraError with the program's
+// messages.
+void SaveWorkbook(const std::vector<WorkbookSheet>& sheets, char decimalSeparator,
+                  const std::string& path);
+
+}  // namespace nilara

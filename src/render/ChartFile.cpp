@@ -1,0 +1,78 @@
+#include "render/ChartFile.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include "core/Errors.h"
+#include "core/NumberText.h"
+#include "render/RenderMessages.h"
+
+namespace nilara {
+
+namespace {
+
+bool EndsWith(const std::string& text, std::string_view end) {
+    if (text.size() < end.size()) return false;
+    for (size_t i = 0; i < end.size(); ++i) {
+        const char c = text[text.size() - end.size() + i];
+        if ((c >= 'A' && c <= 'Z' ? c + 32 : c) != end[i]) return false;
+    }
+    return true;
+}
+
+[[noreturn]] void Fail(const std::string& path, const QString& reason) {
+    throw IoError(FormatMessage(msg::kCannotWriteChart, {path, reason.toStdString()}));
+}
+
+}  // namespace
+
+void SaveCharts(const std::vector<ChartPaint>& pages, QSize size, const std::string& path) {
+    const bool png = EndsWith(path, ".png"), svg = EndsWith(path, ".svg"),
+               pdf = EndsWith(path, ".pdf");
+    if (!png && !svg && !pdf) throw InputError(FormatMessage(msg::kChartKindUnknown, path));
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) Fail(path, file.errorString());
+    const QRectF area(QPointF(0, 0), QSizeF(size));
+    if (png) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            if (!pages.empty()) pages.front()(painter, area);
+        }
+        if (!image.save(&file, "PNG")) Fail(path, file.errorString());
+    } else if (svg) {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&file);
+        generator.setSize(size);
+        generator.setViewBox(area);
+        generator.setTitle(QStringLiteral("Nilara"));
+        QPainter painter(&generator);
+        if (!pages.empty()) pages.front()(painter, area);
+    } else {
+        QPdfWriter writer(&file);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                         QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+        writer.setResolution(96);
+        writer.setCreator(QStringLiteral("Nilara"));
+        QPainter painter(&writer);
+        // The chart keeps its own proportions, scaled to the page.
+        const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
+        const double scale = std::min(page.width() / area.width(), page.height() / area.height());
+        for (size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0) writer.newPage();
+            painter.save();
+            painter.scale(scale, scale);
+            pages[i](painter, area);
+            painter.restore();
+        }
+    }
+    if (file.error() != QFileDevice::NoError || !file.commit()) Fail(path, file.errorString());
+}
+
+}  // namespace nilara

@@ -1,0 +1,21 @@
+// A painted chart into a file, the kind told by the extension: .png (at the
+// given size), .svg (QSvgGenerator) or .pdf (QPdfWriter, a landscape A4
+// page per chart). Written through QSaveFile, so a failure leaves no partial
+// file; throws IoError with the program's messages.
+#pragma once
+
+#include <QSize>
+#include <functional>
+#include <string>
+
+class QPainter;
+class QRectF;
+
+namespace nilara {
+
+using ChartPaint = std::function<void(QPainter&, const QRectF&)>;
+
+// Every chart of `pages` into one file; PNG and SVG take the first only.
+void SaveCharts(const std::vector<ChartPaint>& pages, QSize size, const std::string& path);
+
+}  // namespace nilara

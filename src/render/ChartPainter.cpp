@@ -1,0 +1,382 @@
+#include "render/ChartPainter.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/NumberText.h"
+
+namespace nilara {
+
+namespace {
+
+// Colours that also differ in lightness, for grey print.
+const QColor kInk(0x20, 0x20, 0x20);
+const QColor kGrid(0xd8, 0xd8, 0xd8);
+const QColor kBar(0x4a, 0x6f, 0xa5);
+const QColor kMean(0xc0, 0x39, 0x2b);
+const QColor kWarn(0xe6, 0x7e, 0x22);
+const QColor kBand(0xee, 0xee, 0xee);
+const QColor kSeries[] = {QColor(0x1b, 0x3a, 0x6b), QColor(0xe6, 0x7e, 0x22),
+                          QColor(0x2e, 0x8b, 0x57), QColor(0x8e, 0x44, 0xad),
+                          QColor(0x7f, 0x7f, 0x7f), QColor(0xc0, 0x39, 0x2b)};
+const Qt::PenStyle kDashes[] = {Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString Number(double value, int decimals, char separator) {
+    return Q(FormatFixed(value, 0, decimals, separator));
+}
+
+// A round step for about `ticks` ticks over `span`.
+double TickStep(double span, int ticks) {
+    if (span <= 0) return 1;
+    const double raw = span / ticks;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double step : {1.0, 2.0, 5.0, 10.0})
+        if (step * power >= raw) return step * power;
+    return 10 * power;
+}
+
+int DecimalsOf(double step) {
+    return step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+}
+
+// The plot's frame: value ranges mapped onto a rectangle.
+struct Frame {
+    QRectF plot;
+    double x0, x1, y0, y1;
+    double X(double x) const { return plot.left() + (x - x0) / (x1 - x0) * plot.width(); }
+    double Y(double y) const { return plot.bottom() - (y - y0) / (y1 - y0) * plot.height(); }
+};
+
+QFont Sized(const QPainter& painter, double points, bool bold = false) {
+    QFont font = painter.font();
+    font.setFamily(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void Title(QPainter& painter, const QRectF& area, const QString& title) {
+    painter.setFont(Sized(painter, 12, true));
+    painter.setPen(kInk);
+    painter.drawText(QRectF(area.left(), area.top(), area.width(), 28),
+                     Qt::AlignCenter | Qt::TextWordWrap, title);
+}
+
+// Gridlines, ticks and their labels, the axis titles.
+void Axes(QPainter& painter, const Frame& f, double xStep, double yStep, const QString& xTitle,
+          const QString& yTitle, char separator, bool xTicks = true) {
+    painter.setFont(Sized(painter, 8));
+    const QFontMetricsF metrics(painter.font());
+    const int xDecimals = DecimalsOf(xStep), yDecimals = DecimalsOf(yStep);
+    for (double y = std::ceil(f.y0 / yStep - 1e-9) * yStep; y <= f.y1 + 1e-9; y += yStep) {
+        painter.setPen(QPen(kGrid, 0.8));
+        painter.drawLine(QPointF(f.plot.left(), f.Y(y)), QPointF(f.plot.right(), f.Y(y)));
+        painter.setPen(kInk);
+        const QString label = Number(y, yDecimals, separator);
+        painter.drawText(QRectF(f.plot.left() - 56, f.Y(y) - 8, 50, 16),
+                         Qt::AlignRight | Qt::AlignVCenter, label);
+    }
+    if (xTicks) {
+        for (double x = std::ceil(f.x0 / xStep - 1e-9) * xStep; x <= f.x1 + 1e-9; x += xStep) {
+            painter.setPen(kInk);
+            painter.drawLine(QPointF(f.X(x), f.plot.bottom()),
+                             QPointF(f.X(x), f.plot.bottom() + 4));
+            painter.drawText(QRectF(f.X(x) - 30, f.plot.bottom() + 5, 60, 16), Qt::AlignCenter,
+                             Number(x, xDecimals, separator));
+        }
+    }
+    painter.setPen(QPen(kInk, 1.2));
+    painter.drawLine(f.plot.bottomLeft(), f.plot.bottomRight());
+    painter.drawLine(f.plot.bottomLeft(), f.plot.topLeft());
+    painter.setFont(Sized(painter, 9));
+    painter.drawText(QRectF(f.plot.left(), f.plot.bottom() + 22, f.plot.width(), 18),
+                     Qt::AlignCenter, xTitle);
+    painter.save();
+    painter.translate(f.plot.left() - 62 - metrics.height(), f.plot.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-f.plot.height() / 2, -10, f.plot.height(), 20), Qt::AlignCenter,
+                     yTitle);
+    painter.restore();
+}
+
+void Marker(QPainter& painter, QPointF at, int shape, double size) {
+    const double r = size / 2;
+    switch (shape % 4) {
+        case 0:
+            painter.drawEllipse(at, r, r);
+            break;
+        case 1:
+            painter.drawRect(QRectF(at.x() - r, at.y() - r, size, size));
+            break;
+        case 2:
+            painter.drawPolygon(QPolygonF({QPointF(at.x(), at.y() - r * 1.2),
+                                           QPointF(at.x() + r * 1.1, at.y() + r * 0.9),
+                                           QPointF(at.x() - r * 1.1, at.y() + r * 0.9)}));
+            break;
+        default:
+            painter.drawPolygon(
+                QPolygonF({QPointF(at.x(), at.y() - r * 1.3), QPointF(at.x() + r * 1.3, at.y()),
+                           QPointF(at.x(), at.y() + r * 1.3), QPointF(at.x() - r * 1.3, at.y())}));
+            break;
+    }
+}
+
+// A legend entry: a short line (or a swatch) and its text.
+struct LegendEntry {
+    QString text;
+    QPen pen;
+    QBrush swatch = Qt::NoBrush;  // a filled box instead of a line
+    int marker = -1;
+    QBrush markerFill = Qt::NoBrush;
+};
+
+void Legend(QPainter& painter, QPointF topLeft, const std::vector<LegendEntry>& entries) {
+    painter.setFont(Sized(painter, 8.5));
+    double y = topLeft.y();
+    for (const LegendEntry& e : entries) {
+        const QPointF mid(topLeft.x() + 14, y + 8);
+        if (e.swatch.style() != Qt::NoBrush) {
+            painter.setPen(QPen(kInk, 0.6));
+            painter.setBrush(e.swatch);
+            painter.drawRect(QRectF(topLeft.x() + 4, y + 2, 20, 12));
+        } else {
+            painter.setPen(e.pen);
+            painter.drawLine(QPointF(topLeft.x(), mid.y()), QPointF(topLeft.x() + 28, mid.y()));
+        }
+        if (e.marker >= 0) {
+            painter.setPen(QPen(e.pen.color(), 1.2));
+            painter.setBrush(e.markerFill);
+            Marker(painter, mid, e.marker, 7);
+        }
+        painter.setPen(kInk);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawText(QRectF(topLeft.x() + 34, y, 220, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                         e.text);
+        y += 18;
+    }
+}
+
+QString FlagsText(const StatFlagSet& flags) {
+    std::string text;
+    for (const StatFlag flag : kAllStatFlags) {
+        if (!flags.Has(flag)) continue;
+        if (!text.empty()) text += ", ";
+        text += FlagLabel(flag);
+    }
+    return Q(text);
+}
+
+QString OptionalNumber(const OptionalValue& value, int decimals, char separator) {
+    return value ? Number(*value, decimals, separator) : QStringLiteral("-");
+}
+
+}  // namespace
+
+void PaintHistogram(QPainter& painter, const QRectF& area, const HistogramData& data,
+                    char separator) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(area, Qt::white);
+    Title(painter, area, QStringLiteral("Distribusi Skor Total"));
+    // The frequency table takes the right-hand side.
+    const double tableWidth = 150;
+    const QRectF plot(area.left() + 80, area.top() + 40, area.width() - 80 - tableWidth - 40,
+                      area.height() - 40 - 60);
+    long long most = 1;
+    for (const HistogramBin& bin : data.Bins) most = std::max(most, bin.N);
+    const double yStep = TickStep(static_cast<double>(most), 5);
+    Frame f{plot, 0, 1, 0, std::ceil(static_cast<double>(most) / yStep) * yStep};
+    // Bins one score wide stand centred on their score, which labels the tick.
+    const double shift = data.Width == 1 ? -0.5 : 0;
+    if (!data.Bins.empty()) {
+        f.x0 = data.Bins.front().From + shift;
+        f.x1 = data.Bins.back().To + shift;
+    }
+    const double binsPerTick = std::max(1.0, std::ceil(data.Bins.size() / 10.0));
+    Axes(painter, f, data.Width > 0 ? data.Width * binsPerTick : 1, yStep, QStringLiteral("Skor"),
+         QStringLiteral("Frekuensi"), separator);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(kBar);
+    for (const HistogramBin& bin : data.Bins)
+        if (bin.N > 0)
+            painter.drawRect(QRectF(QPointF(f.X(bin.From + shift), f.Y(static_cast<double>(bin.N))),
+                                    QPointF(f.X(bin.To + shift), f.Y(0))));
+    std::vector<LegendEntry> legend{{QStringLiteral("Frekuensi"), QPen(), kBar}};
+    if (data.Mean && !data.Bins.empty()) {
+        const QPen meanPen(kMean, 2.2);
+        const QPen sdPen(kMean, 1.5, Qt::DashLine);
+        const auto vertical = [&](double x, const QPen& pen) {
+            if (x < f.x0 || x > f.x1) return;
+            painter.setPen(pen);
+            painter.drawLine(QPointF(f.X(x), f.plot.top()), QPointF(f.X(x), f.plot.bottom()));
+        };
+        vertical(*data.Mean, meanPen);
+        legend.push_back(
+            {QStringLiteral("Rata-rata = ") + Number(*data.Mean, 2, separator), meanPen});
+        if (data.Sd) {
+            vertical(*data.Mean - *data.Sd, sdPen);
+            vertical(*data.Mean + *data.Sd, sdPen);
+            legend.push_back(
+                {QStringLiteral("\u00b11 SD (SD = ") + Number(*data.Sd, 2, separator) + ")",
+                 sdPen});
+        }
+    }
+    Legend(painter, QPointF(plot.left() + 10, plot.top() + 4), legend);
+
+    // The frequency table.
+    painter.setFont(Sized(painter, 8.5, true));
+    painter.setPen(kInk);
+    const double tx = plot.right() + 40;
+    double ty = plot.top();
+    const int decimals = DecimalsOf(data.Width > 0 ? data.Width : 1);
+    painter.drawText(QRectF(tx, ty, 90, 16), Qt::AlignLeft, QStringLiteral("Skor"));
+    painter.drawText(QRectF(tx + 90, ty, 60, 16), Qt::AlignRight, QStringLiteral("Frek."));
+    painter.setFont(Sized(painter, 8.5));
+    const double rowHeight =
+        std::min(16.0, (plot.height() - 18) / std::max<size_t>(data.Bins.size(), 1));
+    painter.setFont(Sized(painter, std::min(8.5, rowHeight * 0.6)));
+    for (const HistogramBin& bin : data.Bins) {
+        ty += rowHeight;
+        const QString range = data.Width == 1 && decimals == 0
+                                  ? Number(bin.From, 0, separator)
+                                  : Number(bin.From, decimals, separator) +
+                                        QStringLiteral(" \u2013 <") +
+                                        Number(bin.To, decimals, separator);
+        painter.drawText(QRectF(tx, ty, 90, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, range);
+        painter.drawText(QRectF(tx + 90, ty, 60, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
+                         Q(FormatInt(bin.N)));
+    }
+    painter.restore();
+}
+
+void PaintDDMap(QPainter& painter, const QRectF& area, const DDMapData& data, char separator) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(area, Qt::white);
+    Title(painter, area, QStringLiteral("Peta Tingkat Kesukaran \u2013 Daya Pembeda"));
+    const QRectF plot(area.left() + 80, area.top() + 40, area.width() - 80 - 200,
+                      area.height() - 40 - 60);
+    double lowest = 0;
+    for (const DDPoint& p : data.Points) lowest = std::min(lowest, p.D);
+    const Frame f{plot, 0, 1, lowest < 0 ? std::floor(lowest * 5) / 5 : 0, 1};
+    // Outside the difficulty window and below the low-D line: shaded.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(kBand));
+    painter.drawRect(QRectF(QPointF(f.X(0), f.Y(f.y1)), QPointF(f.X(data.Hard), f.Y(f.y0))));
+    painter.drawRect(QRectF(QPointF(f.X(data.Easy), f.Y(f.y1)), QPointF(f.X(1), f.Y(f.y0))));
+    painter.setBrush(QBrush(kBand.darker(108), Qt::BDiagPattern));
+    painter.drawRect(
+        QRectF(QPointF(f.X(0), f.Y(std::min(data.LowD, f.y1))), QPointF(f.X(1), f.Y(f.y0))));
+    Axes(painter, f, 0.1, 0.2, QStringLiteral("Tingkat kesukaran (p)"),
+         QStringLiteral("Daya pembeda (D)"), separator);
+    painter.setPen(QPen(kInk, 1.2, Qt::DashLine));
+    painter.drawLine(QPointF(f.X(0), f.Y(data.LowD)), QPointF(f.X(1), f.Y(data.LowD)));
+    if (f.y0 < 0) {
+        painter.setPen(QPen(kInk, 0.8));
+        painter.drawLine(QPointF(f.X(0), f.Y(0)), QPointF(f.X(1), f.Y(0)));
+    }
+    painter.setFont(Sized(painter, 7.5));
+    for (const DDPoint& p : data.Points) {
+        const QPointF at(f.X(p.P), f.Y(p.D));
+        painter.setPen(QPen(p.Flagged() ? kWarn.darker(130) : kSeries[0], 1.2));
+        painter.setBrush(p.Flagged() ? QBrush(kWarn) : QBrush(Qt::white));
+        Marker(painter, at, p.Flagged() ? 2 : 0, p.Flagged() ? 10 : 8);
+        painter.setPen(kInk);
+        painter.drawText(QRectF(at.x() + 5, at.y() - 16, 40, 14), Qt::AlignLeft | Qt::AlignBottom,
+                         QString::number(p.Item));
+    }
+    std::vector<LegendEntry> legend{
+        {QStringLiteral("Butir"), QPen(kSeries[0]), Qt::NoBrush, 0, QBrush(Qt::white)},
+        {QStringLiteral("Butir bertanda"), QPen(kWarn.darker(130)), Qt::NoBrush, 2, QBrush(kWarn)},
+        {QStringLiteral("p di luar ") + Number(data.Hard, 2, separator) + QStringLiteral("\u2013") +
+             Number(data.Easy, 2, separator),
+         QPen(), QBrush(kBand)},
+        {QStringLiteral("D di bawah ") + Number(data.LowD, 2, separator),
+         QPen(kInk, 1.2, Qt::DashLine)},
+    };
+    Legend(painter, QPointF(plot.right() + 16, plot.top()), legend);
+    if (!data.Unplotted.empty()) {
+        std::string items;
+        for (const int item : data.Unplotted)
+            items += (items.empty() ? "" : ", ") + std::to_string(item);
+        painter.setPen(kInk);
+        painter.drawText(QRectF(plot.right() + 16, plot.top() + 90, 190, 60), Qt::TextWordWrap,
+                         QStringLiteral("Tanpa p atau D: butir ") + Q(items));
+    }
+    painter.restore();
+}
+
+void PaintOptionPlot(QPainter& painter, const QRectF& area, const OptionPlotData& data,
+                     char separator) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(area, Qt::white);
+    QString title =
+        QStringLiteral("Butir %1   p = %2   D = %3")
+            .arg(data.Item)
+            .arg(OptionalNumber(data.P, 2, separator), OptionalNumber(data.D, 2, separator));
+    Title(painter, area, title);
+    // The flags on a line of their own, in the warning colour.
+    const QString flags = FlagsText(data.Flags);
+    painter.setFont(Sized(painter, 9));
+    painter.setPen(kWarn.darker(150));
+    painter.drawText(QRectF(area.left(), area.top() + 26, area.width(), 18), Qt::AlignCenter,
+                     flags);
+    const QRectF plot(area.left() + 80, area.top() + 52, area.width() - 80 - 150,
+                      area.height() - 52 - 60);
+    const Frame f{plot, 0.5, kScoreGroups + 0.5, 0, 1};
+    Axes(painter, f, 1, 0.2, QStringLiteral("Kelompok skor (1 = terendah, 5 = tertinggi)"),
+         QStringLiteral("Proporsi pemilih"), separator, false);
+    painter.setFont(Sized(painter, 8));
+    painter.setPen(kInk);
+    for (int g = 0; g < kScoreGroups; ++g)
+        painter.drawText(QRectF(f.X(g + 1) - 30, plot.bottom() + 5, 60, 16), Qt::AlignCenter,
+                         QString::number(g + 1));
+    std::vector<LegendEntry> legend;
+    int distractor = 0;
+    for (size_t i = 0; i < data.Lines.size(); ++i) {
+        const OptionLine& line = data.Lines[i];
+        const bool blank = line.Option == '*';
+        QPen pen;
+        if (line.IsKey) {
+            pen = QPen(kInk, 3.2);
+        } else {
+            pen = QPen(kSeries[1 + distractor % 5], 1.6,
+                       blank ? Qt::DotLine : kDashes[distractor % 4]);
+            if (!blank) ++distractor;
+        }
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        QPainterPath path;
+        bool started = false;
+        for (int g = 0; g < kScoreGroups; ++g) {
+            if (!line.Share[g]) continue;
+            const QPointF at(f.X(g + 1), f.Y(*line.Share[g]));
+            started ? path.lineTo(at) : path.moveTo(at);
+            started = true;
+        }
+        painter.drawPath(path);
+        painter.setPen(QPen(pen.color(), 1.2));
+        painter.setBrush(line.IsKey ? QBrush(kInk) : QBrush(Qt::white));
+        for (int g = 0; g < kScoreGroups; ++g)
+            if (line.Share[g])
+                Marker(painter, QPointF(f.X(g + 1), f.Y(*line.Share[g])), static_cast<int>(i), 7);
+        QString name = blank ? QStringLiteral("Kosong") : QString(QChar(line.Option - 'a' + 'A'));
+        if (line.IsKey) name += QStringLiteral(" (kunci)");
+        legend.push_back({name, pen, Qt::NoBrush, static_cast<int>(i),
+                          line.IsKey ? QBrush(kInk) : QBrush(Qt::white)});
+    }
+    Legend(painter, QPointF(plot.right() + 16, plot.top()), legend);
+    painter.restore();
+}
+
+}  // namespace nilara

@@ -1,0 +1,21 @@
+// Paints the three charts from their data (core/ChartData.h) with QPainter,
+// so that one drawing goes to the screen, to PNG, SVG and PDF. Labels are
+// Indonesian, numbers carry the given decimal separator; the series differ in
+// line style and marker as well as in colour, so they stay apart in grey print.
+#pragma once
+
+#include <QPainter>
+#include <QRectF>
+
+#include "core/ChartData.h"
+
+namespace nilara {
+
+void PaintHistogram(QPainter& painter, const QRectF& area, const HistogramData& data,
+                    char decimalSeparator);
+void PaintDDMap(QPainter& painter, const QRectF& area, const DDMapData& data,
+                char decimalSeparator);
+void PaintOptionPlot(QPainter& painter, const QRectF& area, const OptionPlotData& data,
+                     char decimalSeparator);
+
+}  // namespace nilara

@@ -1,0 +1,10 @@
+// Texts of the chart files.
+#pragma once
+
+namespace nilara::msg {
+
+inline constexpr const char* kCannotWriteChart = "Gambar \"%s\" tidak dapat disimpan: %s";
+inline constexpr const char* kChartKindUnknown =
+    "Jenis gambar \"%s\" tidak dikenal: akhiri namanya dengan .png, .svg atau .pdf";
+
+}  // namespace nilara::msg

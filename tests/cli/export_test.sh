@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# nilara-cli export end to end: the workbook read back with openpyxl (every
+# sheet against the CSV of its table and the numbers against nilara-cli
+# json), the CSV's bytes, usage errors, and outputs that cannot be written.
+set -u
+cli=${1:?nilara-cli}
+data=${2:?tests/data}
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+project="$data/stats/kunci-salah.nlr"
+tables="skor unggul-asor-1 unggul-asor-2 reliabilitas daya-pembeda pengecoh korelasi kesukaran
+        skor-dibobot reliabilitas-lengkap statistik-butir statistik-pilihan distribusi-skor"
+
+# The Debian interpreter has openpyxl; another python3 first on PATH may not.
+py=python3
+"$py" -c "import openpyxl" 2> /dev/null || py=/usr/bin/python3
+
+expect_status() {  # expected, description, command...
+  local expected=$1 what=$2; shift 2
+  "$@" > "$work/out" 2> "$work/err"
+  local status=$?
+  [ "$status" -eq "$expected" ] || fail "$what: exit $status, expected $expected ($(head -c 200 "$work/err"))"
+}
+
+# Usage errors: status 2 and the usage text.
+expect_status 2 "export without a file" "$cli" export -o "$work/x.xlsx"
+expect_status 2 "export without -o" "$cli" export "$project"
+expect_status 2 "CSV without a table" "$cli" export "$project" -o "$work/x.csv"
+expect_status 2 "unknown table" "$cli" export "$project" --table nilai -o "$work/x.xlsx"
+expect_status 2 "unknown format" "$cli" export "$project" --format ods -o "$work/x.ods"
+grep -q "Usage: nilara-cli" "$work/err" || fail "usage text missing on stderr"
+expect_status 0 "help" "$cli" --help
+grep -q "export FILE.nlr -o OUT.xlsx" "$work/out" || fail "--help does not list export"
+left=$(ls "$work" | grep -vx -e out -e err)
+[ -z "$left" ] || fail "a usage error left a file: $left"
+
+# The whole workbook, and each table as CSV under the decimal comma.
+expect_status 0 "workbook" "$cli" export "$project" -o "$work/buku.xlsx" --decimal-separator ,
+for t in $tables; do
+  expect_status 0 "CSV of $t" "$cli" export "$project" --table "$t" --decimal-separator , \
+    -o "$work/$t.csv"
+done
+LC_ALL=C.UTF-8 "$cli" json "$project" > "$work/all.json" || fail "json"
+
+"$py" - "$work" $tables <<'PY' || fail "the workbook differs from the tables"
+import csv, json, sys
+from openpyxl import load_workbook
+
+work, tables = sys.argv[1], sys.argv[2:]
+book = load_workbook(f"{work}/buku.xlsx")
+assert book.sheetnames == tables + ["jawaban"], book.sheetnames
+errors = []
+
+def shown(cell):
+    """The cell as the window shows it under the decimal comma."""
+    if cell.value is None:
+        return ""
+    if isinstance(cell.value, str):
+        return cell.value
+    assert isinstance(cell.value, (int, float)), (cell.coordinate, cell.value)
+    decimals = len(cell.number_format.split(".")[1]) if "." in cell.number_format else 0
+    return f"{cell.value:.{decimals}f}".replace(".", ",")
+
+for name in tables:
+    raw = open(f"{work}/{name}.csv", "rb").read()
+    assert raw.startswith(b"\xef\xbb\xbf"), name
+    rows = list(csv.reader(raw.decode("utf-8-sig").splitlines(), delimiter=";"))
+    sheet = book[name]
+    if sheet.freeze_panes != "A2":
+        errors.append(f"{name}: frozen at {sheet.freeze_panes}")
+    for c in sheet[1]:
+        if c.value is not None and not c.font.b:
+            errors.append(f"{name}: header {c.coordinate} not bold")
+    for r, row in enumerate(rows, 1):
+        for c, text in enumerate(row, 1):
+            got = shown(sheet.cell(row=r, column=c))
+            if got != text.strip():
+                errors.append(f"{name} {r},{c}: {got!r} != {text.strip()!r}")
+    numbers = sum(isinstance(c.value, (int, float)) for row in sheet.iter_rows() for c in row)
+    if len(rows) > 1 and numbers == 0:
+        errors.append(f"{name}: no numbers")
+
+# The figures against nilara-cli json, rounded as the sheet shows them.
+d = json.load(open(f"{work}/all.json"))
+def column(sheet, header):
+    heads = [c.value for c in book[sheet][1]]
+    at = heads.index(header)
+    return [row[at] for row in book[sheet].iter_rows(min_row=2)]
+def same(cells, values, what):
+    if len(cells) != len(values):
+        errors.append(f"{what}: {len(cells)} cells, {len(values)} values")
+    for cell, value in zip(cells, values):
+        if shown(cell) != f"{value:.{len(shown(cell).partition(',')[2])}f}".replace(".", ","):
+            errors.append(f"{what}: {shown(cell)} != {value}")
+same(column("kesukaran", book["kesukaran"][1][2].value), [r["TktKesukaran"] for r in d["difficulty"]["rows"]], "difficulty")
+same(column("korelasi", book["korelasi"][1][1].value), [r["Correlation"] for r in d["correlation"]["rows"]], "correlation")
+print("\n".join(errors[:20]))
+sys.exit(1 if errors else 0)
+PY
+
+# The answers sheet imports back into the same answers and key.
+expect_status 0 "import of the answers sheet" "$cli" import "$work/buku.xlsx" --sheet jawaban \
+  --options "$("$py" -c 'import json,sys; print(json.load(open(sys.argv[1]))["raw"]["JumPilihan"])' "$work/all.json")" \
+  -o "$work/kembali.nlr"
+LC_ALL=C.UTF-8 "$cli" json "$work/kembali.nlr" > "$work/kembali.json" || fail "json of the import"
+"$py" - "$work/all.json" "$work/kembali.json" <<'PY' || fail "the answers do not come back"
+import json, sys
+a, b = (json.load(open(f)) for f in sys.argv[1:])
+for key in ("JumSubyek", "JumButir", "JumPilihan", "Kunci"):
+    assert a["raw"][key] == b["raw"][key], (key, a["raw"][key], b["raw"][key])
+assert [r["SkorButir"] for r in a["scores"]["rows"]] == [r["SkorButir"] for r in b["scores"]["rows"]]
+PY
+
+# Outputs that cannot be written: a clear error, status 1, no file left.
+expect_status 1 "missing folder" "$cli" export "$project" -o "$work/tidak-ada/buku.xlsx"
+grep -q "tidak-ada/buku.xlsx" "$work/err" || fail "the error does not name the file: $(cat "$work/err")"
+[ ! -e "$work/tidak-ada" ] || fail "a folder was made"
+if [ "$(id -u)" -ne 0 ]; then
+  mkdir "$work/ro" && chmod a-w "$work/ro"
+  expect_status 1 "read-only folder" "$cli" export "$project" -o "$work/ro/buku.xlsx"
+  expect_status 1 "read-only folder, CSV" "$cli" export "$project" --table skor -o "$work/ro/a.csv"
+  [ -z "$(ls -A "$work/ro")" ] || fail "a partial file was left: $(ls -A "$work/ro")"
+fi
+
+if [ "$failures" -gt 0 ]; then
+  echo "export: $failures failures"
+  exit 1
+fi
+echo "export: all checks passed"
