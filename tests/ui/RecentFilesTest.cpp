@@ -25,11 +25,13 @@ class RecentFilesTest : public QObject {
 };
 
 void RecentFilesTest::initTestCase() {
-    // Never the real user's settings.
-    QStandardPaths::setTestModeEnabled(true);
+    // Never the real user's settings: each run has a folder of its own in
+    // the build (XDG_CONFIG_HOME, set by the test), so that this test and its
+    // run under the Indonesian locale do not share one file.
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QVERIFY2(!folder.isEmpty(), "XDG_CONFIG_HOME is not set");
     QSettings settings = UserSettings();
-    QVERIFY2(settings.fileName().contains(QStringLiteral("qttest")),
-             qPrintable(settings.fileName()));
+    QVERIFY2(settings.fileName().startsWith(folder), qPrintable(settings.fileName()));
     settings.clear();
 }
 
