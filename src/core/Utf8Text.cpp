@@ -1,5 +1,8 @@
 #include "core/Utf8Text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace nilara {
 
 size_t DecodeUtf8(std::string_view text, size_t i, char32_t& cp) {
@@ -32,6 +35,12 @@ size_t DecodeUtf8(std::string_view text, size_t i, char32_t& cp) {
 size_t FindInvalidUtf8(std::string_view text) {
     char32_t cp;
     for (size_t i = 0; i < text.size();) {
+        // Eight ASCII bytes at a time: most text is ASCII.
+        for (uint64_t word; i + 8 <= text.size(); i += 8) {
+            std::memcpy(&word, text.data() + i, 8);
+            if (word & 0x8080808080808080ull) break;
+        }
+        if (i >= text.size()) break;
         if (static_cast<unsigned char>(text[i]) < 0x80) {
             ++i;
             continue;

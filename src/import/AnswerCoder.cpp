@@ -1,6 +1,7 @@
 #include "import/AnswerCoder.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -88,6 +89,16 @@ class TextLetters {
     std::vector<std::string> shown_;
 };
 
+// CodeAnswer of every one-character cell.
+const std::array<CodedAnswer, 256> kSingleCell = [] {
+    std::array<CodedAnswer, 256> coded;
+    for (int c = 0; c < 256; ++c) {
+        const char one = static_cast<char>(c);
+        coded[c] = CodeAnswer(std::string_view(&one, 1));
+    }
+    return coded;
+}();
+
 class Coder {
   public:
     Coder(const CellGrid& cells, const ImportLayout& layout, const ImportOptions& options,
@@ -146,18 +157,27 @@ class Coder {
             name += part;
         }
         std::string& answers = subject.Jwb;
-        answers.assign(layout_.ItemColumns.size(), '*');
+        const size_t items = layout_.ItemColumns.size();
+        answers.assign(items, '*');
         bool any = !name.empty();
         long long blanks = 0;
-        for (size_t i = 0; i < layout_.ItemColumns.size(); ++i) {
-            const size_t c = layout_.ItemColumns[i];
-            const std::string_view cell = At(row, c);
+        // Locals, not members: the answers' char stores would make the
+        // compiler reload every member for each cell.
+        const size_t* columns = layout_.ItemColumns.data();
+        const std::string_view* stored = row.data();
+        const size_t storedCount = row.size();
+        char* out = answers.data();
+        const char limit = limit_;
+        char highest = highest_;
+        for (size_t i = 0; i < items; ++i) {
+            const size_t c = columns[i];
+            const std::string_view cell = c < storedCount ? stored[c] : std::string_view();
             const CodedAnswer a = Code(cell, i);
             switch (a.What) {
                 case CodedAnswer::Answer:
-                    if (a.Letter <= limit_) {
-                        answers[i] = a.Letter;
-                        Seen(a.Letter);
+                    if (a.Letter <= limit) {
+                        out[i] = a.Letter;
+                        highest = Highest(highest, a.Letter);
                         any = true;
                     } else {
                         Invalid(r, c, cell, a.Letter);
@@ -178,6 +198,7 @@ class Coder {
                     break;
             }
         }
+        highest_ = highest;
         if (!any) return false;
         blanks_ += blanks;
         subject.Nama = CleanName(name);
@@ -195,12 +216,16 @@ class Coder {
     }
 
     CodedAnswer Code(std::string_view cell, size_t item) const {
-        return layout_.TextAnswers ? letters_[item].Code(cell) : CodeAnswer(cell);
+        if (layout_.TextAnswers) return letters_[item].Code(cell);
+        // Nearly every cell is one character: looked up, not worked out.
+        if (cell.size() == 1) return kSingleCell[static_cast<unsigned char>(cell[0])];
+        return CodeAnswer(cell);
     }
 
-    void Seen(char letter) {
-        if (letter != '*' && letter > highest_) highest_ = letter;
+    static char Highest(char highest, char letter) {
+        return letter != '*' && letter > highest ? letter : highest;
     }
+    void Seen(char letter) { highest_ = Highest(highest_, letter); }
 
     void Invalid(size_t r, size_t c, std::string_view cell, char letter) {
         if (options_.Invalid == InvalidCells::Error) {

@@ -1,5 +1,7 @@
 #include "import/CellGrid.h"
 
+#include <cstring>
+
 #include "core/Errors.h"
 #include "core/NumberText.h"
 #include "import/ImportMessages.h"
@@ -35,7 +37,7 @@ void CellGrid::RowInto(size_t row, std::vector<std::string_view>& cells) const {
 void CellGrid::ReleaseRowsBefore(size_t row) {
     if (row >= RowCount()) return;
     const size_t block = rowStart_[row] >> 32;
-    for (; released_ < block; ++released_) std::string().swap(blocks_[released_]);
+    for (; released_ < block; ++released_) blocks_[released_].Free();
 }
 
 CellGridBuilder::CellGridBuilder(GridLimits limits) : limits_(limits) {
@@ -43,17 +45,16 @@ CellGridBuilder::CellGridBuilder(GridLimits limits) : limits_(limits) {
 }
 
 void CellGridBuilder::MakeRoom(size_t bytes) {
-    std::string& block = grid_.blocks_.back();
+    TextBlock& block = grid_.blocks_.back();
     // A small sheet's one block simply grows.
     if (block.size() + bytes <= block.capacity() || block.capacity() < kBlockBytes) return;
     // The open row moves whole to a fresh block (a row longer than a block
     // gets a block of its own that simply grows).
     const size_t start = rowOpen_ ? (grid_.rowStart_.back() & 0xFFFFFFFFu) : block.size();
     if (start == 0) return;
-    std::string next;
-    next.reserve(std::max(kBlockBytes, block.size() - start + bytes));
-    next.append(block, start, std::string::npos);
-    block.resize(start);
+    TextBlock next(std::max(kBlockBytes, block.size() - start + bytes));
+    next.Append(std::string_view(block.data() + start, block.size() - start));
+    block.Shrink(start);
     grid_.blocks_.push_back(std::move(next));
     if (rowOpen_) grid_.rowStart_.back() = static_cast<uint64_t>(grid_.blocks_.size() - 1) << 32;
 }
@@ -87,7 +88,7 @@ void CellGridBuilder::FlushPendingCells(size_t more) {
     if (cells_ + pendingCells_ + more > limits_.MaxColumns) ThrowTooWide(Column() + more);
     StoreRowStart();
     MakeRoom(pendingCells_);
-    grid_.blocks_.back().append(pendingCells_, '\0');
+    if (pendingCells_) std::memset(grid_.blocks_.back().Extend(pendingCells_), 0, pendingCells_);
     cells_ += pendingCells_;
     pendingCells_ = 0;
 }
@@ -99,17 +100,17 @@ void CellGridBuilder::AddCell(std::string_view text) {
     }
     if (pendingCells_ > 0 || !rowOpen_ || cells_ >= limits_.MaxColumns) FlushPendingCells(1);
     MakeRoom(text.size() + 1);
-    std::string& block = grid_.blocks_.back();
+    TextBlock& block = grid_.blocks_.back();
     if (text.size() == 1 && text[0] != '\0') {
-        block += text[0];
+        block.Push(text[0]);
     } else if (text.find('\0') == std::string_view::npos) {
-        block.append(text);
+        block.Append(text);
     } else {
         // A NUL would end the cell early; no sheet means one.
         for (char c : text)
-            if (c != '\0') block += c;
+            if (c != '\0') block.Push(c);
     }
-    block += '\0';
+    block.Push('\0');
     ++cells_;
 }
 
@@ -122,13 +123,15 @@ void CellGridBuilder::AddRow(const std::vector<std::string_view>& cells) {
         if (n > limits_.MaxColumns) ThrowTooWide(n);
         StoreRowStart();
         MakeRoom(bytes);
-        std::string& block = grid_.blocks_.back();
-        const size_t at = block.size();
-        block.resize(at + bytes);
-        char* out = block.data() + at;
+        char* out = grid_.blocks_.back().Extend(bytes);
         for (size_t c = 0; c < n; ++c) {
-            std::memcpy(out, cells[c].data(), cells[c].size());
-            out += cells[c].size();
+            const std::string_view cell = cells[c];
+            if (cell.size() == 1) {
+                *out++ = cell[0];  // most cells: spare memcpy its call
+            } else {
+                std::memcpy(out, cell.data(), cell.size());
+                out += cell.size();
+            }
             *out++ = '\0';
         }
         cells_ = n;
@@ -176,11 +179,11 @@ void CellGridBuilder::RepeatLastRow(size_t count) {
     const std::string row(start, grid_.blocks_.back().data() + grid_.blocks_.back().size() - start);
     for (size_t i = 0; i < count; ++i) {
         MakeRoom(row.size());
-        std::string& block = grid_.blocks_.back();
+        TextBlock& block = grid_.blocks_.back();
         grid_.rowStart_.push_back((static_cast<uint64_t>(grid_.blocks_.size() - 1) << 32) |
                                   block.size());
         grid_.cellCount_.push_back(cells);
-        block.append(row);
+        block.Append(row);
         ++rows_;
     }
 }

@@ -7,9 +7,11 @@
 // their blocks back.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,40 @@ namespace nilara {
 struct GridLimits {
     size_t MaxColumns = 16384;
     size_t MaxRows = 10'000'100;
+};
+
+// Bytes of cell text. Unlike a std::string it is not zero-filled as it
+// grows, which for a large sheet is a pass over every byte saved.
+class TextBlock {
+  public:
+    TextBlock() = default;
+    explicit TextBlock(size_t capacity) { Reserve(capacity); }
+    const char* data() const { return bytes_.get(); }
+    size_t size() const { return size_; }
+    size_t capacity() const { return capacity_; }
+    // Room for `more` bytes at the end, taken at once; the caller fills them.
+    char* Extend(size_t more) {
+        if (size_ + more > capacity_) Reserve(std::max(size_ + more, capacity_ * 2));
+        char* at = bytes_.get() + size_;
+        size_ += more;
+        return at;
+    }
+    void Append(std::string_view text) {
+        if (!text.empty()) std::memcpy(Extend(text.size()), text.data(), text.size());
+    }
+    void Push(char c) { *Extend(1) = c; }
+    void Shrink(size_t size) { size_ = size; }
+    void Free() { *this = TextBlock(); }
+
+  private:
+    void Reserve(size_t capacity) {
+        std::unique_ptr<char[]> bigger(new char[capacity ? capacity : 1]);
+        if (size_) std::memcpy(bigger.get(), bytes_.get(), size_);
+        bytes_ = std::move(bigger);
+        capacity_ = capacity;
+    }
+    std::unique_ptr<char[]> bytes_;
+    size_t size_ = 0, capacity_ = 0;
 };
 
 class CellGrid {
@@ -62,7 +98,7 @@ class CellGrid {
         return blocks_[rowStart_[row] >> 32].data() + (rowStart_[row] & 0xFFFFFFFFu);
     }
 
-    std::vector<std::string> blocks_;
+    std::vector<TextBlock> blocks_;
     std::vector<uint64_t> rowStart_;  // block << 32 | offset
     std::vector<uint32_t> cellCount_;
     size_t columns_ = 0;

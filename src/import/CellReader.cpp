@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/Errors.h"
@@ -70,31 +72,58 @@ void ForEachPiece(const std::string& path, const std::function<void(std::string_
         throw IoError(FormatMessage(msg::kImportCannotOpen, {path, std::strerror(errno)}));
 }
 
-// True when the file is to be read as UTF-8: so named, or (nothing named) a
-// UTF-8 byte-order mark or every byte valid UTF-8 without NUL bytes. A file
-// named UTF-8 that is not gets an error with the line.
-bool Utf8File(const std::string& path, const std::string& encoding) {
+bool NamesUtf8(const std::string& encoding) {
     std::string upper = encoding;
     for (char& c : upper)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    if (!encoding.empty() && upper != "UTF-8" && upper != "UTF8") return false;
+    return encoding.empty() || upper == "UTF-8" || upper == "UTF8";
+}
+
+// The line of byte `offset` of the file, counted only when an error needs it.
+long long LineAt(const std::string& path, size_t offset) {
+    long long lines = 1;
+    size_t seen = 0;
+    ForEachPiece(path, [&](std::string_view piece) {
+        if (seen >= offset) return;
+        piece = piece.substr(0, std::min(piece.size(), offset - seen));
+        lines += std::count(piece.begin(), piece.end(), '\n');
+        seen += piece.size();
+    });
+    return lines;
+}
+
+// The common case: a UTF-8 file (so named, or nothing named and every byte
+// valid UTF-8 without NUL bytes), checked and parsed in one pass piece by
+// piece, so a large file is never held. Nothing when the bytes turn out not
+// to be UTF-8, for the caller to decode the whole file instead; a file named
+// UTF-8 that is not gets an error with the line. A parse error is only given
+// once the rest of the file has been checked, so that bytes of another
+// encoding still decide first.
+std::optional<CellGrid> ReadUtf8Delimited(const std::string& path, const ImportOptions& options,
+                                          char& delimiter) {
+    const bool named = !options.Encoding.empty();
+    std::unique_ptr<DelimitedParser> parser;
+    std::exception_ptr parseError;
     bool valid = true, first = true;
     std::string carry;  // a character cut by the end of a piece
-    long long lines = 1;
+    size_t offset = 0;  // of the piece's first byte in the file
     ForEachPiece(path, [&](std::string_view piece) {
         if (!valid) return;
+        const size_t pieceOffset = offset;
+        offset += piece.size();
+        std::string joined;
+        if (!carry.empty()) {
+            joined = carry;
+            joined.append(piece);
+            piece = joined;
+        }
+        const size_t start = pieceOffset - carry.size();
         if (first) {
             first = false;
             if (piece.starts_with("\xFF\xFE") || piece.starts_with("\xFE\xFF")) {
                 valid = false;  // UTF-16
                 return;
             }
-        }
-        std::string joined;
-        if (!carry.empty()) {
-            joined = carry;
-            joined.append(piece);
-            piece = joined;
         }
         size_t bad = FindInvalidUtf8(piece);
         // A character cut by the end of the piece is checked with the next.
@@ -107,22 +136,34 @@ bool Utf8File(const std::string& path, const std::string& encoding) {
             carry.clear();
         }
         if (bad != std::string_view::npos || piece.find('\0') != std::string_view::npos) {
-            if (!encoding.empty() && bad != std::string_view::npos)
-                throw ImportError(FormatMessage(
-                    msg::kImportInvalidBytes,
-                    {"UTF-8",
-                     FormatInt(lines + std::count(piece.begin(), piece.begin() + bad, '\n'))}));
+            if (named && bad != std::string_view::npos)
+                throw ImportError(FormatMessage(msg::kImportInvalidBytes,
+                                                {"UTF-8", FormatInt(LineAt(path, start + bad))}));
             valid = false;
             return;
         }
-        lines += std::count(piece.begin(), piece.end(), '\n');
+        if (parseError) return;
+        if (start == 0 && piece.starts_with("\xEF\xBB\xBF")) piece.remove_prefix(3);
+        try {
+            if (!parser) {
+                delimiter = options.Delimiter ? options.Delimiter : DetectDelimiter(piece);
+                parser = std::make_unique<DelimitedParser>(delimiter, options.Grid);
+            }
+            parser->Feed(piece);
+        } catch (const ImportError&) {
+            parseError = std::current_exception();
+        }
     });
     if (valid && !carry.empty()) {
-        if (!encoding.empty())
-            throw ImportError(FormatMessage(msg::kImportInvalidBytes, {"UTF-8", FormatInt(lines)}));
+        if (named)
+            throw ImportError(FormatMessage(msg::kImportInvalidBytes,
+                                            {"UTF-8", FormatInt(LineAt(path, offset))}));
         valid = false;
     }
-    return valid;
+    if (!valid) return std::nullopt;
+    if (parseError) std::rethrow_exception(parseError);
+    if (!parser) return std::nullopt;  // an empty file
+    return parser->Finish();
 }
 
 ReadCellsResult ReadWorkbook(const std::string& path, const ImportOptions& options) {
@@ -160,22 +201,13 @@ ReadCellsResult ReadCells(const std::string& path, const ImportOptions& options)
             throw ImportError(FormatMessage(msg::kImportNameSaysSpreadsheet, {path, extension}));
 
     ReadCellsResult result;
-    if (options.Kind != Preset::Fixed && Utf8File(path, options.Encoding)) {
-        // The common case, read piece by piece: a large file is never held.
-        result.Encoding = "UTF-8";
-        std::unique_ptr<DelimitedParser> parser;
-        bool first = true;
-        ForEachPiece(path, [&](std::string_view piece) {
-            if (first && piece.starts_with("\xEF\xBB\xBF")) piece.remove_prefix(3);
-            first = false;
-            if (!parser) {
-                result.Delimiter = options.Delimiter ? options.Delimiter : DetectDelimiter(piece);
-                parser = std::make_unique<DelimitedParser>(result.Delimiter, options.Grid);
-            }
-            parser->Feed(piece);
-        });
-        result.Cells = parser->Finish();
-        return result;
+    if (options.Kind != Preset::Fixed && NamesUtf8(options.Encoding)) {
+        std::optional<CellGrid> cells = ReadUtf8Delimited(path, options, result.Delimiter);
+        if (cells) {
+            result.Encoding = "UTF-8";
+            result.Cells = std::move(*cells);
+            return result;
+        }
     }
 
     std::string bytes;

@@ -74,7 +74,7 @@ size_t DelimitedParser::Record(std::string_view text, bool last) {
     fields_.clear();
     const auto fieldEnd = [&](size_t from) {
         size_t e = from;
-        while (e < n && text[e] != delimiter && text[e] != '\n' && text[e] != '\r') ++e;
+        while (e < n && !fieldEnds_[static_cast<unsigned char>(text[e])]) ++e;
         return e;
     };
     size_t i = 0;

@@ -3,6 +3,7 @@
 // ("" for a quote inside a quoted field; a quoted field may span lines).
 #pragma once
 
+#include <array>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -20,8 +21,9 @@ char DetectDelimiter(std::string_view text);
 // whole: a record cut by the end of a piece waits for the next one.
 class DelimitedParser {
   public:
-    DelimitedParser(char delimiter, GridLimits limits = {})
-        : delimiter_(delimiter), grid_(limits) {}
+    DelimitedParser(char delimiter, GridLimits limits = {}) : delimiter_(delimiter), grid_(limits) {
+        for (char c : {delimiter, '\n', '\r'}) fieldEnds_[static_cast<unsigned char>(c)] = true;
+    }
 
     void Feed(std::string_view piece);
     // Throws ImportError for a quote that is never closed (naming the line it
@@ -34,6 +36,7 @@ class DelimitedParser {
     size_t Record(std::string_view text, bool last);
 
     char delimiter_;
+    std::array<bool, 256> fieldEnds_{};  // the bytes that end an unquoted field
     CellGridBuilder grid_;
     std::string carry_;  // the start of a record cut by the end of a piece
     std::vector<std::string_view> fields_;

@@ -2,6 +2,7 @@
 // fixed-width text, and the grid's handling of ragged and very wide rows.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,40 @@ TEST(TextDecoding, RefusesUnknownEncodingsAndBadBytes) {
                      "Berkas tidak dapat dibaca dengan pengodean UTF-8: byte tidak sah "
                      "di baris 2");
     }
+}
+
+// A large file is checked and read in one pass, a piece at a time; bytes
+// that are not UTF-8 far into it still decide how the whole file is read.
+TEST(CellReader, BadBytesPastTheFirstPieceDecideTheEncoding) {
+    const std::string path = ::testing::TempDir() + "large-bad-byte.csv";
+    const auto write = [&](const std::string& head) {
+        std::string text = head;
+        for (int i = 0; i < 200'000; ++i) text += "Ana,A,B,C\n";  // 2 MB
+        text += "Jos\xE9,A,B,C\n";                                // Windows-1252
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    };
+    const long long badLine = 200'002;
+    write("Nama,1,2,3\n");
+    ImportOptions detect;
+    const ReadCellsResult read = ReadCells(path, detect);
+    EXPECT_EQ(read.Encoding, "WINDOWS-1252");
+    EXPECT_EQ(read.Cells.RowCount(), 200'002u);
+    EXPECT_EQ(read.Cells.Cell(200'001, 0), "Jos\xC3\xA9");
+
+    ImportOptions named;
+    named.Encoding = "utf-8";
+    const std::string message =
+        "Berkas tidak dapat dibaca dengan pengodean UTF-8: byte tidak sah di baris " +
+        std::to_string(badLine);
+    EXPECT_EQ(ImportErrorOf(path, named), message);
+    // A quote never closed on the first line would stop the reading there;
+    // the bad bytes further on are still the error given.
+    write("\"Nama,1,2,3\n");
+    EXPECT_EQ(ImportErrorOf(path, named), message);
+    std::remove(path.c_str());
 }
 
 TEST(FixedWidthReader, TakesNameAndAnswerPositionsByCharacter) {
