@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     }
     using namespace nilara;
     const std::string out = argc > 2 ? argv[2] : std::string(argv[1]) + ".nlr";
+    const double baseMb = PeakMb();  // the process before reading: code and libraries
     const double cpuStart = CpuSeconds();
     auto start = std::chrono::steady_clock::now();
     ReadCellsResult read = ReadCells(argv[1], {});
@@ -59,8 +60,9 @@ int main(int argc, char** argv) {
     const double saveSeconds = Since(start);
     std::printf(
         "read_s=%.3f code_s=%.3f import_s=%.3f import_cpu_s=%.3f save_s=%.3f peak_read_mb=%.1f "
-        "peak_mb=%.1f answers_mb=%.1f subjects=%d items=%d\n",
+        "peak_mb=%.1f base_mb=%.1f answers_mb=%.1f subjects=%d items=%d\n",
         readSeconds, codeSeconds, readSeconds + codeSeconds, importCpu, saveSeconds, readPeak,
-        PeakMb(), static_cast<double>(answers) / 1e6, result.Report.Subjects, result.Report.Items);
+        PeakMb(), baseMb, static_cast<double>(answers) / 1e6, result.Report.Subjects,
+        result.Report.Items);
     return 0;
 }

@@ -124,13 +124,15 @@ void CellGridBuilder::AddRow(const std::vector<std::string_view>& cells) {
         StoreRowStart();
         MakeRoom(bytes);
         char* out = grid_.blocks_.back().Extend(bytes);
-        for (size_t c = 0; c < n; ++c) {
-            const std::string_view cell = cells[c];
-            if (cell.size() == 1) {
-                *out++ = cell[0];  // most cells: spare memcpy its call
+        // A local pointer: the char stores would otherwise make the compiler
+        // reload the vector's for every cell.
+        const std::string_view* cell = cells.data();
+        for (const std::string_view* end = cell + n; cell != end; ++cell) {
+            if (cell->size() == 1) {
+                *out++ = (*cell)[0];  // most cells: spare memcpy its call
             } else {
-                std::memcpy(out, cell.data(), cell.size());
-                out += cell.size();
+                std::memcpy(out, cell->data(), cell->size());
+                out += cell->size();
             }
             *out++ = '\0';
         }

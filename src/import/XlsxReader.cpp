@@ -106,21 +106,38 @@ std::string WorkbookPart(const ZipArchive& zip, const std::string& path) {
     return "xl/workbook.xml";
 }
 
-std::vector<std::string> SharedStrings(const ZipArchive& zip, const std::string& path,
-                                       const std::string& part) {
-    std::vector<std::string> strings;
-    const pugi::xml_document doc = Parse(zip, path, part);
-    for (pugi::xml_node si : doc.document_element().children()) {
-        if (!Named(si, "si")) continue;
-        strings.emplace_back();
-        AppendRunText(si, strings.back());
+// The workbook's shared strings packed in one buffer: a sheet of a hundred
+// thousand names costs their bytes, not a string object each.
+class SharedStrings {
+  public:
+    SharedStrings() = default;
+    SharedStrings(const ZipArchive& zip, const std::string& path, const std::string& part) {
+        const pugi::xml_document doc = Parse(zip, path, part);
+        std::string text;
+        for (pugi::xml_node si : doc.document_element().children()) {
+            if (!Named(si, "si")) continue;
+            text.clear();
+            AppendRunText(si, text);
+            bytes_.append(text);
+            ends_.push_back(bytes_.size());
+        }
+        bytes_.shrink_to_fit();
+        ends_.shrink_to_fit();
     }
-    return strings;
-}
+    size_t size() const { return ends_.size(); }
+    std::string_view operator[](size_t i) const {
+        const size_t start = i ? ends_[i - 1] : 0;
+        return std::string_view(bytes_).substr(start, ends_[i] - start);
+    }
+
+  private:
+    std::string bytes_;
+    std::vector<size_t> ends_;
+};
 
 class SheetRows {
   public:
-    SheetRows(const std::string& path, const std::vector<std::string>& strings, GridLimits limits)
+    SheetRows(const std::string& path, const SharedStrings& strings, GridLimits limits)
         : path_(path), strings_(strings), grid_(limits) {}
 
     void Row(std::string_view fragment) {
@@ -147,7 +164,8 @@ class SheetRows {
     CellGrid Finish() { return grid_.Finish(); }
 
   private:
-    std::string Value(const pugi::xml_node& c, const char* ref) {
+    // Valid until the next call.
+    std::string_view Value(const pugi::xml_node& c, const char* ref) {
         const std::string_view type = c.attribute("t").value();
         const char* v = Child(c, "v").child_value();
         if (type == "s") {
@@ -158,16 +176,17 @@ class SheetRows {
             return strings_[static_cast<size_t>(index)];
         }
         if (type == "inlineStr") {
-            std::string text;
-            AppendRunText(Child(c, "is"), text);
-            return text;
+            inline_.clear();
+            AppendRunText(Child(c, "is"), inline_);
+            return inline_;
         }
         if (type == "b") return std::string_view(v) == "1" ? "TRUE" : "FALSE";
         return v;
     }
 
     const std::string& path_;
-    const std::vector<std::string>& strings_;
+    const SharedStrings& strings_;
+    std::string inline_;  // the text of an inline string cell
     CellGridBuilder grid_;
 };
 
@@ -191,7 +210,7 @@ CellGrid ReadXlsx(const ZipArchive& zip, const std::string& path, const std::str
     if (sheetId.empty()) throw ImportError(FormatMessage(msg::kImportNoSheet, {sheet, names}));
 
     std::string sheetPart;
-    std::vector<std::string> strings;
+    SharedStrings strings;
     for (const auto& rel : rels) {
         if (rel.Id == sheetId) sheetPart = rel.Part;
         if (rel.Type.ends_with("/sharedStrings") && zip.Has(rel.Part))
@@ -217,7 +236,9 @@ CellGrid ReadXlsx(const ZipArchive& zip, const std::string& path, const std::str
                     rows.Row(fragment);
                     return true;
                 });
-            chunk = head;
+            splitter->Feed(head);
+            std::string().swap(head);
+            return;
         }
         splitter->Feed(chunk);
     });

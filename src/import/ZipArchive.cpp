@@ -67,7 +67,7 @@ void ZipArchive::Unpack(const std::string& name, uint64_t limit,
     if (!file)
         throw ImportError(
             FormatMessage(msg::kImportPartUnreadable, {path_, name, zip_strerror(zip_)}));
-    std::vector<char> buffer(1 << 20);
+    std::vector<char> buffer(1 << 18);
     uint64_t got = 0;
     for (;;) {
         const zip_int64_t n = zip_fread(file.get(), buffer.data(), buffer.size());
