@@ -14,6 +14,14 @@ void Value(JsonWriter& j, const char* key, OptionalValue value) {
         j.Null();
 }
 
+void Bool(JsonWriter& j, const char* key, std::optional<bool> value) {
+    j.Key(key);
+    if (value)
+        j.Bool(*value);
+    else
+        j.Null();
+}
+
 void Letter(JsonWriter& j, const char* key, char letter) {
     j.Key(key);
     if (letter)
@@ -115,11 +123,7 @@ bool WriteStatisticsJson(std::FILE* out, const std::string& fileName,
         Value(j, "p_lower", option.PLower);
         Value(j, "mean_score", option.MeanScore);
         Value(j, "r_pbis", option.RPbis);
-        j.Key("functioning");
-        if (option.Functioning)
-            j.Bool(*option.Functioning);
-        else
-            j.Null();
+        Bool(j, "functioning", option.Functioning);
         Flags(j, option.Flags);
         j.EndObject();
     }

@@ -32,6 +32,25 @@ inline CellStyle Ordinary() {
 inline CellStyle Emphasised(Rgb background, bool bold) {
     return {background, colors::kBlack, bold, CellAlign::Center, 0, 0};
 }
+// A left-aligned text cell, such as a list of flags.
+inline CellStyle Text() {
+    return {colors::kWhite, colors::kBlack, false, CellAlign::Left, 5, 0};
+}
+// A figure past its flag threshold.
+inline CellStyle Warning() {
+    return Emphasised(colors::kYellow, true);
+}
+// A key that is probably wrong, and the option that probably is the key.
+inline CellStyle WrongKey() {
+    return {colors::kRed, colors::kWhite, true, CellAlign::Center, 0, 0};
+}
+// `style` in the colours and weight of `tint`, keeping its alignment.
+inline CellStyle Tinted(CellStyle style, const CellStyle& tint) {
+    style.background = tint.background;
+    style.text = tint.text;
+    style.bold = tint.bold;
+    return style;
+}
 
 }  // namespace styles
 

@@ -1,5 +1,7 @@
 #include "views/FormStatistikButir.h"
 
+#include <algorithm>
+
 #include "core/DataMentah.h"
 #include "core/NumberText.h"
 #include "views/StatisticsBoard.h"
@@ -11,6 +13,7 @@ namespace nilara {
 
 namespace {
 enum Col { kItem, kKey, kP, kD, kPbis, kRest, kBis, kAlpha, kBlank, kFlags, kCols };
+constexpr int kFlagsWidth = 330;
 
 std::string Letter(char c) {
     return c ? std::string(1, UpperAscii(c)) : std::string(msg::kNoValue);
@@ -22,7 +25,7 @@ TFStatistikButir::TFStatistikButir(const ViewContext& context, StatisticsBoard& 
     SetupGrid(SG, kCols, 2,
               {"No Butir", "Kunci", "p", "D", "r pbis", "r butir-sisa", "r bis", "Alfa jk dihapus",
                "Kosong", "Tanda"},
-              {60, 50, 60, 60, 60, 90, 60, 110, 60, 330}, 64);
+              {60, 50, 60, 60, 60, 90, 60, 110, 60, kFlagsWidth}, 64);
 }
 
 void TFStatistikButir::FillGrid() {
@@ -31,8 +34,10 @@ void TFStatistikButir::FillGrid() {
     ClearGridCells(SG);
     SG.SetRowCount(std::max<int>(static_cast<int>(result.Items.size()), 1) + 1);
     int r = 1, wrongKeys = 0;
+    size_t longestFlags = 0;
     for (const ItemStatistics& item : result.Items) {
         wrongKeys += item.Flags.Has(StatFlag::WrongKey);
+        longestFlags = std::max(longestFlags, FlagText(item.Flags).size());
         const std::string cells[] = {FormatInt(item.Item),      Letter(item.Key),
                                      Value(item.P, 3),          Value(item.D, 3),
                                      Value(item.RPbis, 3),      Value(item.RRest, 3),
@@ -40,6 +45,9 @@ void TFStatistikButir::FillGrid() {
                                      Value(item.BlankShare, 3), FlagText(item.Flags)};
         SG.SetCells(r++, 0, {std::begin(cells), std::end(cells)});
     }
+    // An item with many flags keeps its whole list on one line (about 7
+    // pixels a character in the grid's font).
+    SG.SetColWidth(kFlags, std::max(kFlagsWidth, static_cast<int>(longestFlags) * 7 + 12));
     LjumSubyek = FormatInt(result.Test.N);
     LButirSoal = FormatInt(result.Test.K);
     LKunciSalah = FormatInt(wrongKeys);
@@ -96,11 +104,10 @@ CellStyle TFStatistikButir::Style(const TextGrid&, int col, int row) const {
     const std::vector<ItemStatistics>& items = board_.Result().Items;
     if (row > static_cast<int>(items.size())) return styles::Ordinary();
     const StatFlagSet& flags = items[row - 1].Flags;
-    const CellStyle warning = styles::Emphasised(colors::kYellow, true);
-    const CellStyle wrong{colors::kRed, colors::kWhite, true, CellAlign::Center, 0, 0};
+    const CellStyle warning = styles::Warning();
     switch (col) {
         case kKey:
-            return flags.Has(StatFlag::WrongKey) ? wrong : styles::Ordinary();
+            return flags.Has(StatFlag::WrongKey) ? styles::WrongKey() : styles::Ordinary();
         case kP:
             return flags.Has(StatFlag::Hard) || flags.Has(StatFlag::Easy) ? warning
                                                                           : styles::Ordinary();
@@ -111,14 +118,11 @@ CellStyle TFStatistikButir::Style(const TextGrid&, int col, int row) const {
         case kBlank:
             return flags.Has(StatFlag::Blanks) ? warning : styles::Ordinary();
         case kFlags: {
-            CellStyle text{colors::kWhite, colors::kBlack, false, CellAlign::Left, 5, 0};
-            if (flags.Has(StatFlag::WrongKey)) {
-                text.background = colors::kRed;
-                text.text = colors::kWhite;
-                text.bold = true;
-            } else if (!flags.Empty()) {
+            CellStyle text = styles::Text();
+            if (flags.Has(StatFlag::WrongKey))
+                text = styles::Tinted(text, styles::WrongKey());
+            else if (!flags.Empty())
                 text.background = colors::kYellow;
-            }
             return text;
         }
         default:

@@ -72,16 +72,12 @@ CellStyle TFStatistikPilihan::Style(const TextGrid&, int col, int row) const {
     const ItemStatistics* item = nullptr;
     if (option.Item >= 1 && option.Item <= static_cast<int>(result.Items.size()))
         item = &result.Items[option.Item - 1];
-    CellStyle style = col == kFlags
-                          ? CellStyle{colors::kWhite, colors::kBlack, false, CellAlign::Left, 5, 0}
-                          : styles::Ordinary();
+    CellStyle style = col == kFlags ? styles::Text() : styles::Ordinary();
     if (option.IsKey) {
         style.background = colors::kMoneyGreen;
         style.bold = true;
     } else if (item && item->Flags.Has(StatFlag::WrongKey) && item->SuggestedKey == option.Option) {
-        style.background = colors::kRed;
-        style.text = colors::kWhite;
-        style.bold = true;
+        style = styles::Tinted(style, styles::WrongKey());
     } else if (option.Flags.Has(StatFlag::Nonfunctioning)) {
         style.background = colors::kYellow;
     }

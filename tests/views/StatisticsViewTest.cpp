@@ -48,6 +48,9 @@ TEST(StatistikButir, FlagsTheWrongKeyAndFixesItInOneStep) {
     ASSERT_EQ(grid.RowCount(), 6);
     EXPECT_EQ(grid.Cell(1, 5), "A");
     EXPECT_NE(grid.Cell(9, 5).find("Kunci mungkin salah"), std::string_view::npos);
+    // The column is wide enough for the longest list of flags on one line.
+    EXPECT_GT(grid.Cell(9, 5).size(), 50u) << grid.Cell(9, 5);
+    EXPECT_GE(grid.ColWidth(9), 7 * static_cast<int>(grid.Cell(9, 5).size()));
     EXPECT_EQ(world.items.LKunciSalah, "1");
     EXPECT_EQ(world.items.Style(grid, 1, 5).background, colors::kRed);
     EXPECT_NE(world.items.Style(grid, 1, 1).background, colors::kRed);
