@@ -15,6 +15,11 @@ namespace nilara {
 
 using ChartPaint = std::function<void(QPainter&, const QRectF&)>;
 
+// The size charts are drawn at into a file or onto a page; the map is taller,
+// its item labels need the room.
+inline constexpr QSize kChartFileSize(900, 560);
+inline constexpr QSize kMapFileSize(900, 620);
+
 // Every chart of `pages` into one file; PNG and SVG take the first only.
 void SaveCharts(const std::vector<ChartPaint>& pages, QSize size, const std::string& path);
 
