@@ -5,8 +5,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <algorithm>
-#include <functional>
+#include <utility>
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
@@ -50,32 +49,27 @@ void SaveReportPdf(const ReportText& report, const ReportCharts& charts, char de
         PaintReportLines(painter, writer, source);
 
         // The charts follow, a landscape page each, at the size of their files.
-        std::vector<std::pair<QSize, std::function<void(const QRectF&)>>> pages;
-        pages.emplace_back(kChartFileSize, [&](const QRectF& r) {
-            PaintHistogram(painter, r, charts.Histogram, decimalSeparator);
+        std::vector<std::pair<QSize, ChartPaint>> pages;
+        pages.emplace_back(kChartFileSize, [&](QPainter& p, const QRectF& r) {
+            PaintHistogram(p, r, charts.Histogram, decimalSeparator);
         });
-        pages.emplace_back(kMapFileSize, [&](const QRectF& r) {
-            PaintDDMap(painter, r, charts.Map, decimalSeparator);
+        pages.emplace_back(kMapFileSize, [&](QPainter& p, const QRectF& r) {
+            PaintDDMap(p, r, charts.Map, decimalSeparator);
         });
         for (const OptionPlotData& plot : charts.Plots)
             pages.emplace_back(kChartFileSize,
-                               [&painter, &plot, decimalSeparator](const QRectF& r) {
-                                   PaintOptionPlot(painter, r, plot, decimalSeparator);
+                               [&plot, decimalSeparator](QPainter& p, const QRectF& r) {
+                                   PaintOptionPlot(p, r, plot, decimalSeparator);
                                });
         writer.setPageOrientation(QPageLayout::Landscape);
         for (const auto& [size, paint] : pages) {
-            const QRectF area(QPointF(0, 0), QSizeF(size));
             writer.newPage();
             const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
-            const double scale =
-                std::min(page.width() / area.width(), page.height() / area.height());
-            painter.save();
-            painter.setFont(QFont());
+            // The new page's orientation, and the font charts start from.
             painter.setViewport(QRect(QPoint(0, 0), page.size()));
             painter.setWindow(QRect(QPoint(0, 0), page.size()));
-            painter.scale(scale, scale);
-            paint(area);
-            painter.restore();
+            painter.setFont(QFont());
+            PaintFitted(painter, QRect(QPoint(0, 0), page.size()), size, paint);
         }
         painter.end();
     }

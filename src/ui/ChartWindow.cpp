@@ -4,7 +4,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "render/ChartPainter.h"
 #include "ui/Colors.h"
@@ -142,12 +141,7 @@ void ChartWindow::Print() {
     if (dialog.exec() != QDialog::Accepted) return;
     QPainter painter;
     if (!painter.begin(&printer)) return;
-    // The chart keeps the proportions it has in a file, scaled to the page.
-    const QSizeF size(FileSize());
-    const QRect page = painter.viewport();
-    const double scale = std::min(page.width() / size.width(), page.height() / size.height());
-    painter.scale(scale, scale);
-    CurrentPaint()(painter, QRectF(QPointF(0, 0), size));
+    PaintFitted(painter, painter.viewport(), FileSize(), CurrentPaint());
     painter.end();
 }
 
