@@ -326,13 +326,13 @@ void TFUtama::EksporBukuKerja() {
 
 void TFUtama::LaporanPdf() {
     if (raw_.Kunci.empty()) throw CalculationError(msg::kKunciBelumDiisiMenu);
+    if (!WriteReportPdf) throw NilaraError(msg::kLaporanPdfTanpaDesktop);
     const auto path =
         prompts_.AskExportFile(ExportKind::Report, ExportFileName(session_.FileName(), ".pdf"));
     if (!path) return;
     windows_.CollectReports();
     for (TFGrafik* chart : {&windows_.GrafikSkor, &windows_.PetaButir, &windows_.GrafikPilihan})
         chart->Refresh();
-    if (!WriteReportPdf) throw NilaraError(msg::kLaporanPdfTanpaDesktop);
     WriteReportPdf(*path);
     UpdateMenuState();
 }

@@ -106,17 +106,18 @@ TEST(EksporBukuKerja, EveryTableAndTheAnswersOrTheErrorAndNoFile) {
 TEST(LaporanPdf, TheReportAndTheChartsAreReadyBeforeItDraws) {
     ExportWorld world;
     TFUtama& utama = world.windows.Utama;
-    // Without the desktop's drawing, the error says so.
+    // Without the desktop's drawing, the error says so before any question.
     world.prompts.exportPath = world.dir.File("laporan.pdf");
     utama.Click(MenuEntry::LaporanPdf);
     ASSERT_EQ(world.prompts.errors.size(), 1u);
     EXPECT_EQ(world.prompts.errors[0], msg::kLaporanPdfTanpaDesktop);
+    EXPECT_TRUE(world.prompts.exportAsked.empty());
 
-    std::vector<std::string> drawn;
-    size_t lines = 0, plots = 0, points = 0, bins = 0;
+    std::vector<std::string> drawn, lines;
+    size_t plots = 0, points = 0, bins = 0;
     utama.WriteReportPdf = [&](const std::string& path) {
         drawn.push_back(path);
-        lines = static_cast<size_t>(world.results.MemoCetak.MCetak.Count());
+        lines = ViewWorld::Lines(world.results.MemoCetak.MCetak);
         plots = world.results.GrafikPilihan.OptionPlots().size();
         points = world.results.PetaButir.DDMap().Points.size();
         bins = world.results.GrafikSkor.Histogram().Bins.size();
@@ -128,10 +129,13 @@ TEST(LaporanPdf, TheReportAndTheChartsAreReadyBeforeItDraws) {
     EXPECT_EQ(plots, 5u);
     EXPECT_EQ(points, 5u);
     EXPECT_GT(bins, 0u);
-    // The text "Olah Semua Otomatis" shows, without showing the preview.
+    // The text "Olah Semua Otomatis" shows at this point (in a second run
+    // of the same project), without showing the preview.
     EXPECT_EQ(world.prompts.previews, 0);
-    world.results.OlahSemuaOtomatis();
-    EXPECT_EQ(lines, static_cast<size_t>(world.results.MemoCetak.MCetak.Count()));
+    ExportWorld same;
+    same.results.OlahSemuaOtomatis();
+    EXPECT_EQ(lines, ViewWorld::Lines(same.results.MemoCetak.MCetak));
+    EXPECT_GT(lines.size(), 100u);
 
     world.prompts.exportPath.reset();
     utama.Click(MenuEntry::LaporanPdf);
