@@ -4,8 +4,9 @@
 # For every N it generates an N x 100 x 5 project (scored once beforehand)
 # and runs, RUNS times each as a whole process, `nilara-cli export` of the
 # whole workbook and, where nilara-chart was built, `nilara-cli chart --kind
-# options` of all 100 items into one PDF; it prints the median wall time and
-# the peak memory. The time includes loading and "Olah Semua Otomatis".
+# options` of all 100 items into one PDF and `nilara-cli report --pdf` (the
+# report's text and every chart); it prints the median wall time and the
+# peak memory. The time includes loading and "Olah Semua Otomatis".
 # Environment: BUILD (default build-bench), SCRATCH (default BUILD/scratch), RUNS (3).
 set -euo pipefail
 
@@ -19,6 +20,8 @@ sizes=("$@")
 if [ ! -x "$build/nilara-gen" ] || [ ! -x "$build/nilara-cli" ]; then
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DNILARA_BUILD_TESTS=OFF >/dev/null
     cmake --build "$build" -j2 --target nilara-gen nilara-cli >/dev/null
+    # The drawing helper exists where the desktop program is configured.
+    cmake --build "$build" -j2 --target nilara-chart >/dev/null 2>&1 || true
 fi
 mkdir -p "$scratch"
 
@@ -37,15 +40,18 @@ for n in "${sizes[@]}"; do
     [ -f "$raw" ] || "$build/nilara-gen" "$n" 100 5 "$raw" >/dev/null
     [ -f "$scored" ] || "$build/nilara-cli" rescore "$raw" -o "$scored"
     kinds=(workbook)
-    [ -x "$build/nilara-chart" ] && kinds+=(option-plots-pdf)
+    [ -x "$build/nilara-chart" ] && kinds+=(option-plots-pdf report-pdf)
     for what in "${kinds[@]}"; do
         times=() peak=0
         for _ in $(seq "$runs"); do
             case $what in
                 workbook) out=$scratch/export-$n.xlsx
                           read -r s mb < <(timed "$build/nilara-cli" export "$scored" -o "$out") ;;
-                *)        out=$scratch/options-$n.pdf
+                option-plots-pdf)
+                          out=$scratch/options-$n.pdf
                           read -r s mb < <(timed "$build/nilara-cli" chart "$scored" --kind options -o "$out") ;;
+                *)        out=$scratch/report-$n.pdf
+                          read -r s mb < <(timed "$build/nilara-cli" report "$scored" --pdf "$out") ;;
             esac
             times+=("$s")
             [ "$mb" -gt "$peak" ] && peak=$mb

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,10 @@
 #include "core/NumberText.h"
 #include "render/ChartFile.h"
 #include "render/ChartPainter.h"
+#include "render/ReportPdf.h"
 #include "report/AppObjects.h"
+#include "report/ReportText.h"
+#include "views/ThresholdOptions.h"
 #include "workflow/ProjectWorkflow.h"
 #include "workflow/StatisticsWorkflow.h"
 
@@ -21,7 +26,10 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: nilara-chart FILE.nlr --kind histogram|dd|options [--item N]\n"
-    "                    [--decimal-separator SEP] -o OUT.png|OUT.svg|OUT.pdf\n";
+    "                    [--decimal-separator SEP] [--low-d D] [--hard P] [--easy P]\n"
+    "                    [--functioning P] [--blanks P] -o OUT.png|OUT.svg|OUT.pdf\n"
+    "       nilara-chart FILE.nlr --report [--decimal-separator SEP] -o OUT.pdf\n"
+    "                    (the report text on standard input, then every chart)\n";
 
 struct Usage {
     std::string message;
@@ -31,6 +39,8 @@ struct Options {
     std::string file, kind, output;
     int item = 0;  // 0: every item (options into a PDF), else the first
     char separator = 0;
+    bool report = false;
+    nilara::FlagThresholds thresholds;
 };
 
 Options Parse(const std::vector<std::string>& args) {
@@ -38,7 +48,13 @@ Options Parse(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (arg == "--kind" && hasValue) {
+        if (auto field = nilara::ThresholdOption(arg); field && hasValue) {
+            const std::optional<double> share = nilara::ParseProportion(args[++i]);
+            if (!share) throw Usage{nilara::ProportionUsage(arg)};
+            o.thresholds.*field = *share;
+        } else if (arg == "--report") {
+            o.report = true;
+        } else if (arg == "--kind" && hasValue) {
             o.kind = args[++i];
             if (o.kind != "histogram" && o.kind != "dd" && o.kind != "options")
                 throw Usage{"--kind is histogram, dd or options"};
@@ -59,6 +75,11 @@ Options Parse(const std::vector<std::string>& args) {
         }
     }
     if (o.file.empty()) throw Usage{"chart needs a project file"};
+    if (o.report) {
+        if (!o.kind.empty()) throw Usage{"--report goes without --kind"};
+        if (o.output.empty()) throw Usage{"--report needs -o OUT.pdf"};
+        return o;
+    }
     if (o.kind.empty()) throw Usage{"chart needs --kind"};
     if (o.output.empty()) throw Usage{"chart needs -o OUT"};
     if (o.item > 0 && o.kind != "options") throw Usage{"--item goes with --kind options"};
@@ -69,18 +90,28 @@ int Run(const Options& o) {
     using namespace nilara;
     AppObjects app;
     const char separator = o.separator ? o.separator : UserDecimalSeparator();
-    const FlagThresholds thresholds;
+    const FlagThresholds& thresholds = o.thresholds;
     OpenProject(app, o.file);
     const StatisticsResult stats = RunStatistics(app, thresholds);
+    if (o.report) {
+        ReportText report;
+        std::string line;
+        while (std::getline(std::cin, line)) report.Add(line);
+        SaveReportPdf(report,
+                      {BuildHistogram(stats), BuildDDMap(stats, thresholds),
+                       BuildOptionPlots(app.Skor, app.Mentah, stats)},
+                      separator, o.output);
+        return 0;
+    }
     std::vector<ChartPaint> pages;
-    QSize size(900, 560);
+    QSize size = kChartFileSize;
     if (o.kind == "histogram") {
         const HistogramData data = BuildHistogram(stats);
         pages.push_back(
             [=](QPainter& p, const QRectF& r) { PaintHistogram(p, r, data, separator); });
     } else if (o.kind == "dd") {
         const DDMapData data = BuildDDMap(stats, thresholds);
-        size = QSize(900, 620);
+        size = kMapFileSize;
         pages.push_back([=](QPainter& p, const QRectF& r) { PaintDDMap(p, r, data, separator); });
     } else {
         std::vector<OptionPlotData> plots = BuildOptionPlots(app.Skor, app.Mentah, stats);

@@ -4,30 +4,25 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <filesystem>
 
+#include "cli/ChartHelper.h"
 #include "cli/Commands.h"
 #include "core/Errors.h"
 
 namespace nilara::cli {
 
 int Chart(const std::vector<std::string>& args) {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path helper = self.parent_path() / "nilara-chart";
-    if (error || access(helper.c_str(), X_OK) != 0)
-        throw NilaraError(
-            "nilara-cli chart: nilara-chart is not beside nilara-cli; it is built with the "
-            "desktop program (-DNILARA_BUILD_GUI=ON)");
-    std::vector<std::string> owned{helper.string()};
+    const std::string helper = ChartHelperPath("nilara-cli chart");
+    std::vector<std::string> owned{helper};
     owned.insert(owned.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& arg : owned) argv.push_back(arg.data());
     argv.push_back(nullptr);
     std::fflush(stdout);
     execv(helper.c_str(), argv.data());
-    throw NilaraError("nilara-cli chart: " + helper.string() + ": " + std::strerror(errno));
+    throw NilaraError("nilara-cli chart: " + helper + ": " + std::strerror(errno));
 }
 
 }  // namespace nilara::cli

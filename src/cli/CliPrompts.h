@@ -24,6 +24,9 @@ class CliPrompts : public UserPrompts {
     void ShowEditBobot(TFEditBobot&) override {}
     void ShowInfoBatasSig() override {}
     std::optional<std::string> AskReportFile(const std::string&) override { return reportFile_; }
+    std::optional<std::string> AskExportFile(ExportKind, const std::string&) override {
+        return std::nullopt;
+    }
     void RefreshMenu() override {}
     // Nothing else is asked on this path.
     SaveFirstAnswer AskSaveFirst() override { return SaveFirstAnswer::No; }
@@ -35,6 +38,7 @@ class CliPrompts : public UserPrompts {
     }
     void ShowEditor() override {}
     void ShowResultView(ResultView&) override {}
+    void ShowChart(TFGrafik&) override {}
     void ShowAbout() override {}
     bool EditThresholds(FlagThresholds&) override { return false; }
     bool ShowImportWizard(TFImporData&) override { return false; }

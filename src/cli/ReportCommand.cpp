@@ -1,8 +1,11 @@
 // nilara-cli report FILE.nlr [--view NAME] [--decimal-separator SEP] [--output OUT.txt]
+// nilara-cli report FILE.nlr --pdf OUT.pdf
 #include <cstdio>
 #include <optional>
 
+#include "cli/ChartHelper.h"
 #include "cli/CliPrompts.h"
+#include "cli/CommandArgs.h"
 #include "cli/Commands.h"
 #include "core/Errors.h"
 #include "report/AppObjects.h"
@@ -19,28 +22,16 @@ bool IsAnalysisView(std::string_view name) {
 }  // namespace
 
 int Report(const std::vector<std::string>& args) {
-    std::string file, view, output;
-    std::optional<char> separator;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "--view" && hasValue) {
-            view = args[++i];
-        } else if (arg == "--decimal-separator" && hasValue) {
-            const std::string& sep = args[++i];
-            if (sep.size() != 1) throw UsageError{"--decimal-separator takes one character"};
-            separator = sep[0];
-        } else if ((arg == "--output" || arg == "-o") && hasValue) {
-            output = args[++i];
-        } else if (!arg.empty() && arg[0] == '-') {
-            throw UsageError{"unknown or incomplete option: " + arg};
-        } else if (file.empty()) {
-            file = arg;
-        } else {
-            throw UsageError{"report takes one project file"};
-        }
-    }
-    if (file.empty()) throw UsageError{"report needs a project file"};
+    std::string view, pdf;
+    const CommandArgs parsed =
+        ParseCommandArgs(args, "report",
+                         {{"--view", [&](const std::string& value) { view = value; }},
+                          {"--pdf", [&](const std::string& value) { pdf = value; }}});
+    if (!pdf.empty() && (!view.empty() || !parsed.output.empty()))
+        throw UsageError{"--pdf writes the whole report: no --view, no --output"};
+    const std::string& file = parsed.file;
+    const std::string& output = parsed.output;
+    const std::optional<char>& separator = parsed.separator;
 
     AppObjects app;
     app.Global.DecimalSeparator = separator ? *separator : UserDecimalSeparator();
@@ -66,6 +57,15 @@ int Report(const std::vector<std::string>& args) {
     }
 
     const ReportText& report = windows.MemoCetak.MCetak;
+    if (!pdf.empty()) {
+        // The text as printed here, then the charts: drawn by nilara-chart.
+        std::string text;
+        for (int i = 0; i < report.Count(); ++i) (text += report.Line(i)) += '\n';
+        return RunChartHelper("nilara-cli report --pdf",
+                              {file, "--report", "--decimal-separator",
+                               std::string(1, app.Global.DecimalSeparator), "-o", pdf},
+                              text);
+    }
     if (!output.empty()) {
         windows.MemoCetak.CetakKeFile(prompts);
         return kOk;

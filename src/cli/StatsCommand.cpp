@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "cli/CommandArgs.h"
 #include "cli/Commands.h"
 #include "cli/StatsOutput.h"
 #include "core/NumberText.h"
@@ -10,6 +11,7 @@
 #include "report/ReportText.h"
 #include "report/StatisticsReport.h"
 #include "storage/ReplaceFile.h"
+#include "views/ThresholdOptions.h"
 #include "workflow/ProjectWorkflow.h"
 #include "workflow/StatisticsWorkflow.h"
 
@@ -26,60 +28,29 @@ struct StatsOptions {
     FlagThresholds thresholds;
 };
 
-// A share between 0 and 1, "." as separator whatever the locale.
-double ParseShare(const std::string& option, const std::string& text) {
-    long double value = 0;
-    if (!ParseDecimal(text, value) || value < 0 || value > 1)
-        throw UsageError{option + " takes a proportion from 0 to 1 (for example 0.2)"};
-    return static_cast<double>(value);
-}
-
 StatsOptions ParseOptions(const std::vector<std::string>& args) {
     StatsOptions o;
-    const struct {
-        const char* name;
-        double FlagThresholds::*field;
-    } shares[] = {{"--low-d", &FlagThresholds::LowD},
-                  {"--hard", &FlagThresholds::Hard},
-                  {"--easy", &FlagThresholds::Easy},
-                  {"--functioning", &FlagThresholds::Functioning},
-                  {"--blanks", &FlagThresholds::Blanks}};
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        bool share = false;
-        for (const auto& s : shares) {
-            if (arg == s.name && hasValue) {
-                o.thresholds.*s.field = ParseShare(arg, args[++i]);
-                share = true;
-            }
-        }
-        if (share) continue;
-        if (arg == "--format" && hasValue) {
-            const std::string& name = args[++i];
-            if (name == "text")
-                o.format = Format::Text;
-            else if (name == "json")
-                o.format = Format::Json;
-            else if (name == "csv")
-                o.format = Format::Csv;
-            else
-                throw UsageError{"unknown format: " + name};
-        } else if ((arg == "--output" || arg == "-o") && hasValue) {
-            o.output = args[++i];
-        } else if (arg == "--decimal-separator" && hasValue) {
-            const std::string& sep = args[++i];
-            if (sep.size() != 1) throw UsageError{"--decimal-separator takes one character"};
-            o.separator = sep[0];
-        } else if (!arg.empty() && arg[0] == '-') {
-            throw UsageError{"unknown or incomplete option: " + arg};
-        } else if (o.file.empty()) {
-            o.file = arg;
-        } else {
-            throw UsageError{"stats takes one project file"};
-        }
-    }
-    if (o.file.empty()) throw UsageError{"stats needs a project file"};
+    ValueOptions own;
+    for (const char* name : {"--low-d", "--hard", "--easy", "--functioning", "--blanks"})
+        own.emplace_back(name, [&o, name](const std::string& value) {
+            const std::optional<double> share = ParseProportion(value);
+            if (!share) throw UsageError{ProportionUsage(name)};
+            o.thresholds.*ThresholdOption(name) = *share;
+        });
+    own.emplace_back("--format", [&o](const std::string& name) {
+        if (name == "text")
+            o.format = Format::Text;
+        else if (name == "json")
+            o.format = Format::Json;
+        else if (name == "csv")
+            o.format = Format::Csv;
+        else
+            throw UsageError{"unknown format: " + name};
+    });
+    const CommandArgs parsed = ParseCommandArgs(args, "stats", own);
+    o.file = parsed.file;
+    o.output = parsed.output;
+    o.separator = parsed.separator;
     return o;
 }
 

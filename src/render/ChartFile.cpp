@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <algorithm>
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
@@ -30,6 +31,17 @@ bool EndsWith(const std::string& text, std::string_view end) {
 }
 
 }  // namespace
+
+void PaintFitted(QPainter& painter, const QRect& page, QSize size, const ChartPaint& paint) {
+    const QSizeF area(size);
+    const double scale = std::min(page.width() / area.width(), page.height() / area.height());
+    painter.save();
+    painter.translate(page.left() + (page.width() - area.width() * scale) / 2,
+                      page.top() + (page.height() - area.height() * scale) / 2);
+    painter.scale(scale, scale);
+    paint(painter, QRectF(QPointF(0, 0), area));
+    painter.restore();
+}
 
 void SaveCharts(const std::vector<ChartPaint>& pages, QSize size, const std::string& path) {
     const bool png = EndsWith(path, ".png"), svg = EndsWith(path, ".svg"),

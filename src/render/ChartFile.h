@@ -9,11 +9,22 @@
 #include <string>
 
 class QPainter;
+class QRect;
 class QRectF;
 
 namespace nilara {
 
 using ChartPaint = std::function<void(QPainter&, const QRectF&)>;
+
+// The size charts are drawn at into a file or onto a page; the map is taller,
+// its item labels need the room.
+inline constexpr QSize kChartFileSize(900, 560);
+inline constexpr QSize kMapFileSize(900, 620);
+
+// A chart drawn at `size`, scaled to fit `page` (in the painter's device
+// coordinates) and centred on it, its proportions kept; the painter's state
+// is restored after.
+void PaintFitted(QPainter& painter, const QRect& page, QSize size, const ChartPaint& paint);
 
 // Every chart of `pages` into one file; PNG and SVG take the first only.
 void SaveCharts(const std::vector<ChartPaint>& pages, QSize size, const std::string& path);

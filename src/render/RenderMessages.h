@@ -7,4 +7,6 @@ inline constexpr const char* kCannotWriteChart = "Gambar \"%s\" tidak dapat disi
 inline constexpr const char* kChartKindUnknown =
     "Jenis gambar \"%s\" tidak dikenal: akhiri namanya dengan .png, .svg atau .pdf";
 
+inline constexpr const char* kCannotWriteReport = "Laporan \"%s\" tidak dapat disimpan: %s";
+
 }  // namespace nilara::msg

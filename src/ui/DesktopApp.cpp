@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "render/ReportPdf.h"
 #include "ui/Colors.h"
 #include "ui/ThresholdsDialog.h"
 #include "ui/UserSettings.h"
@@ -23,6 +24,16 @@ DesktopApp::DesktopApp(std::vector<std::string> arguments)
     ResultWindows& results = Logic.Results;
     for (const auto& [name, view] : results.All())
         Results[view] = std::make_unique<ResultWindow>(*view, Prompts, &Main);
+    for (TFGrafik* chart : {&results.GrafikSkor, &results.PetaButir, &results.GrafikPilihan})
+        Charts[chart] = std::make_unique<ChartWindow>(*chart, Prompts, &Main);
+    Prompts.ChartWindowOf = [this](const TFGrafik& chart) { return Charts.at(&chart).get(); };
+    Logic.Utama.WriteReportPdf = [this](const std::string& path) {
+        const ResultWindows& r = Logic.Results;
+        SaveReportPdf(
+            r.MemoCetak.MCetak,
+            {r.GrafikSkor.Histogram(), r.PetaButir.DDMap(), r.GrafikPilihan.OptionPlots()},
+            r.DecimalSeparator(), path);
+    };
     Preview = std::make_unique<PreviewWindow>(results.MemoCetak, results.DmCetak, Prompts);
     Preview->setParent(&Main, Preview->windowFlags() | Qt::Dialog);
     Prompts.Attach(&Main, Editor.get(), Preview.get(), &DialogSet,
@@ -34,6 +45,7 @@ DesktopApp::~DesktopApp() {
     // The windows go before the logic they show.
     Preview.reset();
     Results.clear();
+    Charts.clear();
     Editor.reset();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "report/AppObjects.h"
+#include "ui/ChartWindow.h"
 #include "ui/Dialogs.h"
 #include "ui/EditorWindow.h"
 #include "ui/MainWindow.h"
@@ -39,6 +40,7 @@ class DesktopApp {
     MainWindow Main;
     std::unique_ptr<EditorWindow> Editor;
     std::map<const ResultView*, std::unique_ptr<ResultWindow>> Results;
+    std::map<const TFGrafik*, std::unique_ptr<ChartWindow>> Charts;
     std::unique_ptr<PreviewWindow> Preview;
     Dialogs DialogSet{Prompts};
 

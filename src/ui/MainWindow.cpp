@@ -165,9 +165,14 @@ MainWindow::MainWindow(TFUtama& logic, QtPrompts& prompts, std::vector<std::stri
         }
     }
     menuLayout->addStretch();
-    menuRows->addWidget(MoreLinks(columnWidths[0] + columnWidths[1] + columnWidths[2] +
-                                  arrowWidths[0] + arrowWidths[1]),
-                        0, Qt::AlignHCenter);
+    const int bandWidth =
+        columnWidths[0] + columnWidths[1] + columnWidths[2] + arrowWidths[0] + arrowWidths[1];
+    menuRows->addWidget(
+        LinkBand(kMoreHeading, kMoreLinks, bandWidth, QStringLiteral("AnalisisLanjut")), 0,
+        Qt::AlignHCenter);
+    menuRows->addWidget(
+        LinkBand(kChartHeading, kChartLinks, bandWidth, QStringLiteral("GrafikDanEkspor")), 0,
+        Qt::AlignHCenter);
     menuArea_->setWidget(menu);
     layout->addWidget(menuArea_, 1);
 
@@ -197,19 +202,20 @@ void MainWindow::Connect(LinkLabel* link, MenuEntry entry) {
     });
 }
 
-QWidget* MainWindow::MoreLinks(int width) {
+QWidget* MainWindow::LinkBand(const char* headingText, const std::vector<MenuItem>& links,
+                              int width, const QString& name) {
     auto* band = ColorPanel(colors::kMoneyGreen);
-    band->setObjectName(QStringLiteral("AnalisisLanjut"));
+    band->setObjectName(name);
     band->setFrameStyle(QFrame::Panel | QFrame::Raised);
     band->setLineWidth(2);
     band->setFixedWidth(width);
     auto* bandLayout = new QHBoxLayout(band);
-    auto* heading = new QLabel(QString::fromUtf8(kMoreHeading));
+    auto* heading = new QLabel(QString::fromUtf8(headingText));
     heading->setFont(MenuFont(13, true, false));
     heading->setStyleSheet(QStringLiteral("color: %1;").arg(ColorName(colors::kMaroon)));
     bandLayout->addWidget(heading);
     bandLayout->addSpacing(8);
-    for (const MenuItem& item : kMoreLinks) {
+    for (const MenuItem& item : links) {
         auto* link = new LinkLabel(QString::fromUtf8(item.text), 12);
         link->setFont(MenuFont(12, true, true));
         link->setObjectName(QString::fromUtf8(item.text));

@@ -1,12 +1,10 @@
 #include "ui/Printing.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 
-#include "report/ReportPages.h"
-#include "ui/Colors.h"
-#include "views/FormMemoCetak.h"
+#include "render/ReportPainter.h"
 
 namespace nilara::ui {
 
@@ -35,39 +33,7 @@ int PrintLines(QPrinter& printer, TdmCetak& source) {
     UseSafeMargins(printer);
     QPainter painter;
     if (!painter.begin(&printer)) return 0;
-    QFont font(kMonoFamily);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    font.setPointSize(9);
-    painter.setFont(font);
-    const QFontMetrics metrics(font, &printer);
-    const QRect page = painter.viewport();
-    const int lineHeight = metrics.lineSpacing();
-    const int footer = 2 * lineHeight;
-    const int linesPerPage = std::max((page.height() - footer) / lineHeight, 1);
-
-    int printed = 0, onPage = 0, pageNumber = 1;
-    auto footerLine = [&] {
-        painter.drawText(QRect(0, page.height() - lineHeight, page.width(), lineHeight),
-                         Qt::AlignCenter, QStringLiteral("Halaman %1").arg(pageNumber));
-    };
-    for (source.First(); !source.Eof();) {
-        // A title block that would not fit with the start of its table
-        // goes to the next page with it.
-        const int keep = LinesToKeepTogether(*source.SourceMemo, source.RowIndex, linesPerPage);
-        if (onPage == linesPerPage || (onPage > 0 && onPage + keep > linesPerPage)) {
-            footerLine();
-            printer.newPage();
-            ++pageNumber;
-            onPage = 0;
-        }
-        const std::string_view line = source.GetRow();
-        painter.drawText(0, onPage * lineHeight + metrics.ascent(),
-                         QString::fromUtf8(line.data(), static_cast<int>(line.size())));
-        ++onPage;
-        ++printed;
-    }
-    footerLine();
+    const int printed = PaintReportLines(painter, printer, source).lines;
     painter.end();
     return printed;
 }

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "core/Errors.h"
+#include "ui/ChartWindow.h"
 #include "ui/Colors.h"
 #include "ui/Dialogs.h"
 #include "ui/EditorWindow.h"
@@ -76,6 +77,43 @@ std::optional<std::string> QtPrompts::AskReportFile(const std::string& proposedN
     return S(dialog.selectedFiles().first());
 }
 
+std::optional<std::string> QtPrompts::AskExportFile(ExportKind kind,
+                                                    const std::string& proposedName) {
+    QStringList filters;
+    switch (kind) {
+        case ExportKind::Table:
+            filters = {QStringLiteral("Buku kerja Excel (*.xlsx)"), QStringLiteral("CSV (*.csv)")};
+            break;
+        case ExportKind::Workbook:
+            filters = {QStringLiteral("Buku kerja Excel (*.xlsx)")};
+            break;
+        case ExportKind::Picture:
+            filters = {QStringLiteral("Gambar PNG (*.png)"), QStringLiteral("Gambar SVG (*.svg)"),
+                       QStringLiteral("Dokumen PDF (*.pdf)")};
+            break;
+        case ExportKind::Report:
+            filters = {QStringLiteral("Dokumen PDF (*.pdf)")};
+            break;
+    }
+    QFileDialog dialog(Parent(), kind == ExportKind::Picture ? QStringLiteral("Simpan Gambar")
+                                                             : QStringLiteral("Ekspor"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    // A name typed without its extension takes the chosen filter's.
+    const auto suffixOf = [](const QString& filter) {
+        return filter.section(QStringLiteral("*."), 1).chopped(1);
+    };
+    dialog.setDefaultSuffix(suffixOf(filters.front()));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    StartInLastFolder(dialog);
+    dialog.selectFile(Q(proposedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return S(dialog.selectedFiles().first());
+}
+
 void QtPrompts::RefreshMenu() {
     main_->UpdateMenuState();
 }
@@ -138,6 +176,13 @@ void QtPrompts::ShowEditor() {
 
 void QtPrompts::ShowResultView(ResultView& view) {
     ResultWindow* window = windowOf_(view);
+    window->Refresh();
+    window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    window->exec();
+}
+
+void QtPrompts::ShowChart(TFGrafik& chart) {
+    ChartWindow* window = ChartWindowOf(chart);
     window->Refresh();
     window->setWindowState(window->windowState() | Qt::WindowMaximized);
     window->exec();

@@ -13,6 +13,7 @@ class QWidget;
 namespace nilara::ui {
 
 class ResultWindow;
+class ChartWindow;
 class EditorWindow;
 class PreviewWindow;
 class MainWindow;
@@ -34,6 +35,8 @@ class QtPrompts : public UserPrompts {
     void ShowEditBobot(TFEditBobot& dialog) override;
     void ShowInfoBatasSig() override;
     std::optional<std::string> AskReportFile(const std::string& proposedName) override;
+    std::optional<std::string> AskExportFile(ExportKind kind,
+                                             const std::string& proposedName) override;
     void RefreshMenu() override;
     SaveFirstAnswer AskSaveFirst() override;
     bool Confirm(const std::string& message) override;
@@ -43,12 +46,15 @@ class QtPrompts : public UserPrompts {
                                               const std::string& preset) override;
     void ShowEditor() override;
     void ShowResultView(ResultView& view) override;
+    void ShowChart(TFGrafik& chart) override;
     void ShowAbout() override;
     bool EditThresholds(FlagThresholds& thresholds) override;
     bool ShowImportWizard(TFImporData& wizard) override;
 
     // Where the project file dialogs start: the last folder used.
     std::function<std::string()> StartFolder;
+    // The window of each chart, once they exist.
+    std::function<ChartWindow*(const TFGrafik&)> ChartWindowOf;
 
     // The window message boxes and dialogs belong to: the topmost modal one.
     QWidget* Parent() const;

@@ -50,14 +50,20 @@ ResultWindow::ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent
     titleLayout->addSpacing(30);
     auto* back = CommandLink(QStringLiteral("Kembali Ke Menu Utama"));
     auto* print = CommandLink(QStringLiteral("Cetak"));
+    auto* exportLink = CommandLink(QStringLiteral("Ekspor..."));
+    exportLink->setObjectName(QStringLiteral("Ekspor"));
     titleLayout->addWidget(back);
     titleLayout->addSpacing(20);
     titleLayout->addWidget(print);
+    titleLayout->addSpacing(20);
+    titleLayout->addWidget(exportLink);
     titleLayout->addStretch();
     layout->addWidget(title);
     connect(back, &LinkLabel::clicked, this, &QDialog::accept);
     connect(print, &LinkLabel::clicked, this,
             [this] { prompts_.Guard([this] { view_.Cetak(); }); });
+    connect(exportLink, &LinkLabel::clicked, this,
+            [this] { prompts_.Guard([this] { view_.Ekspor(); }); });
 
     // Summary panel.
     auto* summary = ColorPanel(colors::kSkyBlue);

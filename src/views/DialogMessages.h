@@ -21,6 +21,10 @@ inline constexpr const char* kSimpanDulu =
 inline constexpr const char* kKunciBelumDiisiMenu =
     "Ada sedikit masalah, kunci belum diisi. Mohon isi kunci terlebih dahulu. Untuk mengisinya, "
     "pilih \"Edit Data Mentah\" selanjutnya isi baris pertama";
+inline constexpr const char* kLaporanPdfTanpaDesktop =
+    "Laporan PDF digambar oleh program desktop Nilara";
+inline constexpr const char* kJenisEksporTabel =
+    "Jenis file \"%s\" tidak dikenal: akhiri namanya dengan .csv atau .xlsx";
 
 // Raw data editor.
 inline constexpr const char* kDataSalah =

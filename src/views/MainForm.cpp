@@ -5,6 +5,7 @@
 #include "views/DialogMessages.h"
 #include "views/FormEditDataMentah.h"
 #include "views/FormInfoJawaban.h"
+#include "views/ResultTables.h"
 #include "views/ResultWindows.h"
 #include "views/UserPrompts.h"
 #include "workflow/ProjectWorkflow.h"
@@ -42,9 +43,22 @@ const std::vector<MenuItem> kMoreLinks{
     {MenuEntry::BatasTanda, "Batas Tanda..."},
 };
 
+const char* const kChartHeading = "GRAFIK DAN EKSPOR";
+
+const std::vector<MenuItem> kChartLinks{
+    {MenuEntry::GrafikSkor, "Histogram Skor"},
+    {MenuEntry::PetaButir, "Peta Butir"},
+    {MenuEntry::GrafikPilihan, "Grafik Pilihan Jawaban"},
+    {MenuEntry::EksporBukuKerja, "Ekspor Buku Kerja..."},
+    {MenuEntry::LaporanPdf, "Laporan PDF..."},
+};
+
 namespace {
-constexpr MenuEntry kStatistics[] = {MenuEntry::ReliabilitasLengkap, MenuEntry::StatistikButir,
-                                     MenuEntry::StatistikPilihan, MenuEntry::DistribusiSkor};
+// With the charts and the exports, which score the answers as they do.
+constexpr MenuEntry kStatistics[] = {
+    MenuEntry::ReliabilitasLengkap, MenuEntry::StatistikButir,  MenuEntry::StatistikPilihan,
+    MenuEntry::DistribusiSkor,      MenuEntry::GrafikSkor,      MenuEntry::PetaButir,
+    MenuEntry::GrafikPilihan,       MenuEntry::EksporBukuKerja, MenuEntry::LaporanPdf};
 constexpr MenuEntry kAnalyses[] = {MenuEntry::Reliabilitas,  MenuEntry::UnggulAsor,
                                    MenuEntry::DayaPembeda,   MenuEntry::TkKesukaran,
                                    MenuEntry::KorelasiButir, MenuEntry::KualitasPengecoh};
@@ -134,6 +148,21 @@ void TFUtama::Click(MenuEntry entry) {
                 break;
             case MenuEntry::BatasTanda:
                 BatasTanda();
+                break;
+            case MenuEntry::GrafikSkor:
+                ShowChart(windows_.GrafikSkor);
+                break;
+            case MenuEntry::PetaButir:
+                ShowChart(windows_.PetaButir);
+                break;
+            case MenuEntry::GrafikPilihan:
+                ShowChart(windows_.GrafikPilihan);
+                break;
+            case MenuEntry::EksporBukuKerja:
+                EksporBukuKerja();
+                break;
+            case MenuEntry::LaporanPdf:
+                LaporanPdf();
                 break;
             case MenuEntry::Count:
                 break;
@@ -277,6 +306,35 @@ void TFUtama::ShowStatistics(ResultView& view) {
 
 void TFUtama::BatasTanda() {
     prompts_.EditThresholds(windows_.Statistics.Thresholds);
+}
+
+void TFUtama::ShowChart(TFGrafik& chart) {
+    if (raw_.Kunci.empty()) throw CalculationError(msg::kKunciBelumDiisiMenu);
+    chart.Showing();
+    prompts_.ShowChart(chart);
+    UpdateMenuState();
+}
+
+void TFUtama::EksporBukuKerja() {
+    if (raw_.Kunci.empty()) throw CalculationError(msg::kKunciBelumDiisiMenu);
+    const auto path =
+        prompts_.AskExportFile(ExportKind::Workbook, ExportFileName(session_.FileName(), ".xlsx"));
+    if (!path) return;
+    SaveTables(windows_, ResultTables(windows_), &raw_, false, windows_.DecimalSeparator(), *path);
+    UpdateMenuState();
+}
+
+void TFUtama::LaporanPdf() {
+    if (raw_.Kunci.empty()) throw CalculationError(msg::kKunciBelumDiisiMenu);
+    if (!WriteReportPdf) throw NilaraError(msg::kLaporanPdfTanpaDesktop);
+    const auto path =
+        prompts_.AskExportFile(ExportKind::Report, ExportFileName(session_.FileName(), ".pdf"));
+    if (!path) return;
+    windows_.CollectReports();
+    for (TFGrafik* chart : {&windows_.GrafikSkor, &windows_.PetaButir, &windows_.GrafikPilihan})
+        chart->Refresh();
+    WriteReportPdf(*path);
+    UpdateMenuState();
 }
 
 void TFUtama::SkorDibobot() {

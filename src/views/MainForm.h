@@ -15,6 +15,7 @@ class ResultView;
 class TDataMentah;
 class ResultWindows;
 class TFEditDatamEntah;
+class TFGrafik;
 class TFInfoJawaban;
 class UserPrompts;
 
@@ -44,6 +45,12 @@ enum class MenuEntry {
     StatistikPilihan,
     DistribusiSkor,
     BatasTanda,
+    // GRAFIK DAN EKSPOR (the group below ANALISIS LANJUT)
+    GrafikSkor,
+    PetaButir,
+    GrafikPilihan,
+    EksporBukuKerja,
+    LaporanPdf,
     Count
 };
 
@@ -58,6 +65,9 @@ extern const std::array<std::vector<MenuItem>, 3> kMenu;
 // The group of links below them, left to right.
 extern const char* const kMoreHeading;
 extern const std::vector<MenuItem> kMoreLinks;
+// The charts and the exports, a second group below that.
+extern const char* const kChartHeading;
+extern const std::vector<MenuItem> kChartLinks;
 
 class TFUtama {
   public:
@@ -101,10 +111,21 @@ class TFUtama {
     void SkorDibobot();
     // The flag limits of the statistics windows, edited and kept by the user.
     void BatasTanda();
+    // "Ekspor Buku Kerja...": every table into one workbook, as nilara-cli
+    // export writes it.
+    void EksporBukuKerja();
+    // "Laporan PDF...": the report of "Olah Semua Otomatis" collected into
+    // the preview and the charts brought up to date, then WriteReportPdf.
+    void LaporanPdf();
+
+    // Draws the PDF report into the chosen path (the drawing is the Qt
+    // layer's): the preview's text, then the three chart windows' data.
+    std::function<void(const std::string& path)> WriteReportPdf;
 
   private:
     void ShowView(ResultView& view);
     void ShowStatistics(ResultView& view);
+    void ShowChart(TFGrafik& chart);
     // New data in the editor: the file and scoring entries, then the editor.
     void StartEditingNewData();
     // The editor modally: stored into the raw answers when it closes after a change.

@@ -1,5 +1,9 @@
 #include "views/ResultTables.h"
 
+#include "export/AnswerSheet.h"
+#include "export/CsvExport.h"
+#include "export/XlsxExport.h"
+#include "report/ReportFile.h"
 #include "views/ResultWindows.h"
 
 namespace nilara {
@@ -23,6 +27,28 @@ void UpdateTable(ResultWindows& windows, const ResultTable& table) {
     if (table.view != &windows.Skor && table.view != &windows.SkorDibobot)
         windows.SkorDibobot.UpdateView();
     table.view->UpdateView();
+}
+
+std::string ExportFileName(const std::string& projectFileName, const std::string& suffix) {
+    std::string name = ReportFileName(projectFileName);
+    name.erase(name.size() - 4);  // ".txt"
+    return name + suffix;
+}
+
+void SaveTables(ResultWindows& windows, const std::vector<ResultTable>& tables,
+                const TDataMentah* raw, bool csv, char decimalSeparator, const std::string& path) {
+    windows.CollectReports();
+    std::vector<WorkbookSheet> sheets;
+    for (const ResultTable& table : tables) {
+        UpdateTable(windows, table);
+        sheets.push_back({table.name, table.grid});
+    }
+    const TextGrid answers = raw ? AnswerGrid(*raw) : TextGrid();
+    if (raw) sheets.push_back({"jawaban", &answers, false});
+    if (csv)
+        SaveCsv(*sheets.front().grid, decimalSeparator, path);
+    else
+        SaveWorkbook(sheets, decimalSeparator, path);
 }
 
 }  // namespace nilara

@@ -10,6 +10,7 @@ namespace nilara {
 
 class ResultView;
 class ResultWindows;
+class TDataMentah;
 class TextGrid;
 
 struct ResultTable {
@@ -25,5 +26,18 @@ std::vector<ResultTable> ResultTables(ResultWindows& windows);
 // Brings a table's window up to date as showing it does; the analyses first
 // take the weighted scores, as their windows do. Errors propagate.
 void UpdateTable(ResultWindows& windows, const ResultTable& table);
+
+// The name an export proposes: the project's file name without folder and
+// extension, then `suffix` ("-histogram.png").
+std::string ExportFileName(const std::string& projectFileName, const std::string& suffix);
+
+// The workbook of "Ekspor Buku Kerja..." and nilara-cli export: every result
+// brought up to date as "Olah Semua Otomatis" does (so a table reads the same
+// alone, in the workbook and in the report), each of `tables` as showing its
+// window does, a sheet each; with `raw`, a last sheet of the answers that
+// nilara-cli import reads back. `csv` writes the first table alone as CSV.
+// Errors propagate; a failed write leaves no file.
+void SaveTables(ResultWindows& windows, const std::vector<ResultTable>& tables,
+                const TDataMentah* raw, bool csv, char decimalSeparator, const std::string& path);
 
 }  // namespace nilara

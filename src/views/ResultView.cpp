@@ -3,6 +3,10 @@
 #include "core/Errors.h"
 #include "core/Global.h"
 #include "core/NumberText.h"
+#include "export/CsvExport.h"
+#include "export/XlsxExport.h"
+#include "views/DialogMessages.h"
+#include "views/ResultTables.h"
 #include "views/UserPrompts.h"
 
 namespace nilara {
@@ -25,6 +29,42 @@ void ResultView::Showing() {
 void ResultView::Cetak() {
     BuildReport(true);
     prompts_.ShowPreview();
+}
+
+namespace {
+
+bool HasExtension(const std::string& path, std::string_view extension) {
+    if (path.size() < extension.size()) return false;
+    for (size_t i = 0; i < extension.size(); ++i) {
+        const char c = path[path.size() - extension.size() + i];
+        if ((c >= 'A' && c <= 'Z' ? c + 32 : c) != extension[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void ResultView::Ekspor() {
+    const auto path =
+        prompts_.AskExportFile(ExportKind::Table, ExportFileName(global_.FileName, ".xlsx"));
+    if (!path) return;
+    const std::vector<TextGrid*> grids = Grids();
+    const char decimal = global_.DecimalSeparator;
+    if (HasExtension(*path, ".csv")) {
+        const std::string stem = path->substr(0, path->size() - 4),
+                          extension = path->substr(stem.size());
+        for (size_t i = 0; i < grids.size(); ++i)
+            SaveCsv(*grids[i], decimal,
+                    i == 0 ? *path : stem + "-" + std::to_string(i + 1) + extension);
+    } else if (HasExtension(*path, ".xlsx")) {
+        const std::vector<std::string> captions = GridCaptions();
+        std::vector<WorkbookSheet> sheets;
+        for (size_t i = 0; i < grids.size(); ++i)
+            sheets.push_back({i < captions.size() ? captions[i] : Caption(), grids[i]});
+        SaveWorkbook(sheets, decimal, *path);
+    } else {
+        throw InputError(FormatMessage(msg::kJenisEksporTabel, *path));
+    }
 }
 
 void ResultView::SetupGrid(TextGrid& grid, int cols, int rows,

@@ -62,6 +62,10 @@ class ResultView {
     void Showing();
     // "Cetak": the report into an emptied preview, then the preview.
     virtual void Cetak();
+    // "Ekspor...": the window's table as shown, into a file the user picks:
+    // CSV or XLSX by the name's extension. Two grids make two sheets, or a
+    // second CSV file named with "-2"; errors propagate to the caller.
+    void Ekspor();
 
     // What the window shows.
     virtual std::string Caption() const = 0;  // title bar

@@ -1,5 +1,6 @@
 #include "views/ResultWindows.h"
 
+#include "core/Global.h"
 #include "report/AppObjects.h"
 #include "views/UserPrompts.h"
 
@@ -15,6 +16,7 @@ ViewContext Context(AppObjects& app, TFMemoCetak& memo, UserPrompts& prompts,
 ResultWindows::ResultWindows(AppObjects& app, UserPrompts& prompts)
     : runner_(app),
       prompts_(prompts),
+      global_(app.Global),
       MemoCetak(app.Global),
       Skor(Context(app, MemoCetak, prompts, runner_), app.Skor),
       UnggulAsor(Context(app, MemoCetak, prompts, runner_), app.Skor, app.Analyses,
@@ -29,9 +31,19 @@ ResultWindows::ResultWindows(AppObjects& app, UserPrompts& prompts)
       ReliabilitasLengkap(Context(app, MemoCetak, prompts, runner_), Statistics),
       StatistikButir(Context(app, MemoCetak, prompts, runner_), Statistics),
       StatistikPilihan(Context(app, MemoCetak, prompts, runner_), Statistics),
-      DistribusiSkor(Context(app, MemoCetak, prompts, runner_), Statistics) {}
+      DistribusiSkor(Context(app, MemoCetak, prompts, runner_), Statistics),
+      GrafikSkor(ChartKind::Histogram, app.Global, Statistics, app.Skor, app.Mentah, prompts),
+      PetaButir(ChartKind::DDMap, app.Global, Statistics, app.Skor, app.Mentah, prompts),
+      GrafikPilihan(ChartKind::OptionPlots, app.Global, Statistics, app.Skor, app.Mentah, prompts) {
+}
 
 void ResultWindows::OlahSemuaOtomatis() {
+    CollectReports();
+    prompts_.ShowPreview();
+    prompts_.RefreshMenu();
+}
+
+void ResultWindows::CollectReports() {
     SkorDibobot.UpdateView();
     SkorDibobot.BuildReport(true);
     for (Analysis analysis : kAllAnalyses) {
@@ -39,8 +51,10 @@ void ResultWindows::OlahSemuaOtomatis() {
         view.UpdateView();
         view.BuildReport(false);
     }
-    prompts_.ShowPreview();
-    prompts_.RefreshMenu();
+}
+
+char ResultWindows::DecimalSeparator() const {
+    return global_.DecimalSeparator;
 }
 
 ResultView& ResultWindows::ViewOf(Analysis analysis) {

@@ -5,6 +5,7 @@
 #include "views/FormDayaPembeda.h"
 #include "views/FormDistribusiSkor.h"
 #include "views/FormEditBobot.h"
+#include "views/FormGrafik.h"
 #include "views/FormKorelasiButir.h"
 #include "views/FormMemoCetak.h"
 #include "views/FormPengecoh.h"
@@ -22,6 +23,7 @@
 namespace nilara {
 
 class AppObjects;
+class TGlobal;
 class UserPrompts;
 
 class ResultWindows {
@@ -29,6 +31,7 @@ class ResultWindows {
     // Before the views, which keep references to them.
     AnalysisRunner runner_;
     UserPrompts& prompts_;
+    const TGlobal& global_;
 
   public:
     // Hands each view the objects it shows and the workflows it runs.
@@ -54,11 +57,19 @@ class ResultWindows {
     TFStatistikButir StatistikButir;
     TFStatistikPilihan StatistikPilihan;
     TFDistribusiSkor DistribusiSkor;
+    // The chart windows, drawn from the same statistics.
+    TFGrafik GrafikSkor;
+    TFGrafik PetaButir;
+    TFGrafik GrafikPilihan;
 
     // "Olah Semua Otomatis": every result brought up to date and its report
-    // collected into one preview, which is then shown. An error ends the
-    // command at the failing step (it propagates to the caller).
+    // collected into one preview (CollectReports), which is then shown. An
+    // error ends the command at the failing step (it propagates to the caller).
     void OlahSemuaOtomatis();
+    void CollectReports();
+
+    // The separator the windows show numbers with.
+    char DecimalSeparator() const;
 
     // The window of each analysis.
     ResultView& ViewOf(Analysis analysis);

@@ -16,6 +16,15 @@ class TFImporData;
 class TFInfoJawaban;
 struct FlagThresholds;
 class ResultView;
+class TFGrafik;
+
+// What an export file dialog asks for; its filters follow.
+enum class ExportKind {
+    Table,     // one window's table: .csv or .xlsx
+    Workbook,  // every table: .xlsx
+    Picture,   // a chart: .png, .svg or .pdf
+    Report,    // the report with the charts: .pdf
+};
 
 // Whose file dialog: the main window's and the editor's differ in filters.
 enum class DialogOwner { MainWindow, Editor };
@@ -41,6 +50,10 @@ class UserPrompts {
     // The report file dialog of "Cetak ke file": a chosen path, or nothing
     // when the user cancelled.
     virtual std::optional<std::string> AskReportFile(const std::string& proposedName) = 0;
+    // The file dialog of an export or a picture, proposing `proposedName`:
+    // a chosen path, or nothing when the user cancelled.
+    virtual std::optional<std::string> AskExportFile(ExportKind kind,
+                                                     const std::string& proposedName) = 0;
     // Brings the main window's menu up to date (its UpdateMenuState).
     virtual void RefreshMenu() = 0;
 
@@ -61,6 +74,7 @@ class UserPrompts {
     // Modal windows.
     virtual void ShowEditor() = 0;
     virtual void ShowResultView(ResultView& view) = 0;
+    virtual void ShowChart(TFGrafik& chart) = 0;
     virtual void ShowAbout() = 0;
     // The flag limits of the statistics windows; true when changed (the
     // desktop program keeps them in the user's settings).

@@ -24,7 +24,46 @@ if [ ! -x "$(dirname "$cli")/nilara-chart" ]; then
   expect_status 1 "chart without the helper" "$cli" chart "$project" --kind dd -o "$work/a.png"
   grep -q "nilara-chart" "$work/err" || fail "the error does not name the helper: $(cat "$work/err")"
   [ ! -e "$work/a.png" ] || fail "a file was written"
+  expect_status 1 "report --pdf without the helper" "$cli" report "$project" --pdf "$work/r.pdf"
+  grep -q "nilara-chart" "$work/err" || fail "report --pdf: the error does not name the helper"
+  [ ! -e "$work/r.pdf" ] || fail "report --pdf wrote a file"
 else
+  # The PDF report: every line of the report's text, in order, then the
+  # charts, a page each (the histogram, the map, five option plots).
+  expect_status 0 "report --pdf" "$cli" report "$project" --pdf "$work/r.pdf" --decimal-separator ,
+  "$cli" report "$project" --decimal-separator , > "$work/r.txt"
+  pdftotext -layout "$work/r.pdf" "$work/r-pdf.txt"
+  "$py" - "$work/r.txt" "$work/r-pdf.txt" <<'PY' || fail "the PDF report's text differs from the report"
+import sys
+squeeze = lambda line: " ".join(line.split())
+want = [squeeze(l) for l in open(sys.argv[1], encoding="utf-8") if l.strip()]
+got = [squeeze(l) for l in open(sys.argv[2], encoding="utf-8") if l.strip()]
+at = 0
+for line in want:
+    while at < len(got) and got[at] != line:
+        at += 1
+    assert at < len(got), f"missing or out of order: {line!r}"
+    at += 1
+PY
+  pages=$(pdfinfo "$work/r.pdf" | awk '/^Pages:/ {print $2}')
+  last=$((pages - 5))
+  pdftotext -f "$last" -l "$last" "$work/r.pdf" - | grep -q "Peta Tingkat Kesukaran" ||
+    fail "page $last of the PDF report is not the map"
+  pdftotext -f "$pages" -l "$pages" "$work/r.pdf" - | grep -q "Butir 5" ||
+    fail "the PDF report does not end with the option plot of item 5"
+  expect_status 2 "report --pdf with --view" "$cli" report "$project" --view skor --pdf "$work/v.pdf"
+  expect_status 1 "report --pdf into a missing folder" "$cli" report "$project" \
+    --pdf "$work/tidak-ada/r.pdf"
+  grep -q "tidak-ada/r.pdf" "$work/err" || fail "report --pdf: the error does not name the file"
+  [ ! -e "$work/tidak-ada" ] && [ ! -e "$work/v.pdf" ] || fail "a failed report left a file"
+
+  # The map takes the flag limits of stats.
+  expect_status 0 "dd with --low-d" "$cli" chart "$project" --kind dd --low-d 0.9 \
+    --decimal-separator , -o "$work/dd-limits.pdf"
+  pdftotext "$work/dd-limits.pdf" - | grep -q "D di bawah 0,90" || fail "--low-d is not on the map"
+  expect_status 2 "--low-d out of range" "$cli" chart "$project" --kind dd --low-d 2 -o "$work/x.png"
+  grep -q -- "--low-d takes a proportion" "$work/err" || fail "--low-d 2: $(cat "$work/err")"
+
   for kind in histogram dd options; do
     expect_status 0 "$kind PNG" "$cli" chart "$project" --kind "$kind" -o "$work/$kind.png"
     expect_status 0 "$kind SVG" "$cli" chart "$project" --kind "$kind" -o "$work/$kind.svg"

@@ -183,6 +183,47 @@ void RenderTest::everyWindowRenders() {
     Click(app.Main.Entry(MenuEntry::OlahSemua));
     NILARA_VERIFY_SCRIPT(script);
 
+    // The chart windows, each painted over a white ground in its own colours;
+    // the option plots page on to the next item.
+    const std::vector<Expected> kChartWindow{{kTitlePanel, "title panel", 2000},
+                                             {kWhite, "chart ground", 50000},
+                                             {kNavy, "navy links", 20},
+                                             {kMaroon, "maroon title", 20}};
+    const struct {
+        MenuEntry entry;
+        TFGrafik* chart;
+        const char* name;
+        std::vector<Expected> ink;
+    } charts[] = {
+        {MenuEntry::GrafikSkor, &results.GrafikSkor, "chart-histogram", {{0x4A6FA5, "bars", 5000}}},
+        {MenuEntry::PetaButir,
+         &results.PetaButir,
+         "chart-dd-map",
+         {{0xEEEEEE, "difficulty bands", 5000}, {0xE67E22, "flagged items", 20}}},
+        {MenuEntry::GrafikPilihan,
+         &results.GrafikPilihan,
+         "chart-options",
+         {{kSummaryPanel, "paging bar", 2000}, {0x202020, "key line and axes", 200}}},
+    };
+    for (const auto& [entry, chart, name, ink] : charts) {
+        ChartWindow* window = app.Charts.at(chart).get();
+        std::vector<Expected> expected = kChartWindow;
+        expected.insert(expected.end(), ink.begin(), ink.end());
+        script.When(name, Is(window), [&, window = window, name = name, expected](QWidget*) {
+            shots.Take(window, QString::fromLatin1(name), expected);
+            if (window->Chart().Kind() == ChartKind::OptionPlots) {
+                QLabel* page = FindByText<QLabel>(window, QStringLiteral("Butir 1 dari 30"));
+                script.Expect(page != nullptr, QStringLiteral("options: no page 1 of 30"));
+                Click(FindByText(window, QStringLiteral("Berikutnya >")));
+                script.Expect(page && page->text() == QStringLiteral("Butir 2 dari 30"),
+                              QStringLiteral("options: Berikutnya did not page on"));
+            }
+            Back(window);
+        });
+        Click(app.Main.Entry(entry));
+        NILARA_VERIFY_SCRIPT(script);
+    }
+
     script.When("about", IsA<QDialog>(), [&](QWidget* w) {
         shots.Take(w, QStringLiteral("dialog-about"), kDialog);
         Click(FindByText<QPushButton>(w, QStringLiteral("Tutup")));
@@ -218,7 +259,7 @@ void RenderTest::everyWindowRenders() {
     Click(app.Main.Entry(MenuEntry::EditDataMentah));
     NILARA_VERIFY_SCRIPT(script);
 
-    QCOMPARE(shots.taken.size(), 17);
+    QCOMPARE(shots.taken.size(), 20);
 }
 
 QTEST_MAIN(RenderTest)

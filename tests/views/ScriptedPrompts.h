@@ -53,6 +53,8 @@ class ScriptedPrompts : public UserPrompts {
     std::vector<DialogOwner> openRequests;
     std::vector<SaveRequest> saveRequests;
     std::vector<ResultView*> viewsShown;
+    std::vector<TFGrafik*> chartsShown;
+    std::vector<ExportKind> exportKinds;
 
     // The script.
     std::deque<SaveFirstAnswer> saveFirstAnswers;
@@ -60,6 +62,7 @@ class ScriptedPrompts : public UserPrompts {
     std::deque<std::vector<InfoAttempt>> infoScripts;  // one list of attempts per showing
     std::deque<std::optional<std::string>> openAnswers;
     std::deque<std::optional<std::string>> saveAnswers;
+    std::deque<std::optional<std::string>> exportAnswers;
     std::function<void()> onEditor;                 // what the user does in the editor
     std::function<void(ResultView&)> onResultView;  // ... and in a result window
 
@@ -72,6 +75,14 @@ class ScriptedPrompts : public UserPrompts {
     std::optional<std::string> AskReportFile(const std::string&) override {
         ADD_FAILURE() << "unscripted report file dialog";
         return std::nullopt;
+    }
+    std::optional<std::string> AskExportFile(ExportKind kind, const std::string&) override {
+        exportKinds.push_back(kind);
+        if (exportAnswers.empty()) {
+            ADD_FAILURE() << "unscripted export file dialog";
+            return std::nullopt;
+        }
+        return Pop(exportAnswers);
     }
     void RefreshMenu() override {}
 
@@ -146,6 +157,8 @@ class ScriptedPrompts : public UserPrompts {
         if (onResultView) onResultView(view);
     }
 
+    void ShowChart(TFGrafik& chart) override { chartsShown.push_back(&chart); }
+
     void ShowAbout() override {}
     bool EditThresholds(FlagThresholds& thresholds) override {
         if (!thresholdsTyped) return false;
@@ -166,6 +179,7 @@ class ScriptedPrompts : public UserPrompts {
         EXPECT_TRUE(infoScripts.empty()) << "new-data dialogs left";
         EXPECT_TRUE(openAnswers.empty()) << "open dialogs left";
         EXPECT_TRUE(saveAnswers.empty()) << "save dialogs left";
+        EXPECT_TRUE(exportAnswers.empty()) << "export dialogs left";
     }
 
     // One showing of the new-data dialog that types three texts and presses OK.

@@ -59,6 +59,11 @@ class ScriptedPrompts : public UserPrompts {
         proposedReportName = proposedName;
         return reportPath;
     }
+    std::optional<std::string> AskExportFile(ExportKind kind,
+                                             const std::string& proposedName) override {
+        exportAsked.push_back({kind, proposedName});
+        return exportPath;
+    }
     void RefreshMenu() override { ++menuRefreshes; }
     SaveFirstAnswer AskSaveFirst() override { return SaveFirstAnswer::Cancel; }
     bool Confirm(const std::string& message) override {
@@ -72,6 +77,7 @@ class ScriptedPrompts : public UserPrompts {
     }
     void ShowEditor() override {}
     void ShowResultView(ResultView&) override {}
+    void ShowChart(TFGrafik&) override {}
     void ShowAbout() override {}
     bool EditThresholds(FlagThresholds& thresholds) override {
         if (!thresholdsTyped) return false;
@@ -80,6 +86,10 @@ class ScriptedPrompts : public UserPrompts {
     }
     std::optional<FlagThresholds> thresholdsTyped;
     bool ShowImportWizard(TFImporData&) override { return false; }
+
+    // The export file dialogs: what each proposed, and the one answer.
+    std::vector<std::pair<ExportKind, std::string>> exportAsked;
+    std::optional<std::string> exportPath;
 
     bool dialogClosed = false;
     bool confirmAnswer = false;  // "&YA" to every confirmation

@@ -1,0 +1,23 @@
+// The report's lines painted as printing pages them: a fixed-pitch font, a
+// title block kept on one page with the start of its table, "Halaman N" at
+// the foot of each page. The printer and the PDF report share it.
+#pragma once
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace nilara {
+
+class TdmCetak;
+
+struct PaintedPages {
+    int lines = 0;
+    int pages = 0;
+};
+
+// Paints every line the source delivers on `device`, which `painter` is
+// active on, starting on the current page; the painter stays active on the
+// last page, so the caller can go on drawing after a newPage.
+PaintedPages PaintReportLines(QPainter& painter, QPagedPaintDevice& device, TdmCetak& source);
+
+}  // namespace nilara

@@ -1,0 +1,79 @@
+#include "render/ReportPdf.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <utility>
+
+#include "core/Errors.h"
+#include "core/NumberText.h"
+#include "render/ChartFile.h"
+#include "render/ChartPainter.h"
+#include "render/RenderMessages.h"
+#include "render/ReportPainter.h"
+#include "views/FormMemoCetak.h"
+
+namespace nilara {
+
+namespace {
+
+// The page margins printing keeps clear.
+constexpr qreal kMarginMm = 15;
+
+[[noreturn]] void Fail(const std::string& path, const QString& reason) {
+    throw IoError(FormatMessage(msg::kCannotWriteReport, {path, reason.toStdString()}));
+}
+
+}  // namespace
+
+void SaveReportPdf(const ReportText& report, const ReportCharts& charts, char decimalSeparator,
+                   const std::string& path) {
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) Fail(path, file.errorString());
+    {
+        QPdfWriter writer(&file);
+        writer.setCreator(QStringLiteral("Nilara"));
+        writer.setTitle(QStringLiteral("Laporan Nilara"));
+        // The charts size their text for a screen's resolution, as in their
+        // own PDF files.
+        writer.setResolution(96);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                         QPageLayout::Millimeter));
+        QPainter painter;
+        if (!painter.begin(&writer)) Fail(path, QStringLiteral("PDF"));
+        TdmCetak source;
+        source.SourceMemo = &report;
+        PaintReportLines(painter, writer, source);
+
+        // The charts follow, a landscape page each, at the size of their files.
+        std::vector<std::pair<QSize, ChartPaint>> pages;
+        pages.emplace_back(kChartFileSize, [&](QPainter& p, const QRectF& r) {
+            PaintHistogram(p, r, charts.Histogram, decimalSeparator);
+        });
+        pages.emplace_back(kMapFileSize, [&](QPainter& p, const QRectF& r) {
+            PaintDDMap(p, r, charts.Map, decimalSeparator);
+        });
+        for (const OptionPlotData& plot : charts.Plots)
+            pages.emplace_back(kChartFileSize,
+                               [&plot, decimalSeparator](QPainter& p, const QRectF& r) {
+                                   PaintOptionPlot(p, r, plot, decimalSeparator);
+                               });
+        writer.setPageOrientation(QPageLayout::Landscape);
+        for (const auto& [size, paint] : pages) {
+            writer.newPage();
+            const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
+            // The new page's orientation, and the font charts start from.
+            painter.setViewport(QRect(QPoint(0, 0), page.size()));
+            painter.setWindow(QRect(QPoint(0, 0), page.size()));
+            painter.setFont(QFont());
+            PaintFitted(painter, QRect(QPoint(0, 0), page.size()), size, paint);
+        }
+        painter.end();
+    }
+    if (file.error() != QFileDevice::NoError || !file.commit()) Fail(path, file.errorString());
+}
+
+}  // namespace nilara

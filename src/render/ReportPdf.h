@@ -1,0 +1,26 @@
+// The report a teacher can send: the all-analyses text paged as printing
+// does, then the charts (the score histogram, the difficulty-discrimination
+// map and the option plot of every item), one PDF file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/ChartData.h"
+
+namespace nilara {
+
+class ReportText;
+
+struct ReportCharts {
+    HistogramData Histogram;
+    DDMapData Map;
+    std::vector<OptionPlotData> Plots;
+};
+
+// Written through a temporary file renamed over `path`, so a failure leaves
+// no file; throws IoError with the program's messages.
+void SaveReportPdf(const ReportText& report, const ReportCharts& charts, char decimalSeparator,
+                   const std::string& path);
+
+}  // namespace nilara

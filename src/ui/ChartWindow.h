@@ -1,0 +1,46 @@
+// A chart window: the title panel of the result windows ("Kembali Ke Menu
+// Utama", "Simpan Gambar...", "Cetak"), for the option plots a paging bar,
+// and the chart painted to fit the window.
+#pragma once
+
+#include <QDialog>
+#include <QSize>
+
+#include "render/ChartFile.h"
+
+class QLabel;
+
+namespace nilara {
+class TFGrafik;
+}
+
+namespace nilara::ui {
+
+class LinkLabel;
+class QtPrompts;
+
+class ChartWindow : public QDialog {
+    Q_OBJECT
+  public:
+    ChartWindow(TFGrafik& chart, QtPrompts& prompts, QWidget* parent = nullptr);
+
+    TFGrafik& Chart() { return chart_; }
+    // The paging bar and the picture from the logic.
+    void Refresh();
+    // The chart shown, as it goes to a file or the printer, and the size it
+    // is drawn at there.
+    ChartPaint CurrentPaint() const;
+    QSize FileSize() const;
+
+  private:
+    void Print();
+
+    TFGrafik& chart_;
+    QtPrompts& prompts_;
+    QWidget* canvas_;
+    QLabel* pageLabel_ = nullptr;
+    LinkLabel* previous_ = nullptr;
+    LinkLabel* next_ = nullptr;
+};
+
+}  // namespace nilara::ui

@@ -1,0 +1,92 @@
+#include "views/FormGrafik.h"
+
+#include "core/Errors.h"
+#include "core/Global.h"
+#include "views/ResultTables.h"
+#include "views/StatisticsBoard.h"
+#include "views/UserPrompts.h"
+
+namespace nilara {
+
+TFGrafik::TFGrafik(ChartKind kind, const TGlobal& global, StatisticsBoard& board,
+                   const TDataSkor& scores, const TDataMentah& raw, UserPrompts& prompts)
+    : kind_(kind), global_(global), board_(board), scores_(scores), raw_(raw), prompts_(prompts) {}
+
+std::string TFGrafik::Caption() const {
+    switch (kind_) {
+        case ChartKind::Histogram:
+            return "Grafik Distribusi Skor";
+        case ChartKind::DDMap:
+            return "Peta Kesukaran dan Daya Pembeda";
+        case ChartKind::OptionPlots:
+            return "Grafik Pilihan Jawaban";
+    }
+    return {};
+}
+
+char TFGrafik::DecimalSeparator() const {
+    return global_.DecimalSeparator;
+}
+
+void TFGrafik::Refresh() {
+    histogram_ = {};
+    map_ = {};
+    plots_.clear();
+    board_.Refresh();
+    const StatisticsResult& stats = board_.Result();
+    switch (kind_) {
+        case ChartKind::Histogram:
+            histogram_ = BuildHistogram(stats);
+            break;
+        case ChartKind::DDMap:
+            map_ = BuildDDMap(stats, board_.Thresholds);
+            break;
+        case ChartKind::OptionPlots:
+            plots_ = BuildOptionPlots(scores_, raw_, stats);
+            break;
+    }
+}
+
+void TFGrafik::Showing() {
+    try {
+        Refresh();
+    } catch (const NilaraError& e) {
+        prompts_.ShowError(e.what());
+    }
+    // The same item again when it is still there.
+    if (page_ >= PageCount()) page_ = 0;
+}
+
+std::string TFGrafik::PageText() const {
+    if (plots_.empty()) return "Butir -";
+    return "Butir " + std::to_string(page_ + 1) + " dari " + std::to_string(PageCount());
+}
+
+void TFGrafik::Previous() {
+    if (CanGoBack()) --page_;
+}
+
+void TFGrafik::Next() {
+    if (CanGoOn()) ++page_;
+}
+
+void TFGrafik::SimpanGambar(const std::function<void(const std::string&)>& save) {
+    std::string suffix;
+    switch (kind_) {
+        case ChartKind::Histogram:
+            suffix = "-histogram.png";
+            break;
+        case ChartKind::DDMap:
+            suffix = "-peta-butir.png";
+            break;
+        case ChartKind::OptionPlots:
+            suffix = "-butir-" + std::to_string(page_ + 1) + ".png";
+            break;
+    }
+    const auto path =
+        prompts_.AskExportFile(ExportKind::Picture, ExportFileName(global_.FileName, suffix));
+    if (!path) return;
+    save(*path);
+}
+
+}  // namespace nilara

@@ -1,0 +1,142 @@
+// The exports and pictures of the desktop program, driven as a user does:
+// each through its file dialog, each file compared with what nilara-cli
+// writes for the same project (the PDF report by its text).
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "UiTestSupport.h"
+#include "ui/Colors.h"
+#include "ui/DesktopApp.h"
+
+using namespace nilara;
+using namespace nilara::ui;
+using namespace nilara::ui::test;
+
+namespace {
+
+const QString kProject = QStringLiteral(NILARA_EXAMPLES "/kelas-xa.nlr");
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The standard output of a program that must succeed, or an empty array.
+QByteArray Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        qWarning() << program << arguments << process.readAllStandardError();
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+// Checks the file dialog's proposed name and chooses `path` in it.
+ModalScript::Act Choose(ModalScript& script, const QString& proposed, const QString& path) {
+    return [&script, proposed, path](QWidget* w) {
+        auto* dialog = static_cast<QFileDialog*>(w);
+        const QString offered = dialog->selectedFiles().value(0);
+        script.Expect(offered.endsWith(QLatin1Char('/') + proposed),
+                      QStringLiteral("proposed: ") + offered);
+        ChooseFile(dialog, path);
+    };
+}
+
+}  // namespace
+
+class ExportFlowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void everyExportAsTheCliWritesIt();
+};
+
+void ExportFlowTest::everyExportAsTheCliWritesIt() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    DesktopApp app({S(kProject)});
+    const QString separator = QString(QChar::fromLatin1(app.Objects.Global.DecimalSeparator));
+    ModalScript script;
+    script.When("editor", Is(app.Editor.get()),
+                [](QWidget* w) { Click(FindByText(w, QStringLiteral("Kembali Ke Menu Utama"))); });
+    app.Main.show();
+    NILARA_VERIFY_SCRIPT(script);
+    ResultWindows& results = app.Logic.Results;
+
+    // The PDF report first, while the windows are as nilara-cli leaves them
+    // (showing the tables sorts the score list): the text of nilara-cli
+    // report --pdf, page for page.
+    const QString pdf = dir.filePath(QStringLiteral("laporan.pdf"));
+    const QString cliPdf = dir.filePath(QStringLiteral("cli.pdf"));
+    script.When("report dialog", IsA<QFileDialog>(),
+                Choose(script, QStringLiteral("kelas-xa.pdf"), pdf));
+    Click(app.Main.Entry(MenuEntry::LaporanPdf));
+    NILARA_VERIFY_SCRIPT(script);
+    Run(QStringLiteral(NILARA_CLI), {QStringLiteral("report"), kProject, QStringLiteral("--pdf"),
+                                     cliPdf, QStringLiteral("--decimal-separator"), separator});
+    const QByteArray text = Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text.contains("SKOR DATA DIBOBOT"));
+    QVERIFY(text.contains("Peta Tingkat Kesukaran"));
+    QCOMPARE(text, Run(QStringLiteral("pdftotext"), {cliPdf, QStringLiteral("-")}));
+
+    // A chart saved as SVG by the chosen name.
+    ChartWindow* map = app.Charts.at(&results.PetaButir).get();
+    const QString svg = dir.filePath(QStringLiteral("peta.svg"));
+    script.When("map", Is(map),
+                [](QWidget* w) { Click(FindByText(w, QStringLiteral("Simpan Gambar..."))); });
+    script.When("picture dialog", IsA<QFileDialog>(),
+                Choose(script, QStringLiteral("kelas-xa-peta-butir.png"), svg));
+    script.When("map: back", Is(map),
+                [](QWidget* w) { Click(FindByText(w, QStringLiteral("Kembali Ke Menu Utama"))); });
+    Click(app.Main.Entry(MenuEntry::PetaButir));
+    NILARA_VERIFY_SCRIPT(script);
+    QVERIFY(Contents(svg).contains("<svg"));
+
+    // A window's table as CSV: the bytes of nilara-cli export --table.
+    ResultWindow* window = app.WindowOf(results.DayaPembeda);
+    const QString csv = dir.filePath(QStringLiteral("dp.csv"));
+    const QString cliCsv = dir.filePath(QStringLiteral("cli.csv"));
+    script.When("discrimination", Is(window),
+                [](QWidget* w) { Click(FindByText(w, QStringLiteral("Ekspor..."))); });
+    script.When("table dialog", IsA<QFileDialog>(),
+                Choose(script, QStringLiteral("kelas-xa.xlsx"), csv));
+    script.When("discrimination: back", Is(window),
+                [](QWidget* w) { Click(FindByText(w, QStringLiteral("Kembali Ke Menu Utama"))); });
+    Click(app.Main.Entry(MenuEntry::DayaPembeda));
+    NILARA_VERIFY_SCRIPT(script);
+    Run(QStringLiteral(NILARA_CLI),
+        {QStringLiteral("export"), kProject, QStringLiteral("--table"),
+         QStringLiteral("daya-pembeda"), QStringLiteral("--decimal-separator"), separator,
+         QStringLiteral("-o"), cliCsv});
+    QVERIFY(!Contents(cliCsv).isEmpty());
+    QCOMPARE(Contents(csv), Contents(cliCsv));
+
+    // The whole workbook.
+    const QString xlsx = dir.filePath(QStringLiteral("semua.xlsx"));
+    script.When("workbook dialog", IsA<QFileDialog>(),
+                Choose(script, QStringLiteral("kelas-xa.xlsx"), xlsx));
+    Click(app.Main.Entry(MenuEntry::EksporBukuKerja));
+    NILARA_VERIFY_SCRIPT(script);
+    QVERIFY(Contents(xlsx).startsWith("PK"));
+
+    // A folder that does not exist: the error box names the file, no file.
+    const QString missing = dir.filePath(QStringLiteral("tidak-ada/laporan.pdf"));
+    script.When("report dialog again", IsA<QFileDialog>(),
+                Choose(script, QStringLiteral("kelas-xa.pdf"), missing));
+    script.When("error", IsA<QMessageBox>(), [&](QWidget* w) {
+        auto* box = static_cast<QMessageBox*>(w);
+        script.Expect(box->text().contains(missing), QStringLiteral("error: ") + box->text());
+        box->button(QMessageBox::Ok)->click();
+    });
+    Click(app.Main.Entry(MenuEntry::LaporanPdf));
+    NILARA_VERIFY_SCRIPT(script);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("tidak-ada"))));
+}
+
+QTEST_MAIN(ExportFlowTest)
+#include "ExportFlowTest.moc"

@@ -1,0 +1,146 @@
+// Exports from the windows: "Ekspor..." writes the window's table as CSV or
+// XLSX by the chosen name, "Ekspor Buku Kerja..." every table as nilara-cli
+// export does, "Laporan PDF..." collects the report and the charts before it
+// draws; a cancelled dialog writes nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/Errors.h"
+#include "export/CsvExport.h"
+#include "import/XlsxReader.h"
+#include "import/ZipArchive.h"
+#include "views/DialogMessages.h"
+#include "views/ScriptedPrompts.h"
+#include "views/ViewTestSupport.h"
+#include "views/Windows.h"
+
+namespace nilara::viewtest {
+namespace {
+
+namespace fs = std::filesystem;
+using maintest::ReadText;
+using maintest::ScratchFolder;
+
+struct ExportWorld {
+    AppObjects app;
+    ScriptedPrompts prompts;
+    Windows windows{app, prompts};
+    ResultWindows& results = windows.Results;
+    ScratchFolder dir;
+
+    ExportWorld() {
+        app.Global.DecimalSeparator = ',';
+        prompts.preview = &results.MemoCetak.MCetak;
+        windows.Utama.OpenFile(std::string(NILARA_TEST_DATA) + "/stats/kunci-salah.nlr");
+    }
+};
+
+TEST(Ekspor, TheWindowsTablesByTheChosenExtension) {
+    ExportWorld world;
+    TFDayaPembeda& one = world.results.DayaPembeda;
+    TFUnggulAsor& two = world.results.UnggulAsor;
+    world.results.SkorDibobot.UpdateView();
+    one.UpdateView();
+    two.UpdateView();
+
+    world.prompts.exportPath = world.dir.File("dp.csv");
+    one.Ekspor();
+    EXPECT_EQ(ReadText(world.dir.File("dp.csv")), CsvText(*one.Grids()[0], ','));
+    EXPECT_EQ(world.prompts.exportAsked.back().first, ExportKind::Table);
+    EXPECT_EQ(world.prompts.exportAsked.back().second, "kunci-salah.xlsx");
+
+    // Two grids: a second file beside the first.
+    world.prompts.exportPath = world.dir.File("groups.CSV");
+    two.Ekspor();
+    EXPECT_EQ(ReadText(world.dir.File("groups.CSV")), CsvText(*two.Grids()[0], ','));
+    EXPECT_EQ(ReadText(world.dir.File("groups-2.CSV")), CsvText(*two.Grids()[1], ','));
+
+    // ... or two sheets named by their captions.
+    world.prompts.exportPath = world.dir.File("groups.xlsx");
+    two.Ekspor();
+    const ZipArchive zip(world.dir.File("groups.xlsx"));
+    const std::vector<std::string> captions = two.GridCaptions();
+    ASSERT_EQ(captions.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const CellGrid cells = ReadXlsx(zip, world.dir.File("groups.xlsx"), captions[i]);
+        EXPECT_EQ(cells.Cell(0, 1), two.Grids()[i]->Cell(1, 0)) << captions[i];
+    }
+
+    // Neither: the error names the kinds, nothing is written.
+    world.prompts.exportPath = world.dir.File("dp.txt");
+    try {
+        one.Ekspor();
+        ADD_FAILURE() << "no error for .txt";
+    } catch (const InputError& e) {
+        EXPECT_NE(std::string(e.what()).find(".csv atau .xlsx"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(world.dir.File("dp.txt")));
+    world.prompts.exportPath.reset();
+    one.Ekspor();  // cancelled
+    EXPECT_EQ(std::distance(fs::directory_iterator(world.dir.File("")), fs::directory_iterator()),
+              4);
+}
+
+TEST(EksporBukuKerja, EveryTableAndTheAnswersOrTheErrorAndNoFile) {
+    ExportWorld world;
+    world.prompts.exportPath = world.dir.File("semua.xlsx");
+    world.windows.Utama.Click(MenuEntry::EksporBukuKerja);
+    ASSERT_TRUE(world.prompts.errors.empty()) << world.prompts.errors.front();
+    EXPECT_EQ(world.prompts.exportAsked.back(),
+              std::make_pair(ExportKind::Workbook, std::string("kunci-salah.xlsx")));
+    const ZipArchive zip(world.dir.File("semua.xlsx"));
+    EXPECT_EQ(ReadXlsx(zip, "semua.xlsx", "daya-pembeda").Cell(0, 0), "No Butir");
+    EXPECT_EQ(ReadXlsx(zip, "semua.xlsx", "statistik-butir").Cell(0, 0),
+              world.results.StatistikButir.SG.Cell(0, 0));
+    EXPECT_EQ(ReadXlsx(zip, "semua.xlsx", "jawaban").Cell(1, 0), "KUNCI");
+
+    world.prompts.exportPath = world.dir.File("tidak-ada/semua.xlsx");
+    world.windows.Utama.Click(MenuEntry::EksporBukuKerja);
+    EXPECT_EQ(world.prompts.errors.size(), 1u);
+    EXPECT_FALSE(fs::exists(world.dir.File("tidak-ada")));
+}
+
+TEST(LaporanPdf, TheReportAndTheChartsAreReadyBeforeItDraws) {
+    ExportWorld world;
+    TFUtama& utama = world.windows.Utama;
+    // Without the desktop's drawing, the error says so before any question.
+    world.prompts.exportPath = world.dir.File("laporan.pdf");
+    utama.Click(MenuEntry::LaporanPdf);
+    ASSERT_EQ(world.prompts.errors.size(), 1u);
+    EXPECT_EQ(world.prompts.errors[0], msg::kLaporanPdfTanpaDesktop);
+    EXPECT_TRUE(world.prompts.exportAsked.empty());
+
+    std::vector<std::string> drawn, lines;
+    size_t plots = 0, points = 0, bins = 0;
+    utama.WriteReportPdf = [&](const std::string& path) {
+        drawn.push_back(path);
+        lines = ViewWorld::Lines(world.results.MemoCetak.MCetak);
+        plots = world.results.GrafikPilihan.OptionPlots().size();
+        points = world.results.PetaButir.DDMap().Points.size();
+        bins = world.results.GrafikSkor.Histogram().Bins.size();
+    };
+    utama.Click(MenuEntry::LaporanPdf);
+    EXPECT_EQ(drawn, std::vector<std::string>{world.dir.File("laporan.pdf")});
+    EXPECT_EQ(world.prompts.exportAsked.back(),
+              std::make_pair(ExportKind::Report, std::string("kunci-salah.pdf")));
+    EXPECT_EQ(plots, 5u);
+    EXPECT_EQ(points, 5u);
+    EXPECT_GT(bins, 0u);
+    // The text "Olah Semua Otomatis" shows at this point (in a second run
+    // of the same project), without showing the preview.
+    EXPECT_EQ(world.prompts.previews, 0);
+    ExportWorld same;
+    same.results.OlahSemuaOtomatis();
+    EXPECT_EQ(lines, ViewWorld::Lines(same.results.MemoCetak.MCetak));
+    EXPECT_GT(lines.size(), 100u);
+
+    world.prompts.exportPath.reset();
+    utama.Click(MenuEntry::LaporanPdf);
+    EXPECT_EQ(drawn.size(), 1u);
+}
+
+}  // namespace
+}  // namespace nilara::viewtest
