@@ -167,7 +167,7 @@ namespace {
 // list does not qualify.
 bool CountingSortByScore(std::vector<std::unique_ptr<TItemSkor>>& rows) {
     const size_t n = rows.size();
-    std::vector<std::uint32_t> place(n);  // each row's score, then its new position
+    std::vector<std::uint32_t> place(n);  // each row's score
     std::vector<std::uint32_t> start(kMaxJumButir + 1, 0);
     for (size_t i = 0; i < n; ++i) {
         const TItemSkor& row = *rows[i];
@@ -183,15 +183,11 @@ bool CountingSortByScore(std::vector<std::unique_ptr<TItemSkor>>& rows) {
         start[score] = next;
         next += count;
     }
-    for (size_t i = 0; i < n; ++i) place[i] = start[place[i]]++;
-    // Move every row to its place, one cycle of the permutation at a time.
-    for (std::uint32_t i = 0; i < n; ++i) {
-        while (place[i] != i) {
-            const std::uint32_t j = place[i];
-            std::swap(rows[i], rows[j]);
-            std::swap(place[i], place[j]);
-        }
-    }
+    // Every row straight to its place in a new list: one read in order and
+    // one write each, where following the permutation's cycles jumped around.
+    std::vector<std::unique_ptr<TItemSkor>> sorted(n);
+    for (size_t i = 0; i < n; ++i) sorted[start[place[i]]++] = std::move(rows[i]);
+    rows.swap(sorted);
     return true;
 }
 
@@ -210,22 +206,31 @@ void TDataSkor::Sort(bool rawOrder) {
     }
 }
 
+void RightAnswerBlock::Add(const std::string& marks) {
+    const size_t items = counts_.size();
+    unsigned char* __restrict counts = counts_.data();
+    if (marks.size() >= items) {
+        const char* __restrict m = marks.data();
+        for (size_t k = 0; k < items; ++k) counts[k] += m[k] == '1';
+    } else {
+        for (size_t k = 0; k < items; ++k) counts[k] += IsRight(marks, k);
+    }
+    ++rows_;
+}
+
 std::vector<long long> RightAnswersPerItem(const TDataSkor& scores, int first, int end) {
     const int items = std::max(scores.JumButir, 0);
     std::vector<long long> right(items, 0);
-    long long* counts = right.data();
     const auto& rows = scores.List().Entries();
     end = std::min(end, static_cast<int>(rows.size()));
+    RightAnswerBlock block(items);
+    auto handOn = [&right](size_t k, unsigned count) { right[k] += count; };
     for (int p = std::max(first, 0); p < end; ++p) {
         PrefetchRowsAhead(rows, p);
-        const std::string& marks = rows[p]->SkorButir;
-        if (marks.size() >= static_cast<size_t>(items)) {
-            const char* m = marks.data();
-            for (int k = 0; k < items; ++k) counts[k] += m[k] == '1';
-        } else {
-            for (int k = 0; k < items; ++k) counts[k] += IsRight(marks, k);
-        }
+        block.Add(rows[p]->SkorButir);
+        if (block.Full()) block.Flush(handOn);
     }
+    block.Flush(handOn);
     return right;
 }
 
