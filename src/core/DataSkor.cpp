@@ -9,6 +9,7 @@
 #include "core/Limits.h"
 #include "core/Messages.h"
 #include "core/ResultRow.h"
+#include "core/TwoHalves.h"
 
 namespace nilara {
 
@@ -48,6 +49,60 @@ void TDataSkor::TakeFrom(TData& loaded) {
     std::swap(items_, other.items_);
 }
 
+namespace {
+
+// One subject's row: each answer against the key (upper case) or its
+// lower-case form.
+std::unique_ptr<TItemSkor> ScoreSubject(const TJawaban& answers, int k, const std::string& key,
+                                        const std::string& keyLower) {
+    const size_t items = key.size();
+    auto row = std::make_unique<TItemSkor>();
+    row->Nama = answers.Nama;
+    row->UrutanAwal = k;
+    row->SkorButir.resize(items);
+    const std::string& jwb = answers.Jwb;
+    char* marks = row->SkorButir.data();
+    int right = 0, blank = 0;
+    if (jwb.size() >= items) {
+        // Without branches: right and wrong answers follow no
+        // pattern, so a branch per answer would often be mispredicted.
+        // The mark is "-" moved on to "1" for right, to "*" for blank.
+        const char* given = jwb.data();
+        const char* upper = key.data();
+        const char* lower = keyLower.data();
+        for (size_t i = 0; i < items; ++i) {
+            const char answer = given[i];
+            const int isRight = (answer == upper[i]) | (answer == lower[i]);
+            const int isBlank = (1 - isRight) & ((answer == '*') | (answer == '#'));
+            marks[i] = static_cast<char>('-' + isRight * ('1' - '-') + isBlank * ('*' - '-'));
+            right += isRight;
+            blank += isBlank;
+        }
+    } else {
+        // An empty row stands for a blank on every item.
+        const bool allBlank = jwb.empty();
+        for (size_t i = 0; i < items; ++i) {
+            const char answer = allBlank ? '*' : AnswerAt(jwb, i);
+            if (UpperAscii(answer) == key[i]) {
+                marks[i] = '1';
+                ++right;
+            } else if (answer == '*' || answer == '#') {
+                marks[i] = '*';
+                ++blank;
+            } else {
+                marks[i] = '-';
+            }
+        }
+    }
+    row->JumBetul = right;
+    row->JumSalah = static_cast<int>(items) - right - blank;
+    row->JumBlank = blank;
+    row->SkorAkhir = right;
+    return row;
+}
+
+}  // namespace
+
 void TDataSkor::Calculate(TDataMentah& raw, TAnalButirSoal& analyses) {
     if (!raw.IsNeedRecalc) return;
     Reset();
@@ -65,54 +120,19 @@ void TDataSkor::Calculate(TDataMentah& raw, TAnalButirSoal& analyses) {
         std::string keyLower(key);
         for (char& c : keyLower) c = LowerAscii(c);
 
-        items_.Reserve(std::max(raw.JumSubyek, 0));
-        for (int k = 0; k < raw.JumSubyek; ++k) {
-            const TJawaban& answers = raw.Items(k);
-            auto row = std::make_unique<TItemSkor>();
-            row->Nama = answers.Nama;
-            row->UrutanAwal = k;
-            row->SkorButir.resize(items);
-            const std::string& jwb = answers.Jwb;
-            char* marks = row->SkorButir.data();
-            int right = 0, blank = 0;
-            if (jwb.size() >= items) {
-                // Without branches: right and wrong answers follow no
-                // pattern, so a branch per answer would often be mispredicted.
-                // The mark is "-" moved on to "1" for right, to "*" for blank.
-                const char* given = jwb.data();
-                const char* upper = key.data();
-                const char* lower = keyLower.data();
-                for (size_t i = 0; i < items; ++i) {
-                    const char answer = given[i];
-                    const int isRight = (answer == upper[i]) | (answer == lower[i]);
-                    const int isBlank = (1 - isRight) & ((answer == '*') | (answer == '#'));
-                    marks[i] =
-                        static_cast<char>('-' + isRight * ('1' - '-') + isBlank * ('*' - '-'));
-                    right += isRight;
-                    blank += isBlank;
-                }
-            } else {
-                // An empty row stands for a blank on every item.
-                const bool allBlank = jwb.empty();
-                for (size_t i = 0; i < items; ++i) {
-                    const char answer = allBlank ? '*' : AnswerAt(jwb, i);
-                    if (UpperAscii(answer) == key[i]) {
-                        marks[i] = '1';
-                        ++right;
-                    } else if (answer == '*' || answer == '#') {
-                        marks[i] = '*';
-                        ++blank;
-                    } else {
-                        marks[i] = '-';
-                    }
-                }
-            }
-            row->JumBetul = right;
-            row->JumSalah = static_cast<int>(items) - right - blank;
-            row->JumBlank = blank;
-            row->SkorAkhir = right;
-            items_.Add(std::move(row));
-        }
+        // Every subject is scored on its own, so a long list is scored in two
+        // halves side by side and the rows are added in raw order.
+        const int subjects = std::clamp(raw.JumSubyek, 0, raw.Count());
+        std::vector<std::unique_ptr<TItemSkor>> rows(static_cast<size_t>(subjects));
+        auto scoreRange = [&](int first, int end) {
+            for (int k = first; k < end; ++k)
+                rows[k] = ScoreSubject(raw.Items(k), k, key, keyLower);
+        };
+        RunInTwoHalves(subjects, scoreRange);
+        items_.Reserve(rows.size());
+        for (auto& row : rows) items_.Add(std::move(row));
+        // A count beyond the rows fails where a loop over it would.
+        if (raw.JumSubyek > subjects) throw ListIndexError(subjects);
         ApplyWeights(raw.JumSubyek);
         ComputeMeanAndSD();
     } catch (...) {

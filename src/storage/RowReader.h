@@ -3,18 +3,14 @@
 // huge allocation.
 #pragma once
 
-#include <cstdint>
-#include <exception>
-#include <functional>
 #include <pugixml.hpp>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "core/Errors.h"
 #include "core/Limits.h"
 #include "core/NumberText.h"
+#include "core/TwoHalves.h"
 #include "storage/StorageMessages.h"
 #include "storage/XmlValue.h"
 
@@ -56,36 +52,9 @@ void ReadRows(const pugi::xml_node& container, const char* section, int count, R
     }
     using Row = decltype(readRow(elements.front()));
     std::vector<Row> rows(elements.size());
-    // The first failing row of [first, end) and what it threw.
-    struct Failure {
-        size_t at = SIZE_MAX;
-        std::exception_ptr error;
-    };
-    auto readRange = [&](size_t first, size_t end, Failure& failure) {
-        for (size_t i = first; i < end; ++i) {
-            try {
-                rows[i] = readRow(elements[i]);
-            } catch (...) {
-                failure = {i, std::current_exception()};
-                return;
-            }
-        }
-    };
-    constexpr size_t kRowsWorthAThread = 4096;
-    Failure early, late;
-    const size_t half = elements.size() / 2;
-    std::thread helper;
-    if (half >= kRowsWorthAThread) {
-        try {
-            helper = std::thread(readRange, half, elements.size(), std::ref(late));
-        } catch (const std::system_error&) {
-            // No thread to be had: read everything here.
-        }
-    }
-    readRange(0, helper.joinable() ? half : elements.size(), early);
-    if (helper.joinable()) helper.join();
-    if (early.error) std::rethrow_exception(early.error);
-    if (late.error) std::rethrow_exception(late.error);
+    RunInTwoHalves(static_cast<long long>(elements.size()), [&](long long first, long long end) {
+        for (long long i = first; i < end; ++i) rows[i] = readRow(elements[i]);
+    });
     if (elements.size() < static_cast<size_t>(count))
         throw FileFormatError(FormatMessage(
             msg::kTooFewRows,
