@@ -26,9 +26,9 @@ TDataReliabilitas::TDataReliabilitas() {
 }
 
 void TDataReliabilitas::Reset() {
-    std::vector<Halves>().swap(halves_);
-    std::string().swap(names_);
-    std::vector<size_t>().swap(nameEnds_);
+    LargeVector<Halves>().swap(halves_);
+    decltype(names_)().swap(names_);
+    LargeVector<size_t>().swap(nameEnds_);
     NeedsRecalc = true;
     CorrelationXY = 0;
     Reliability = 0;
@@ -39,7 +39,7 @@ TItemReliabilitas TDataReliabilitas::Items(long long index) const {
     const size_t i = static_cast<size_t>(index);
     const size_t start = i == 0 ? 0 : nameEnds_[i - 1];
     TItemReliabilitas row;
-    row.SubjectName = names_.substr(start, nameEnds_[i] - start);
+    row.SubjectName.assign(names_.data() + start, nameEnds_[i] - start);
     row.SetScores(halves_[i].odd, halves_[i].even);
     return row;
 }
@@ -80,7 +80,7 @@ void TDataReliabilitas::Calculate(const TDataSkor& scores) {
                 if (IsRight(marks, k)) ++((k % 2 == 0) ? odd : even);
         }
         halves_.push_back({odd, even});
-        names_ += subject->Nama;
+        names_.append(subject->Nama);
         nameEnds_.push_back(names_.size());
         // The same sums, in the same order, as over the rows' values.
         const double a = odd, b = even;

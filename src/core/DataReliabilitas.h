@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/HugePages.h"
 #include "core/ResultRow.h"
 
 namespace nilara {
@@ -48,9 +49,12 @@ class TDataReliabilitas : public TData {
         int odd = 0;
         int even = 0;
     };
-    std::vector<Halves> halves_;
-    std::string names_;             // every subject's name, one after the other
-    std::vector<size_t> nameEnds_;  // where each name ends in names_
+    template <class T>
+    using LargeVector = std::vector<T, LargeAllocator<T>>;
+    LargeVector<Halves> halves_;
+    // Every subject's name, one after the other, and where each ends.
+    std::basic_string<char, std::char_traits<char>, LargeAllocator<char>> names_;
+    LargeVector<size_t> nameEnds_;
 };
 
 }  // namespace nilara

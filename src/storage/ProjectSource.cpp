@@ -1,18 +1,17 @@
 #include "storage/ProjectSource.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <optional>
 
 #include "core/Errors.h"
+#include "core/HugePages.h"
 #include "core/NumberText.h"
 #include "core/Utf8Text.h"
 #include "storage/FileKind.h"
@@ -28,19 +27,7 @@ constexpr const char* kLineBreak = "\n";
 enum class Encoding { Utf8, Latin1, Windows1252, Ascii };
 
 ParserBuffer Allocate(size_t size) {
-    // A large buffer is asked for in huge pages: filling it then takes one
-    // page fault per 2 MiB instead of per 4 KiB, which on a virtual machine
-    // cost more than copying the bytes.
-    constexpr size_t kHugePage = size_t(2) << 20;
-    void* memory = nullptr;
-    if (size >= 8 * kHugePage) {
-        if (posix_memalign(&memory, kHugePage, size) != 0) memory = nullptr;
-        if (memory) madvise(memory, size - size % kHugePage, MADV_HUGEPAGE);
-    } else {
-        memory = std::malloc(size ? size : 1);
-    }
-    if (!memory) throw std::bad_alloc();
-    return ParserBuffer{{static_cast<char*>(memory), std::free}, size};
+    return ParserBuffer{{static_cast<char*>(AllocateLarge(size)), FreeLarge}, size};
 }
 
 struct FdCloser {
