@@ -66,12 +66,13 @@ void WriteAnalyses(JsonWriter& j, const AppObjects& app) {
     j.Key("Reliability"), j.Number(app.Reliabilitas.Reliability);
     j.Key("rows");
     j.BeginArray();
-    for (const auto& row : app.Reliabilitas.List().Entries()) {
+    for (int i = 0; i < app.Reliabilitas.Count(); ++i) {
+        const TItemReliabilitas row = app.Reliabilitas.Items(i);
         j.BeginObject();
-        j.Key("SubjectName"), j.String(row->SubjectName);
-        j.Key("OddScore"), j.Number(row->OddScore);
-        j.Key("EvenScore"), j.Number(row->EvenScore);
-        j.Key("TotalScore"), j.Number(row->TotalScore);
+        j.Key("SubjectName"), j.String(row.SubjectName);
+        j.Key("OddScore"), j.Number(row.OddScore);
+        j.Key("EvenScore"), j.Number(row.EvenScore);
+        j.Key("TotalScore"), j.Number(row.TotalScore);
         j.EndObject();
     }
     j.EndArray();

@@ -50,9 +50,8 @@ void AddRightAnswers(const char* __restrict marks, int items, double y,
     }
 }
 
-}  // namespace
-
-RightAnswerSums SumRightAnswers(const TDataSkor& scores) {
+// The sums row by row, in list order: right for any score.
+RightAnswerSums SumInOrder(const TDataSkor& scores) {
     const int items = std::max(scores.JumButir, 0);
     const auto& rows = scores.List().Entries();
     RightAnswerSums sums;
@@ -76,6 +75,49 @@ RightAnswerSums SumRightAnswers(const TDataSkor& scores) {
             }
         }
     }
+    return sums;
+}
+
+}  // namespace
+
+RightAnswerSums SumRightAnswers(const TDataSkor& scores) {
+    // When every score is a whole number and the scores' magnitudes add up to
+    // less than 2^53, every partial sum of Y over the right answers is a
+    // whole number a double holds exactly, in any order. Then the rows of a
+    // run of equal scores (the score order makes long runs) are counted per
+    // item in byte counters and each run adds count * Y once. A score that
+    // breaks the rule sends the whole job back to the sums in order.
+    constexpr double kExactBelow = 9007199254740992.0;  // 2^53
+    const int items = std::max(scores.JumButir, 0);
+    const auto& rows = scores.List().Entries();
+    RightAnswerSums sums;
+    sums.Right.assign(items, 0);
+    sums.SumYRight.assign(items, 0);
+    std::vector<long long> sumYRight(items, 0);
+    RightAnswerBlock block(items);
+    long long runY = 0;
+    auto handOn = [&](size_t k, unsigned count) {
+        sums.Right[k] += count;
+        sumYRight[k] += static_cast<long long>(count) * runY;
+    };
+    double magnitude = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        PrefetchRowsAhead(rows, i);
+        const TItemSkor& row = *rows[i];
+        const double y = row.SkorAkhir;
+        magnitude += std::fabs(y);
+        if (!(magnitude < kExactBelow) || y != std::trunc(y)) return SumInOrder(scores);
+        sums.SumY += y;
+        sums.SumY2 += y * y;
+        const auto wholeY = static_cast<long long>(y);
+        if (wholeY != runY || block.Full()) {
+            block.Flush(handOn);
+            runY = wholeY;
+        }
+        block.Add(row.SkorButir);
+    }
+    block.Flush(handOn);
+    for (int k = 0; k < items; ++k) sums.SumYRight[k] = static_cast<double>(sumYRight[k]);
     return sums;
 }
 

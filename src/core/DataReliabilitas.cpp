@@ -1,6 +1,9 @@
 #include "core/DataReliabilitas.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "core/DataKorelasiButir.h"
@@ -23,16 +26,30 @@ TDataReliabilitas::TDataReliabilitas() {
 }
 
 void TDataReliabilitas::Reset() {
-    TAnalysisData::Reset();
+    LargeVector<Halves>().swap(halves_);
+    decltype(names_)().swap(names_);
+    LargeVector<size_t>().swap(nameEnds_);
+    NeedsRecalc = true;
     CorrelationXY = 0;
     Reliability = 0;
+}
+
+TItemReliabilitas TDataReliabilitas::Items(long long index) const {
+    if (index < 0 || index >= Count()) throw ListIndexError(index);
+    const size_t i = static_cast<size_t>(index);
+    const size_t start = i == 0 ? 0 : nameEnds_[i - 1];
+    TItemReliabilitas row;
+    row.SubjectName.assign(names_.data() + start, nameEnds_[i] - start);
+    row.SetScores(halves_[i].odd, halves_[i].even);
+    return row;
 }
 
 void TDataReliabilitas::Calculate(const TDataSkor& scores) {
     const int items = std::max(scores.JumButir, 0);
     double sumA = 0, sumB = 0, sumA2 = 0, sumB2 = 0, sumAB = 0;
     const auto& rows = scores.List().Entries();
-    items_.Reserve(items_.Count() + rows.size());
+    halves_.reserve(halves_.size() + rows.size());
+    nameEnds_.reserve(nameEnds_.size() + rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         PrefetchRowsAhead(rows, i);
         const TItemSkor* subject = rows[i].get();
@@ -42,6 +59,17 @@ void TDataReliabilitas::Calculate(const TDataSkor& scores) {
         if (marks.size() >= static_cast<size_t>(items)) {
             const char* m = marks.data();
             int k = 0;
+            // Eight marks at a time: a byte that is "1" becomes 0x80, the
+            // rest 0, and the odd items lie at the even bytes.
+            for (; k + 8 <= items; k += 8) {
+                std::uint64_t word;
+                std::memcpy(&word, m + k, sizeof word);
+                const std::uint64_t x = word ^ 0x3131313131313131u;
+                const std::uint64_t low = 0x7F7F7F7F7F7F7F7Fu;
+                const std::uint64_t right = ~(((x & low) + low) | x) & ~low;
+                odd += std::popcount(right & 0x0080008000800080u);
+                even += std::popcount(right & 0x8000800080008000u);
+            }
             for (; k + 1 < items; k += 2) {
                 odd += m[k] == '1';
                 even += m[k + 1] == '1';
@@ -51,15 +79,16 @@ void TDataReliabilitas::Calculate(const TDataSkor& scores) {
             for (int k = 0; k < items; ++k)
                 if (IsRight(marks, k)) ++((k % 2 == 0) ? odd : even);
         }
-        auto row = std::make_unique<TItemReliabilitas>();
-        row->SetScores(odd, even);
-        row->SubjectName = subject->Nama;
-        sumA += row->OddScore;
-        sumB += row->EvenScore;
-        sumA2 += row->OddSquared;
-        sumB2 += row->EvenSquared;
-        sumAB += row->OddTimesEven;
-        items_.Add(std::move(row));
+        halves_.push_back({odd, even});
+        names_.append(subject->Nama);
+        nameEnds_.push_back(names_.size());
+        // The same sums, in the same order, as over the rows' values.
+        const double a = odd, b = even;
+        sumA += a;
+        sumB += b;
+        sumA2 += a * a;
+        sumB2 += b * b;
+        sumAB += a * b;
     }
     const long double n = static_cast<long double>(rows.size());
     CorrelationXY = PearsonFromSums(n, sumA, sumA2, sumB, sumB2, sumAB);

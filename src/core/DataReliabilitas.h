@@ -4,7 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "core/HugePages.h"
 #include "core/ResultRow.h"
 
 namespace nilara {
@@ -24,16 +26,35 @@ class TItemReliabilitas : public TResultRow {
     void SetScores(double odd, double even);
 };
 
-class TDataReliabilitas : public TAnalysisData<TItemReliabilitas> {
+// One row per subject, kept packed: the two halves as counts and every name
+// in one text buffer. A row object per subject cost more, at a million
+// subjects, than the sums themselves; Items builds the row when asked.
+class TDataReliabilitas : public TData {
   public:
     TDataReliabilitas();
 
+    bool NeedsRecalc = false;
     double CorrelationXY = 0;  // NaN when it cannot be computed
     double Reliability = 0;    // NaN when it cannot be computed
 
     void Reset() override;
     // Appends one row per subject (it does not empty the list first).
     void Calculate(const TDataSkor& scores);
+
+    int Count() const { return static_cast<int>(halves_.size()); }
+    TItemReliabilitas Items(long long index) const;
+
+  private:
+    struct Halves {
+        int odd = 0;
+        int even = 0;
+    };
+    template <class T>
+    using LargeVector = std::vector<T, LargeAllocator<T>>;
+    LargeVector<Halves> halves_;
+    // Every subject's name, one after the other, and where each ends.
+    std::basic_string<char, std::char_traits<char>, LargeAllocator<char>> names_;
+    LargeVector<size_t> nameEnds_;
 };
 
 }  // namespace nilara

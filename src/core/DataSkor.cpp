@@ -9,6 +9,7 @@
 #include "core/Limits.h"
 #include "core/Messages.h"
 #include "core/ResultRow.h"
+#include "core/TwoHalves.h"
 
 namespace nilara {
 
@@ -48,6 +49,60 @@ void TDataSkor::TakeFrom(TData& loaded) {
     std::swap(items_, other.items_);
 }
 
+namespace {
+
+// One subject's row: each answer against the key (upper case) or its
+// lower-case form.
+std::unique_ptr<TItemSkor> ScoreSubject(const TJawaban& answers, int k, const std::string& key,
+                                        const std::string& keyLower) {
+    const size_t items = key.size();
+    auto row = std::make_unique<TItemSkor>();
+    row->Nama = answers.Nama;
+    row->UrutanAwal = k;
+    row->SkorButir.resize(items);
+    const std::string& jwb = answers.Jwb;
+    char* marks = row->SkorButir.data();
+    int right = 0, blank = 0;
+    if (jwb.size() >= items) {
+        // Without branches: right and wrong answers follow no
+        // pattern, so a branch per answer would often be mispredicted.
+        // The mark is "-" moved on to "1" for right, to "*" for blank.
+        const char* given = jwb.data();
+        const char* upper = key.data();
+        const char* lower = keyLower.data();
+        for (size_t i = 0; i < items; ++i) {
+            const char answer = given[i];
+            const int isRight = (answer == upper[i]) | (answer == lower[i]);
+            const int isBlank = (1 - isRight) & ((answer == '*') | (answer == '#'));
+            marks[i] = static_cast<char>('-' + isRight * ('1' - '-') + isBlank * ('*' - '-'));
+            right += isRight;
+            blank += isBlank;
+        }
+    } else {
+        // An empty row stands for a blank on every item.
+        const bool allBlank = jwb.empty();
+        for (size_t i = 0; i < items; ++i) {
+            const char answer = allBlank ? '*' : AnswerAt(jwb, i);
+            if (UpperAscii(answer) == key[i]) {
+                marks[i] = '1';
+                ++right;
+            } else if (answer == '*' || answer == '#') {
+                marks[i] = '*';
+                ++blank;
+            } else {
+                marks[i] = '-';
+            }
+        }
+    }
+    row->JumBetul = right;
+    row->JumSalah = static_cast<int>(items) - right - blank;
+    row->JumBlank = blank;
+    row->SkorAkhir = right;
+    return row;
+}
+
+}  // namespace
+
 void TDataSkor::Calculate(TDataMentah& raw, TAnalButirSoal& analyses) {
     if (!raw.IsNeedRecalc) return;
     Reset();
@@ -65,54 +120,19 @@ void TDataSkor::Calculate(TDataMentah& raw, TAnalButirSoal& analyses) {
         std::string keyLower(key);
         for (char& c : keyLower) c = LowerAscii(c);
 
-        items_.Reserve(std::max(raw.JumSubyek, 0));
-        for (int k = 0; k < raw.JumSubyek; ++k) {
-            const TJawaban& answers = raw.Items(k);
-            auto row = std::make_unique<TItemSkor>();
-            row->Nama = answers.Nama;
-            row->UrutanAwal = k;
-            row->SkorButir.resize(items);
-            const std::string& jwb = answers.Jwb;
-            char* marks = row->SkorButir.data();
-            int right = 0, blank = 0;
-            if (jwb.size() >= items) {
-                // Without branches: right and wrong answers follow no
-                // pattern, so a branch per answer would often be mispredicted.
-                // The mark is "-" moved on to "1" for right, to "*" for blank.
-                const char* given = jwb.data();
-                const char* upper = key.data();
-                const char* lower = keyLower.data();
-                for (size_t i = 0; i < items; ++i) {
-                    const char answer = given[i];
-                    const int isRight = (answer == upper[i]) | (answer == lower[i]);
-                    const int isBlank = (1 - isRight) & ((answer == '*') | (answer == '#'));
-                    marks[i] =
-                        static_cast<char>('-' + isRight * ('1' - '-') + isBlank * ('*' - '-'));
-                    right += isRight;
-                    blank += isBlank;
-                }
-            } else {
-                // An empty row stands for a blank on every item.
-                const bool allBlank = jwb.empty();
-                for (size_t i = 0; i < items; ++i) {
-                    const char answer = allBlank ? '*' : AnswerAt(jwb, i);
-                    if (UpperAscii(answer) == key[i]) {
-                        marks[i] = '1';
-                        ++right;
-                    } else if (answer == '*' || answer == '#') {
-                        marks[i] = '*';
-                        ++blank;
-                    } else {
-                        marks[i] = '-';
-                    }
-                }
-            }
-            row->JumBetul = right;
-            row->JumSalah = static_cast<int>(items) - right - blank;
-            row->JumBlank = blank;
-            row->SkorAkhir = right;
-            items_.Add(std::move(row));
-        }
+        // Every subject is scored on its own, so a long list is scored in two
+        // halves side by side and the rows are added in raw order.
+        const int subjects = std::clamp(raw.JumSubyek, 0, raw.Count());
+        std::vector<std::unique_ptr<TItemSkor>> rows(static_cast<size_t>(subjects));
+        auto scoreRange = [&](int first, int end) {
+            for (int k = first; k < end; ++k)
+                rows[k] = ScoreSubject(raw.Items(k), k, key, keyLower);
+        };
+        RunInTwoHalves(subjects, scoreRange);
+        items_.Reserve(rows.size());
+        for (auto& row : rows) items_.Add(std::move(row));
+        // A count beyond the rows fails where a loop over it would.
+        if (raw.JumSubyek > subjects) throw ListIndexError(subjects);
         ApplyWeights(raw.JumSubyek);
         ComputeMeanAndSD();
     } catch (...) {
@@ -167,7 +187,7 @@ namespace {
 // list does not qualify.
 bool CountingSortByScore(std::vector<std::unique_ptr<TItemSkor>>& rows) {
     const size_t n = rows.size();
-    std::vector<std::uint32_t> place(n);  // each row's score, then its new position
+    std::vector<std::uint32_t> place(n);  // each row's score
     std::vector<std::uint32_t> start(kMaxJumButir + 1, 0);
     for (size_t i = 0; i < n; ++i) {
         const TItemSkor& row = *rows[i];
@@ -183,15 +203,11 @@ bool CountingSortByScore(std::vector<std::unique_ptr<TItemSkor>>& rows) {
         start[score] = next;
         next += count;
     }
-    for (size_t i = 0; i < n; ++i) place[i] = start[place[i]]++;
-    // Move every row to its place, one cycle of the permutation at a time.
-    for (std::uint32_t i = 0; i < n; ++i) {
-        while (place[i] != i) {
-            const std::uint32_t j = place[i];
-            std::swap(rows[i], rows[j]);
-            std::swap(place[i], place[j]);
-        }
-    }
+    // Every row straight to its place in a new list: one read in order and
+    // one write each, where following the permutation's cycles jumped around.
+    std::vector<std::unique_ptr<TItemSkor>> sorted(n);
+    for (size_t i = 0; i < n; ++i) sorted[start[place[i]]++] = std::move(rows[i]);
+    rows.swap(sorted);
     return true;
 }
 
@@ -210,22 +226,31 @@ void TDataSkor::Sort(bool rawOrder) {
     }
 }
 
+void RightAnswerBlock::Add(const std::string& marks) {
+    const size_t items = counts_.size();
+    unsigned char* __restrict counts = counts_.data();
+    if (marks.size() >= items) {
+        const char* __restrict m = marks.data();
+        for (size_t k = 0; k < items; ++k) counts[k] += m[k] == '1';
+    } else {
+        for (size_t k = 0; k < items; ++k) counts[k] += IsRight(marks, k);
+    }
+    ++rows_;
+}
+
 std::vector<long long> RightAnswersPerItem(const TDataSkor& scores, int first, int end) {
     const int items = std::max(scores.JumButir, 0);
     std::vector<long long> right(items, 0);
-    long long* counts = right.data();
     const auto& rows = scores.List().Entries();
     end = std::min(end, static_cast<int>(rows.size()));
+    RightAnswerBlock block(items);
+    auto handOn = [&right](size_t k, unsigned count) { right[k] += count; };
     for (int p = std::max(first, 0); p < end; ++p) {
         PrefetchRowsAhead(rows, p);
-        const std::string& marks = rows[p]->SkorButir;
-        if (marks.size() >= static_cast<size_t>(items)) {
-            const char* m = marks.data();
-            for (int k = 0; k < items; ++k) counts[k] += m[k] == '1';
-        } else {
-            for (int k = 0; k < items; ++k) counts[k] += IsRight(marks, k);
-        }
+        block.Add(rows[p]->SkorButir);
+        if (block.Full()) block.Flush(handOn);
     }
+    block.Flush(handOn);
     return right;
 }
 

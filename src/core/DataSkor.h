@@ -3,6 +3,7 @@
 // weighted score, and the mean and standard deviation of the raw scores.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,34 @@ inline void PrefetchRowsAhead(const std::vector<std::unique_ptr<TItemSkor>>& row
         __builtin_prefetch(marks + 64);
     }
 }
+
+// Right answers per item of a block of rows, in byte counters: a row costs
+// one compare and one add per sixteen items or so. A block holds at most
+// kRows rows, so that no counter overflows; Flush hands the counts on and
+// starts the next block.
+class RightAnswerBlock {
+  public:
+    static constexpr int kRows = 255;
+
+    explicit RightAnswerBlock(int items) : counts_(static_cast<size_t>(std::max(items, 0))) {}
+
+    // One row's item score string ("1" right; a short string's missing
+    // items are not right).
+    void Add(const std::string& marks);
+    bool Full() const { return rows_ == kRows; }
+    bool Empty() const { return rows_ == 0; }
+    // handOn(k, count) for every item, then the block is empty again.
+    template <class HandOn>
+    void Flush(HandOn handOn) {
+        for (size_t k = 0; k < counts_.size(); ++k) handOn(k, counts_[k]);
+        std::fill(counts_.begin(), counts_.end(), 0);
+        rows_ = 0;
+    }
+
+  private:
+    std::vector<unsigned char> counts_;
+    int rows_ = 0;
+};
 
 // Per item, how many subjects at positions [first, end) of the score list
 // answered it right (a "1" in SkorButir). Used wherever a result counts right

@@ -5,6 +5,19 @@
 
 namespace nilara {
 
+namespace {
+
+// True when every byte is printable ASCII or DEL (0x20 to 0x7F): valid UTF-8
+// that XML 1.0 carries and that holds no tab or line break, so that no rule
+// below changes it. Written without an early exit so that it is vectorised.
+bool IsPlainAscii(std::string_view text) {
+    bool plain = true;
+    for (const char c : text) plain &= static_cast<unsigned char>(c - 0x20) < 0x60;
+    return plain;
+}
+
+}  // namespace
+
 size_t DecodeUtf8(std::string_view text, size_t i, char32_t& cp) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char c = byte(i);
@@ -35,12 +48,15 @@ size_t DecodeUtf8(std::string_view text, size_t i, char32_t& cp) {
 size_t FindInvalidUtf8(std::string_view text) {
     char32_t cp;
     for (size_t i = 0; i < text.size();) {
-        // Eight ASCII bytes at a time: most text is ASCII.
-        for (uint64_t word; i + 8 <= text.size(); i += 8) {
-            std::memcpy(&word, text.data() + i, 8);
-            if (word & 0x8080808080808080ull) break;
+        // Eight ASCII bytes at a time: a project file is almost all ASCII.
+        std::uint64_t word;
+        if (i + sizeof word <= text.size()) {
+            std::memcpy(&word, text.data() + i, sizeof word);
+            if ((word & 0x8080808080808080u) == 0) {
+                i += sizeof word;
+                continue;
+            }
         }
-        if (i >= text.size()) break;
         if (static_cast<unsigned char>(text[i]) < 0x80) {
             ++i;
             continue;
@@ -81,6 +97,7 @@ std::string Filtered(std::string_view text, Keep keep) {
 }  // namespace
 
 std::string CleanName(std::string_view text) {
+    if (IsPlainAscii(text)) return std::string(text);
     return Filtered(text, [](std::string& out, char32_t cp, std::string_view bytes) {
         if (cp == '\t' || cp == '\n' || cp == '\r')
             out += ' ';
@@ -90,6 +107,7 @@ std::string CleanName(std::string_view text) {
 }
 
 std::string XmlCharsOnly(std::string_view text) {
+    if (IsPlainAscii(text)) return std::string(text);
     return Filtered(text, [](std::string& out, char32_t cp, std::string_view bytes) {
         if (IsXmlChar(cp)) out.append(bytes);
     });

@@ -41,12 +41,15 @@ void ReadSection(const pugi::xml_node& root, TDataMentah& raw) {
 
     const pugi::xml_node rows = xml::Child(section, "Jawaban");
     const int count = xml::Integer(rows, "JumItem");
-    ReadRows(rows, "Data_Mentah", count, [&raw](const pugi::xml_node& element) {
-        auto row = std::make_unique<TJawaban>();
-        row->Nama = xml::Name(element, "Nama");
-        row->Jwb = xml::Text(element, "Jwb");
-        raw.AddJawaban(std::move(row));
-    });
+    ReadRows(
+        rows, "Data_Mentah", count,
+        [](const pugi::xml_node& element) {
+            auto row = std::make_unique<TJawaban>();
+            row->Nama = xml::Name(element, "Nama");
+            row->Jwb = xml::Text(element, "Jwb");
+            return row;
+        },
+        [&raw](std::unique_ptr<TJawaban> row) { raw.AddJawaban(std::move(row)); });
 }
 
 }  // namespace nilara

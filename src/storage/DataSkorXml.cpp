@@ -46,18 +46,21 @@ void ReadSection(const pugi::xml_node& root, TDataSkor& scores) {
 
     const pugi::xml_node rows = xml::Child(section, "Skor");
     const int count = xml::Integer(rows, "JumItem");
-    ReadRows(rows, "Data_Skor", count, [&scores](const pugi::xml_node& element) {
-        auto row = std::make_unique<TItemSkor>();
-        row->Nama = xml::Name(element, "Nama");
-        row->SkorButir = xml::Text(element, "SkorButir");
-        row->SkorDibobot = xml::Double(element, "SkorDibobot");
-        row->SkorAkhir = xml::Double(element, "SkorAkhir");
-        row->UrutanAwal = xml::Integer(element, "UrutanAwal");
-        row->JumBetul = xml::Integer(element, "JumBetul");
-        row->JumSalah = xml::Integer(element, "JumSalah");
-        row->JumBlank = xml::Integer(element, "JumBlank");
-        scores.AddItem(std::move(row));
-    });
+    ReadRows(
+        rows, "Data_Skor", count,
+        [](const pugi::xml_node& element) {
+            auto row = std::make_unique<TItemSkor>();
+            row->Nama = xml::Name(element, "Nama");
+            row->SkorButir = xml::Text(element, "SkorButir");
+            row->SkorDibobot = xml::Double(element, "SkorDibobot");
+            row->SkorAkhir = xml::Double(element, "SkorAkhir");
+            row->UrutanAwal = xml::Integer(element, "UrutanAwal");
+            row->JumBetul = xml::Integer(element, "JumBetul");
+            row->JumSalah = xml::Integer(element, "JumSalah");
+            row->JumBlank = xml::Integer(element, "JumBlank");
+            return row;
+        },
+        [&scores](std::unique_ptr<TItemSkor> row) { scores.AddItem(std::move(row)); });
 }
 
 }  // namespace nilara

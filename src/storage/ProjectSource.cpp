@@ -9,9 +9,9 @@
 #include <cstring>
 #include <new>
 #include <optional>
-#include <pugixml.hpp>
 
 #include "core/Errors.h"
+#include "core/HugePages.h"
 #include "core/NumberText.h"
 #include "core/Utf8Text.h"
 #include "storage/FileKind.h"
@@ -27,12 +27,7 @@ constexpr const char* kLineBreak = "\n";
 enum class Encoding { Utf8, Latin1, Windows1252, Ascii };
 
 ParserBuffer Allocate(size_t size) {
-    ParserBuffer buffer{
-        {static_cast<char*>(pugi::get_memory_allocation_function()(size ? size : 1)),
-         pugi::get_memory_deallocation_function()},
-        size};
-    if (!buffer.data) throw std::bad_alloc();
-    return buffer;
+    return ParserBuffer{{static_cast<char*>(AllocateLarge(size)), FreeLarge}, size};
 }
 
 struct FdCloser {

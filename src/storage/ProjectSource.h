@@ -11,7 +11,8 @@
 
 namespace nilara {
 
-// A buffer from the parser's allocator, so that the document can own it.
+// The file's text, kept by the reader for as long as the parsed document
+// points into it.
 struct ParserBuffer {
     std::unique_ptr<char[], void (*)(void*)> data;
     size_t size = 0;

@@ -5,10 +5,12 @@
 
 #include <pugixml.hpp>
 #include <string>
+#include <vector>
 
 #include "core/Errors.h"
 #include "core/Limits.h"
 #include "core/NumberText.h"
+#include "core/TwoHalves.h"
 #include "storage/StorageMessages.h"
 #include "storage/XmlValue.h"
 
@@ -28,23 +30,36 @@ inline void CheckJumPilihan(int value) {
 }
 
 // Reads `count` rows: the first child "Subyek" of `container`, then each next
-// sibling element whatever its name. A file with fewer rows than it claims
-// fails before anything is allocated for the missing ones.
-template <class ReadRow>
-void ReadRows(const pugi::xml_node& container, const char* section, int count, ReadRow readRow) {
+// sibling element whatever its name; `readRow` turns one element into a row
+// and `addRow` takes the rows in file order. A file with fewer rows than it
+// claims fails before anything is allocated for the missing ones.
+//
+// The rows are independent of each other, so a long list is read in two
+// halves side by side; the error reported is the one a reading in order
+// meets first, whatever the halves did.
+template <class ReadRow, class AddRow>
+void ReadRows(const pugi::xml_node& container, const char* section, int count, ReadRow readRow,
+              AddRow addRow) {
     if (count < 0)
         throw FileFormatError(FormatMessage(msg::kNegativeCount, {"JumItem", FormatInt(count)}));
     if (count == 0) return;
-    pugi::xml_node element = xml::Child(container, "Subyek");
-    for (int i = 0; i < count; ++i) {
-        if (!element)
-            throw FileFormatError(
-                FormatMessage(msg::kTooFewRows, {section, FormatInt(i), FormatInt(count)}));
-        const pugi::xml_node current = element;
+    std::vector<pugi::xml_node> elements;
+    for (pugi::xml_node element = xml::Child(container, "Subyek");
+         element && elements.size() < static_cast<size_t>(count);) {
+        elements.push_back(element);
         element = element.next_sibling();
         while (element && element.type() != pugi::node_element) element = element.next_sibling();
-        readRow(current);
     }
+    using Row = decltype(readRow(elements.front()));
+    std::vector<Row> rows(elements.size());
+    RunInTwoHalves(static_cast<long long>(elements.size()), [&](long long first, long long end) {
+        for (long long i = first; i < end; ++i) rows[i] = readRow(elements[i]);
+    });
+    if (elements.size() < static_cast<size_t>(count))
+        throw FileFormatError(FormatMessage(
+            msg::kTooFewRows,
+            {section, FormatInt(static_cast<long long>(elements.size())), FormatInt(count)}));
+    for (Row& row : rows) addRow(std::move(row));
 }
 
 }  // namespace nilara

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <exception>
 #include <memory>
 #include <new>
+#include <system_error>
+#include <thread>
 
 #include "core/DataMentah.h"
 #include "core/DataSkor.h"
@@ -56,25 +59,48 @@ void TSaveLoadEngine::Load(const std::string& path) {
 void TSaveLoadEngine::LoadSections(const std::string& path) {
     ParserBuffer text = ReadProjectText(path);
     auto document = std::make_unique<pugi::xml_document>();
-    // The document takes over the buffer and frees it.
-    const pugi::xml_parse_result result = document->load_buffer_inplace_own(
-        text.data.release(), text.size, xml::ParseOptions(), pugi::encoding_utf8);
+    // The document points into the text, which lives until the document goes.
+    const pugi::xml_parse_result result = document->load_buffer_inplace(
+        text.data.get(), text.size, xml::ParseOptions(), pugi::encoding_utf8);
     // Running out of memory is not a fault of the file.
     if (result.status == pugi::status_out_of_memory) throw std::bad_alloc();
     if (!result) {
         document.reset();  // the line is read again from the file
+        text.data.reset();
         ThrowParseFailure(path, result.description(), static_cast<size_t>(result.offset));
     }
 
+    // Each section fills its own fresh object from the tree, which nobody
+    // changes meanwhile, so the sections are read side by side: the answers
+    // and the scores of a scored project cost about the same. A failure is
+    // reported as a reading in order would: the first section's first.
     const pugi::xml_node root = document->document_element();
-    std::vector<std::pair<TData*, std::unique_ptr<TData>>> loaded;
-    for (const Section& section : sections_) {
-        auto fresh = section.object->NewEmpty();
-        section.read(root, *fresh);
-        loaded.emplace_back(section.object, std::move(fresh));
+    const size_t count = sections_.size();
+    std::vector<std::unique_ptr<TData>> fresh(count);
+    std::vector<std::exception_ptr> failures(count);
+    auto readSection = [&](size_t i) {
+        try {
+            fresh[i] = sections_[i].object->NewEmpty();
+            sections_[i].read(root, *fresh[i]);
+        } catch (...) {
+            failures[i] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> helpers;
+    try {
+        for (size_t i = 1; i < count; ++i) helpers.emplace_back(readSection, i);
+    } catch (const std::system_error&) {
+        // No thread to be had: the rest are read here, after the first.
     }
-    document.reset();  // free the tree before the old data go
-    for (auto& [object, fresh] : loaded) object->TakeFrom(*fresh);
+    if (count > 0) readSection(0);
+    for (std::thread& helper : helpers) helper.join();
+    for (size_t i = helpers.size() + 1; i < count; ++i) readSection(i);
+    for (const std::exception_ptr& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+
+    document.reset();  // free the tree and the text before the old data go
+    text.data.reset();
+    for (size_t i = 0; i < count; ++i) sections_[i].object->TakeFrom(*fresh[i]);
 }
 
 void TSaveLoadEngine::Save(const std::string& path) {

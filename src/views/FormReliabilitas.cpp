@@ -39,9 +39,10 @@ void TFReliabilitasTes::FillGrid() {
     GridUpdate update(SG);
     SG.SetRowCount(data.Count() + 1);
     int r = 1;
-    for (const auto& row : data.List().Entries()) {
-        const std::string cells[] = {FormatInt(r), row->SubjectName, Fixed(row->OddScore, 0),
-                                     Fixed(row->EvenScore, 0), Fixed(row->TotalScore, 0)};
+    for (int i = 0; i < data.Count(); ++i) {
+        const TItemReliabilitas row = data.Items(i);
+        const std::string cells[] = {FormatInt(r), row.SubjectName, Fixed(row.OddScore, 0),
+                                     Fixed(row.EvenScore, 0), Fixed(row.TotalScore, 0)};
         SG.SetCells(r++, 0, {std::begin(cells), std::end(cells)});
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -502,6 +503,75 @@ TEST(DataKorelasiButirTest, CalculateAppendsAndNeverClearsTheFlag) {
 }
 
 // ---- Split-half reliability -------------------------------------------------
+
+// The per-item sums over the score list: counted in byte counters and, for
+// whole scores, per run of equal scores; they must equal the sums taken row
+// by row in list order, bit for bit, on every side of those shortcuts.
+struct ItemSumsCase {
+    const char* name;
+    int rows;
+    double (*score)(int row);
+};
+
+void PrintTo(const ItemSumsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ItemSumsTest : public ::testing::TestWithParam<ItemSumsCase> {};
+
+TEST_P(ItemSumsTest, EqualTheSumsInListOrder) {
+    const ItemSumsCase& c = GetParam();
+    constexpr int kItems = 37;
+    TDataSkor scores;
+    scores.JumButir = kItems;
+    for (int r = 0; r < c.rows; ++r) {
+        std::string marks;
+        for (int k = 0; k < kItems; ++k) marks += (r * 7 + k * k) % 3 == 0 ? '1' : '-';
+        if (r % 50 == 7) marks.resize(kItems / 2);  // a short string now and then
+        AddScoreRow(scores, r, c.score(r), marks);
+    }
+    double sumY = 0, sumY2 = 0;
+    std::vector<std::uint32_t> right(kItems, 0);
+    std::vector<double> sumYRight(kItems, 0);
+    for (int r = 0; r < c.rows; ++r) {
+        const TItemSkor& row = scores.Items(r);
+        sumY += row.SkorAkhir;
+        sumY2 += row.SkorAkhir * row.SkorAkhir;
+        for (int k = 0; k < kItems; ++k) {
+            if (IsRight(row.SkorButir, k)) {
+                ++right[k];
+                sumYRight[k] += row.SkorAkhir;
+            }
+        }
+    }
+    const RightAnswerSums sums = SumRightAnswers(scores);
+    EXPECT_EQ(sums.SumY, sumY);
+    EXPECT_EQ(sums.SumY2, sumY2);
+    EXPECT_EQ(sums.Right, right);
+    EXPECT_EQ(sums.SumYRight, sumYRight);
+    const std::vector<long long> counted = RightAnswersPerItem(scores, 0, c.rows);
+    EXPECT_EQ(std::vector<long long>(right.begin(), right.end()), counted);
+    // A range that starts and ends inside the list.
+    const std::vector<long long> inner = RightAnswersPerItem(scores, 1, c.rows - 1);
+    for (int k = 0; k < kItems; ++k) {
+        const long long outer =
+            IsRight(scores.Items(0).SkorButir, k) + IsRight(scores.Items(c.rows - 1).SkorButir, k);
+        EXPECT_EQ(inner[k] + outer, counted[k]) << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Analyses, ItemSumsTest,
+    ::testing::Values(
+        // 600 equal scores: one run over several full byte counters.
+        ItemSumsCase{"OneLongRun", 600, [](int) { return 12.0; }},
+        ItemSumsCase{"RunsOfScoreOrder", 1000, [](int r) { return 40.0 - r / 97; }},
+        ItemSumsCase{"ScoreChangesEveryRow", 700, [](int r) { return double(r % 11) - 3; }},
+        // Not whole numbers, or too large to add exactly: summed in order.
+        ItemSumsCase{"FractionalScores", 700, [](int r) { return 0.1 * (r % 13); }},
+        ItemSumsCase{"ScoresBeyondExactSums", 300,
+                     [](int r) { return 4503599627370497.0 + r % 2; }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DataReliabilitasTest, OddAndEvenHalvesPerSubject) {
     TDataSkor scores;

@@ -277,8 +277,29 @@ INSTANTIATE_TEST_SUITE_P(
                     "Mentah\" selanjutnya isi baris pertama",
                     0},
         FailureCase{"NoSubjects", "ab", 0, 0, "Invalid floating point operation", 0},
-        FailureCase{"FewerRowsThanSubjects", "ab", 3, 2, "List index out of bounds (2)", 2}),
+        FailureCase{"FewerRowsThanSubjects", "ab", 3, 2, "List index out of bounds (2)", 2},
+        // Long enough to be scored in two halves.
+        FailureCase{"FewerRowsThanSubjectsInALongList", "ab", 10003, 10000,
+                    "List index out of bounds (10000)", 10000}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+// A long list is scored in two halves side by side; the rows still come in
+// raw order, each with its own subject's marks.
+TEST_F(ScoringTest, ALongListIsScoredInRawOrder) {
+    const char* const answers[] = {"ab", "ba", "a*"};
+    const char* const marks[] = {"11", "--", "1*"};
+    std::vector<std::string> rows;
+    for (int k = 0; k < 10001; ++k) rows.push_back(answers[k % 3]);
+    FillRaw(app.Mentah, "ab", 2, rows);
+    Score();
+    ASSERT_EQ(app.Skor.Count(), 10001);
+    for (int k = 0; k < 10001; ++k) {
+        const TItemSkor& row = app.Skor.Items(k);
+        ASSERT_EQ(row.UrutanAwal, k);
+        ASSERT_EQ(row.Nama, "S" + std::to_string(k + 1));
+        ASSERT_EQ(row.SkorButir, marks[k % 3]) << k;
+    }
+}
 
 TEST(DataSkorTest, ResetRestoresTheEmptyState) {
     TDataSkor scores;

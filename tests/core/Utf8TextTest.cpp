@@ -25,6 +25,17 @@ TEST(Utf8Text, FindsTheFirstInvalidByte) {
         {"\xff", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(FindInvalidUtf8(c.text), c.invalid) << c.text;
+    // Long ASCII runs are skipped a word at a time: a bad byte, or a valid
+    // character across a word's edge, at every place within and past a word.
+    for (size_t at = 0; at < 20; ++at) {
+        std::string text(24, 'a');
+        text[at] = '\xff';
+        EXPECT_EQ(FindInvalidUtf8(text), at) << at;
+        text.replace(at, 1, "\xe2\x82\xac");
+        EXPECT_EQ(FindInvalidUtf8(text), std::string::npos) << at;
+        text.erase(at + 2, 1);  // the euro sign cut short
+        EXPECT_EQ(FindInvalidUtf8(text), at) << at;
+    }
 }
 
 TEST(Utf8Text, CleanNameKeepsWhatXmlCarriesOnOneLine) {
@@ -45,6 +56,12 @@ TEST(Utf8Text, CleanNameKeepsWhatXmlCarriesOnOneLine) {
     for (const auto& c : cases) EXPECT_EQ(CleanName(c.in), c.out) << c.in;
     // The answers and the key keep their line breaks but not the rest.
     EXPECT_EQ(XmlCharsOnly("a\tb\x02\r\n"), "a\tb\r\n");
+    // A long text that is all plain but for its last character.
+    const std::string plain(100, 'x');
+    EXPECT_EQ(CleanName(plain + "\t"), plain + " ");
+    EXPECT_EQ(XmlCharsOnly(plain + "\x02"), plain);
+    EXPECT_EQ(XmlCharsOnly(plain + "\x7f~ "), plain + "\x7f~ ");
+    EXPECT_EQ(XmlCharsOnly(plain + "\xc3"), plain);
 }
 
 TEST(Utf8Text, EchoIsShortAndPrintable) {

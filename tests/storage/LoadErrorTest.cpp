@@ -2,6 +2,7 @@
 // counts that no save of the program writes.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "core/Errors.h"
@@ -11,6 +12,8 @@
 namespace nilara {
 namespace {
 
+using testing_support::kFooter;
+using testing_support::kHeader;
 using testing_support::kMentah;
 using testing_support::kSkor;
 using testing_support::LoadText;
@@ -168,6 +171,101 @@ TEST(LoadError, UnreadableFileGivesTheSystemReason) {
             << e.what();
     }
 }
+
+// A long list is read in two halves side by side: what loads, and which
+// error is reported, must be what a reading in order gives.
+struct LongListCase {
+    const char* name;
+    std::map<int, std::string> badJumBetul;  // row -> text of its JumBetul
+    int claimed;                             // JumItem of the list
+    bool badMentah;                          // a bad value in the first section too
+    const char* message;                     // "" when the file loads
+};
+
+void PrintTo(const LongListCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+constexpr int kLongRows = 10000;
+
+// The valid project's answers with a score list of kLongRows rows.
+std::string LongScoreList(const LongListCase& c) {
+    std::string rows;
+    for (int i = 0; i < kLongRows; ++i) {
+        const auto bad = c.badJumBetul.find(i);
+        rows += "<Subyek><Nama>s" + std::to_string(i) +
+                "</Nama><SkorButir>1-</SkorButir><SkorAkhir>1</SkorAkhir>"
+                "<SkorDibobot>1</SkorDibobot><UrutanAwal>" +
+                std::to_string(i) + "</UrutanAwal><JumBetul>" +
+                (bad == c.badJumBetul.end() ? "1" : bad->second) +
+                "</JumBetul><JumSalah>1</JumSalah><JumBlank>0</JumBlank></Subyek>";
+    }
+    std::string mentah(kMentah);
+    if (c.badMentah) mentah = Replace(mentah, "<JumButir>2<", "<JumButir>abc<");
+    return std::string(kHeader) + mentah +
+           "<Data_Skor><Rata2>1</Rata2><SD>0</SD><IsUrutkanBerdSkor>0</IsUrutkanBerdSkor>"
+           "<JumButir>2</JumButir><BobotBetul>1</BobotBetul><BobotSalah>0</BobotSalah>"
+           "<Skor><JumItem>" +
+           std::to_string(c.claimed) + "</JumItem>" + rows + "</Skor></Data_Skor>" +
+           std::string(kFooter);
+}
+
+class LoadLongList : public ::testing::TestWithParam<LongListCase> {};
+
+TEST_P(LoadLongList, ReadsAndFailsAsInOrder) {
+    const LongListCase& c = GetParam();
+    const std::string doc = LongScoreList(c);
+    if (*c.message) {
+        EXPECT_EQ(LoadError(doc), c.message);
+        return;
+    }
+    ScratchDir dir;
+    AppObjects app;
+    LoadText(app, dir, doc);
+    ASSERT_EQ(app.Skor.Count(), c.claimed);
+    for (int i = 0; i < c.claimed; ++i) {
+        ASSERT_EQ(app.Skor.Items(i).Nama, "s" + std::to_string(i));
+        ASSERT_EQ(app.Skor.Items(i).UrutanAwal, i);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Storage, LoadLongList,
+    ::testing::Values(LongListCase{"AllRowsInOrder", {}, kLongRows, false, ""},
+                      LongListCase{"FewerClaimedThanHeld", {{9999, "late"}}, 9000, false, ""},
+                      LongListCase{"LateHalfOnly",
+                                   {{9000, "late"}},
+                                   kLongRows,
+                                   false,
+                                   "'late' is not a valid integer value"},
+                      LongListCase{"EarlyBeforeLate",
+                                   {{100, "early"}, {9000, "late"}},
+                                   kLongRows,
+                                   false,
+                                   "'early' is not a valid integer value"},
+                      LongListCase{"FirstOfTheLateHalf",
+                                   {{6000, "first"}, {9000, "second"}},
+                                   kLongRows,
+                                   false,
+                                   "'first' is not a valid integer value"},
+                      LongListCase{"BadRowBeforeTooFewRows",
+                                   {{9000, "late"}},
+                                   kLongRows + 5,
+                                   false,
+                                   "'late' is not a valid integer value"},
+                      LongListCase{
+                          "TooFewRows",
+                          {},
+                          kLongRows + 5,
+                          false,
+                          "Berkas rusak: bagian Data_Skor hanya memuat 10000 baris Subyek, "
+                          "padahal JumItem = 10005"},
+                      LongListCase{"FirstSectionFirst",
+                                   {{9000, "late"}},
+                                   kLongRows,
+                                   true,
+                                   "'abc' is not a valid integer value"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace nilara

@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# The national-scale figures in one run: bench/compare.sh [BIG]
+#
+# On the shared 1,000,000 x 100 x 5 answers (gen.py, turned into a project by
+# csv2nlr_fast.py, under $PEER_DIR) it prints, as medians of whole processes:
+#   - `nilara-bench all` against peer_numpy.py, run alternately PAIRS times,
+#     with a check that both found the same mean, SD, split-half r,
+#     Spearman-Brown and first item's difficulty (target: ratio >= 5);
+#   - `nilara-cli json` (every subject's row written out) against the
+#     `nilara-bench all` median (target: within 1.5 times);
+#   - load MB/s of the never-scored file and of the same file saved after
+#     scoring (target: 300 MB/s), and the peak memory of load + scoring +
+#     every analysis over the file's size (target: at most 2).
+# Then on BIG x 100 x 5 (default 10000000, made by nilara-gen; 0 skips it)
+# against 1,000,000 x 100 x 5 made the same way: `nilara-bench all` time
+# ratio (target: at most 11), its peak over the file, and that
+# `nilara-cli report` runs through.
+#
+# Environment: BUILD (default build-bench, a Release build), SCRATCH (default
+# BUILD/scratch), PAIRS (3), RUNS (3), PEER_DIR (default ../shared/bench beside
+# the repository). Needs /usr/bin/time and /usr/bin/python3 with numpy and
+# pandas (Debian python3-numpy python3-pandas).
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD:-$root/build-bench}
+scratch=${SCRATCH:-$build/scratch}
+pairs=${PAIRS:-3}
+runs=${RUNS:-3}
+peer_dir=${PEER_DIR:-$root/../shared/bench}
+big=${1:-10000000}
+n=1000000
+items=100
+options=5
+
+if [ ! -x "$build/nilara-bench" ] || [ ! -x "$build/nilara-gen" ] || [ ! -x "$build/nilara-cli" ]; then
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DNILARA_BUILD_TESTS=OFF \
+        -DNILARA_BUILD_GUI=OFF >/dev/null
+    cmake --build "$build" -j2 --target nilara-gen nilara-bench nilara-cli >/dev/null
+fi
+mkdir -p "$scratch"
+log=$scratch/compare.log
+: >"$log"
+
+field() { sed -n "s/.*\b$1=\([^ ]*\).*/\1/p" <<<"$2"; }
+median() {
+    sort -g | awk '{v[NR] = $1}
+        END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+}
+maximum() { sort -g | tail -n 1; }
+now() { date +%s.%N; }
+# timed RESULT-FILE COMMAND...: appends "wall peak_kb" of one whole process.
+timed() {
+    local out=$1 start end
+    shift
+    start=$(now)
+    /usr/bin/time -f '%M' -o "$scratch/time.txt" "$@" >/dev/null 2>>"$log"
+    end=$(now)
+    awk -v a="$start" -v b="$end" -v kb="$(cat "$scratch/time.txt")" \
+        'BEGIN {print b - a, kb}' >>"$out"
+}
+# bench PHASE FILE COUNT: the median line figures of nilara-bench PHASE.
+bench_median() {
+    local phase=$1 file=$2 count=$3 i line walls=() peaks=() rates=()
+    for ((i = 0; i < count; i++)); do
+        line=$("$build/nilara-bench" "$phase" "$file" "$scratch/out.nlr" | head -n 1)
+        echo "$phase $file $line" >>"$log"
+        walls+=("$(field seconds "$line")")
+        peaks+=("$(field peak_per_file "$line")")
+        rates+=("$(field mb_per_s "$line")")
+    done
+    echo "$(printf '%s\n' "${walls[@]}" | median)" \
+        "$(printf '%s\n' "${peaks[@]}" | maximum)" \
+        "$(printf '%s\n' "${rates[@]}" | median)"
+}
+
+# The shared answers.
+csv=$scratch/peer-$n.csv
+key=$scratch/peer-$n.key.txt
+project=$scratch/peer-$n.nlr
+if [ ! -s "$project" ]; then
+    /usr/bin/python3 "$peer_dir/gen.py" "$n" "$items" "$csv" --options "$options"
+    /usr/bin/python3 "$peer_dir/csv2nlr_fast.py" "$csv" "$key" "$options" "$project"
+fi
+
+# Same answers: the peer's figures against the check line of nilara-bench.
+/usr/bin/python3 "$peer_dir/peer_numpy.py" "$csv" "$key" --options "$options" \
+    --out "$scratch/peer.json" 2>>"$log"
+check=$("$build/nilara-bench" all "$project" | sed -n 's/^check //p')
+echo "check $check" >>"$log"
+/usr/bin/python3 - "$scratch/peer.json" "$check" <<'EOF'
+import json, sys
+peer = json.load(open(sys.argv[1]))
+ours = dict(kv.split("=") for kv in sys.argv[2].split())
+pairs = [("mean", peer["mean"], "mean"), ("sd", peer["sd"], "sd"),
+         ("split-half r", peer["split_half_r"], "r_half"),
+         ("Spearman-Brown", peer["spearman_brown"], "reliability"),
+         ("item 1 difficulty %", 100 * peer["p"][0], "p1")]
+bad = [f"{name}: peer {p:.6f}, Nilara {ours[k]}" for name, p, k in pairs
+       if abs(p - float(ours[k])) > 1e-3 * max(1.0, abs(p))]
+print("same answers:", "yes" if not bad else "NO (" + "; ".join(bad) + ")")
+EOF
+
+a=$scratch/cmp.nilara b=$scratch/cmp.peer c=$scratch/cmp.json
+: >"$a"
+: >"$b"
+: >"$c"
+for ((i = 0; i < pairs; i++)); do
+    timed "$a" "$build/nilara-bench" all "$project"
+    timed "$b" /usr/bin/python3 "$peer_dir/peer_numpy.py" "$csv" "$key" --options "$options"
+    timed "$c" "$build/nilara-cli" json "$project"
+done
+wa=$(cut -d' ' -f1 "$a" | median)
+wb=$(cut -d' ' -f1 "$b" | median)
+wc=$(cut -d' ' -f1 "$c" | median)
+mb=$(awk -v s="$(stat -c %s "$project")" 'BEGIN {print s / 1e6}')
+printf '\n%s x %s x %s, %.1f MB; whole processes, medians of %s alternating runs\n' \
+    "$n" "$items" "$options" "$mb" "$pairs"
+printf '%-34s %9.3f s  peak %6.0f MiB\n' "nilara-bench all" "$wa" \
+    "$(cut -d' ' -f2 "$a" | maximum | awk '{print $1 / 1024}')"
+printf '%-34s %9.3f s  peak %6.0f MiB\n' "peer_numpy.py" "$wb" \
+    "$(cut -d' ' -f2 "$b" | maximum | awk '{print $1 / 1024}')"
+printf '%-34s %9.3f s  peak %6.0f MiB\n' "nilara-cli json" "$wc" \
+    "$(cut -d' ' -f2 "$c" | maximum | awk '{print $1 / 1024}')"
+printf '%-34s %9.2f    (target >= 5)\n' "peer / nilara-bench all" \
+    "$(awk -v a="$wa" -v b="$wb" 'BEGIN {print b / a}')"
+printf '%-34s %9.2f    (target <= 1.5)\n' "nilara-cli json / nilara-bench all" \
+    "$(awk -v a="$wa" -v c="$wc" 'BEGIN {print c / a}')"
+
+# Load speed, never scored and saved after scoring; peak of the whole job.
+read -r _ _ rate_fresh < <(bench_median load "$project" "$runs")
+"$build/nilara-bench" save "$project" "$scratch/scored-$n.nlr" >>"$log"
+read -r _ _ rate_scored < <(bench_median load "$scratch/scored-$n.nlr" "$runs")
+read -r all_s all_peak _ < <(bench_median all "$project" "$runs")
+rm -f "$scratch/scored-$n.nlr" "$scratch/out.nlr"
+printf '%-34s %9s MB/s (target >= 300)\n' "load, never scored" "$rate_fresh"
+printf '%-34s %9s MB/s (target >= 300)\n' "load, saved after scoring" "$rate_scored"
+printf '%-34s %9s      (target <= 2)\n' "peak / file, load+score+analyses" "$all_peak"
+
+[ "$big" -gt 0 ] || exit 0
+small_file=$scratch/gen-$n.nlr
+big_file=$scratch/gen-$big.nlr
+[ -s "$small_file" ] || "$build/nilara-gen" "$n" "$items" "$options" "$small_file"
+[ -s "$big_file" ] || "$build/nilara-gen" "$big" "$items" "$options" "$big_file"
+read -r small_s small_peak _ < <(bench_median all "$small_file" "$runs")
+read -r big_s big_peak _ < <(bench_median all "$big_file" 1)
+report_rc=0
+report_lines=$("$build/nilara-cli" report "$big_file" 2>>"$log" | wc -l) || report_rc=$?
+printf '\n%s x %s x %s (nilara-gen), %.0f MB, against %s (one run of the big one)\n' "$big" \
+    "$items" "$options" "$(awk -v s="$(stat -c %s "$big_file")" 'BEGIN {print s / 1e6}')" "$n"
+printf '%-34s %9.3f s  (%s: %.3f s)\n' "nilara-bench all" "$big_s" "$n" "$small_s"
+printf '%-34s %9.2f    (target <= 11)\n' "time ratio" \
+    "$(awk -v a="$small_s" -v b="$big_s" 'BEGIN {print b / a}')"
+printf '%-34s %9s      (%s: %s; target <= 2)\n' "peak / file" "$big_peak" "$n" "$small_peak"
+printf '%-34s %9s      (exit %s)\n' "nilara-cli report lines" "$report_lines" "$report_rc"
+echo "Every figure line is in $log."
