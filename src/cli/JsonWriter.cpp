@@ -58,8 +58,22 @@ void JsonWriter::String(std::string_view text) {
 }
 
 void JsonWriter::WriteString(std::string_view text) {
-    std::string out = "\"";
+    std::string& out = buffer_;
+    out += '"';
     for (size_t i = 0; i < text.size();) {
+        // A run of printable ASCII that needs no escape goes out at once:
+        // names and answers are nearly always only that.
+        size_t plain = i;
+        while (plain < text.size()) {
+            const auto b = static_cast<unsigned char>(text[plain]);
+            if (b < 0x20 || b >= 0x80 || b == '"' || b == '\\') break;
+            ++plain;
+        }
+        if (plain > i) {
+            out.append(text.substr(i, plain - i));
+            i = plain;
+            continue;
+        }
         const char c = text[i];
         char32_t cp;
         const size_t length = DecodeUtf8(text, i, cp);
@@ -89,19 +103,16 @@ void JsonWriter::WriteString(std::string_view text) {
             case '\t':
                 out += "\\t";
                 break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                    out += escaped;
-                } else {
-                    out += c;
-                }
+            default: {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                out += escaped;
+            }
         }
         ++i;
     }
     out += '"';
-    Raw(out);
+    if (out.size() > (1 << 20)) Flush();
 }
 
 void JsonWriter::Number(double value) {
