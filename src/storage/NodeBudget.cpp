@@ -133,14 +133,17 @@ NodeCounts CountNodes(std::string_view doc) {
             i = end;
             continue;
         }
-        if (doc.compare(i, 4, "<!--") == 0) {
+        // The character after '<' tells the kinds of markup apart, so most
+        // tags cost no string comparison.
+        const char next = i + 1 < n ? doc[i + 1] : '\0';
+        if (next == '!' && doc.compare(i, 4, "<!--") == 0) {
             i = After(doc, i + 4, "-->");
-        } else if (doc.compare(i, 9, "<![CDATA[") == 0) {
+        } else if (next == '!' && doc.compare(i, 9, "<![CDATA[") == 0) {
             ++counts.unread;
             i = After(doc, i + 9, "]]>");
-        } else if (doc.compare(i, 2, "<?") == 0) {
+        } else if (next == '?') {
             i = After(doc, i + 2, "?>");
-        } else if (doc.compare(i, 2, "<!") == 0) {
+        } else if (next == '!') {
             // A document type, with its internal subset in brackets.
             int depth = 0;
             char quote = 0;
@@ -159,8 +162,9 @@ NodeCounts CountNodes(std::string_view doc) {
                 }
             }
             ++i;
-        } else if (doc.compare(i, 2, "</") == 0) {
-            i = After(doc, i + 2, ">");
+        } else if (next == '/') {
+            const size_t close = doc.find('>', i + 2);
+            i = close == std::string_view::npos ? n : close + 1;
             if (unreadDepth > 0)
                 --unreadDepth;
             else if (stack.size() > 1)
