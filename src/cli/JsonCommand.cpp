@@ -23,18 +23,21 @@ void WriteScores(JsonWriter& j, const TDataSkor& skor) {
     j.Key("BobotSalah"), j.Integer(skor.BobotSalah);
     j.Key("rows");
     j.BeginArray();
-    for (const auto& row : skor.List().Entries()) {
-        j.BeginObject();
-        j.Key("UrutanAwal"), j.Integer(row->UrutanAwal);
-        j.Key("Nama"), j.String(row->Nama);
-        j.Key("SkorButir"), j.String(row->SkorButir);
-        j.Key("JumBetul"), j.Integer(row->JumBetul);
-        j.Key("JumSalah"), j.Integer(row->JumSalah);
-        j.Key("JumBlank"), j.Integer(row->JumBlank);
-        j.Key("SkorAkhir"), j.Number(row->SkorAkhir);
-        j.Key("SkorDibobot"), j.Number(row->SkorDibobot);
-        j.EndObject();
-    }
+    const auto& rows = skor.List().Entries();
+    WriteElementsSideBySide(j, static_cast<long long>(rows.size()),
+                            [&](JsonWriter& out, long long i) {
+                                const auto& row = rows[i];
+                                out.BeginObject();
+                                out.Key("UrutanAwal"), out.Integer(row->UrutanAwal);
+                                out.Key("Nama"), out.String(row->Nama);
+                                out.Key("SkorButir"), out.String(row->SkorButir);
+                                out.Key("JumBetul"), out.Integer(row->JumBetul);
+                                out.Key("JumSalah"), out.Integer(row->JumSalah);
+                                out.Key("JumBlank"), out.Integer(row->JumBlank);
+                                out.Key("SkorAkhir"), out.Number(row->SkorAkhir);
+                                out.Key("SkorDibobot"), out.Number(row->SkorDibobot);
+                                out.EndObject();
+                            });
     j.EndArray();
     j.EndObject();
 }
@@ -66,15 +69,15 @@ void WriteAnalyses(JsonWriter& j, const AppObjects& app) {
     j.Key("Reliability"), j.Number(app.Reliabilitas.Reliability);
     j.Key("rows");
     j.BeginArray();
-    for (int i = 0; i < app.Reliabilitas.Count(); ++i) {
+    WriteElementsSideBySide(j, app.Reliabilitas.Count(), [&](JsonWriter& out, long long i) {
         const TItemReliabilitas row = app.Reliabilitas.Items(i);
-        j.BeginObject();
-        j.Key("SubjectName"), j.String(row.SubjectName);
-        j.Key("OddScore"), j.Number(row.OddScore);
-        j.Key("EvenScore"), j.Number(row.EvenScore);
-        j.Key("TotalScore"), j.Number(row.TotalScore);
-        j.EndObject();
-    }
+        out.BeginObject();
+        out.Key("SubjectName"), out.String(row.SubjectName);
+        out.Key("OddScore"), out.Number(row.OddScore);
+        out.Key("EvenScore"), out.Number(row.EvenScore);
+        out.Key("TotalScore"), out.Number(row.TotalScore);
+        out.EndObject();
+    });
     j.EndArray();
     j.EndObject();
 

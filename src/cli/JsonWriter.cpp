@@ -12,6 +12,12 @@ void JsonWriter::Raw(std::string_view text) {
     if (buffer_.size() > (1 << 20)) Flush();
 }
 
+void JsonWriter::Elements(const JsonWriter& aside) {
+    if (aside.buffer_.empty()) return;
+    BeforeValue();
+    Raw(aside.buffer_);
+}
+
 void JsonWriter::BeforeValue() {
     if (afterKey_) {
         afterKey_ = false;
@@ -142,7 +148,7 @@ void JsonWriter::Null() {
 }
 
 bool JsonWriter::Flush() {
-    if (!buffer_.empty()) {
+    if (out_ && !buffer_.empty()) {
         const bool ok = std::fwrite(buffer_.data(), 1, buffer_.size(), out_) == buffer_.size();
         buffer_.clear();
         return ok;

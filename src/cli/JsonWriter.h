@@ -3,16 +3,22 @@
 // U+FFFD).
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/TwoHalves.h"
 
 namespace nilara::cli {
 
 class JsonWriter {
   public:
     explicit JsonWriter(std::FILE* out) : out_(out) {}
+    // Without a file the writer keeps its text, a run of array elements, for
+    // Elements() of another writer: part of a list written side by side.
+    JsonWriter() : out_(nullptr), first_{true} {}
     ~JsonWriter() { Flush(); }
 
     void BeginObject();
@@ -26,6 +32,8 @@ class JsonWriter {
     void Integer(long long value);
     void Bool(bool value);
     void Null();
+    // The elements another writer kept go into the array open here.
+    void Elements(const JsonWriter& aside);
 
     bool Flush();
 
@@ -39,5 +47,23 @@ class JsonWriter {
     std::vector<bool> first_;  // per open container: no element written yet
     bool afterKey_ = false;
 };
+
+// The elements element(writer, i) for i in [0, count) go into the array open
+// in `j`. A long list goes in blocks whose second half a helper thread writes
+// aside meanwhile: the text is that of a writing in order, and at most half a
+// block waits in memory.
+template <class Element>
+void WriteElementsSideBySide(JsonWriter& j, long long count, Element element) {
+    constexpr long long kBlock = 1 << 16;
+    for (long long start = 0; start < count; start += kBlock) {
+        const long long size = std::min(kBlock, count - start);
+        JsonWriter aside;
+        RunInTwoHalves(size, [&](long long first, long long end) {
+            JsonWriter& out = first == 0 ? j : aside;
+            for (long long i = first; i < end; ++i) element(out, start + i);
+        });
+        j.Elements(aside);
+    }
+}
 
 }  // namespace nilara::cli

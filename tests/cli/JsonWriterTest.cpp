@@ -10,18 +10,23 @@
 namespace nilara::cli {
 namespace {
 
-std::string Written(std::string_view text) {
+template <class Write>
+std::string WrittenBy(Write write) {
     std::FILE* file = std::tmpfile();
     EXPECT_NE(file, nullptr);
     {
         JsonWriter j(file);
-        j.String(text);
+        write(j);
     }
     std::string out(static_cast<size_t>(std::ftell(file)), '\0');
     std::rewind(file);
     out.resize(std::fread(out.data(), 1, out.size(), file));
     std::fclose(file);
     return out;
+}
+
+std::string Written(std::string_view text) {
+    return WrittenBy([&](JsonWriter& j) { j.String(text); });
 }
 
 TEST(JsonWriter, EscapesWhatJsonCannotHoldAndKeepsTheRest) {
@@ -41,6 +46,40 @@ TEST(JsonWriter, EscapesWhatJsonCannotHoldAndKeepsTheRest) {
         {"\x7F", "\"\x7F\""},
     };
     for (const auto& c : cases) EXPECT_EQ(Written(c.text), c.json) << c.text;
+}
+
+// Long lists are written in blocks, half of each by a helper thread; the text
+// must be that of a writing in order, at every length around the block and
+// thread thresholds.
+TEST(JsonWriter, ElementsWrittenSideBySideComeOutInOrder) {
+    auto element = [](JsonWriter& out, long long i) {
+        out.BeginObject();
+        out.Key("i"), out.Integer(i);
+        out.Key("s"), out.String(i % 7 == 0 ? "a\"b" : "c");
+        out.EndObject();
+    };
+    for (long long count : {0LL, 1LL, 8191LL, 8192LL, 65536LL, 65537LL, 200001LL}) {
+        auto list = [&](bool sideBySide) {
+            return WrittenBy([&](JsonWriter& j) {
+                j.BeginObject();
+                j.Key("before"), j.Integer(1);
+                j.Key("rows");
+                j.BeginArray();
+                if (sideBySide)
+                    WriteElementsSideBySide(j, count, element);
+                else
+                    for (long long i = 0; i < count; ++i) element(j, i);
+                j.EndArray();
+                j.Key("after"), j.Null();
+                j.EndObject();
+            });
+        };
+        const std::string inOrder = list(false);
+        EXPECT_EQ(list(true), inOrder) << count;
+        if (count == 1) {
+            EXPECT_EQ(inOrder, R"j({"before":1,"rows":[{"i":0,"s":"a\"b"}],"after":null})j");
+        }
+    }
 }
 
 }  // namespace
