@@ -11,7 +11,27 @@ namespace nilara {
 
 namespace {
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+
+// out[k] = LowerAscii(text[k]), for k < n, in vector instructions.
+void LowerInto(unsigned char* __restrict out, const unsigned char* __restrict text, size_t n) {
+    for (size_t k = 0; k < n; ++k)
+        out[k] = static_cast<unsigned char>(
+            text[k] + (static_cast<unsigned char>(text[k] - 'A') < 26 ? 32 : 0));
 }
+
+// count[k] += text[k] == c, for k < n, in vector instructions.
+void CountEqual(std::uint8_t* __restrict count, const unsigned char* __restrict text,
+                unsigned char c, size_t n) {
+    for (size_t k = 0; k < n; ++k) count[k] = static_cast<std::uint8_t>(count[k] + (text[k] == c));
+}
+
+// count[k] += text[k] == other[k], for k < n.
+void CountMatches(std::uint8_t* __restrict count, const unsigned char* __restrict text,
+                  const unsigned char* __restrict other, size_t n) {
+    for (size_t k = 0; k < n; ++k)
+        count[k] = static_cast<std::uint8_t>(count[k] + (text[k] == other[k]));
+}
+}  // namespace
 
 const char* DistractorMark(double i) {
     if (i > 75 && i <= 125) return "++";
@@ -37,12 +57,24 @@ void TDataPengecoh::Calculate(const TDataMentah& raw) {
     std::string key(items, '#');
     for (int k = 0; k < items; ++k) key[k] = LowerAscii(AnswerAt(raw.Kunci, k));
 
-    // One counter per item and character: a single increment per answer, no
-    // branch and no allocation. The columns are read off the counters below.
-    // Items lie kStride counters apart: a stride of exactly 1 KiB would put
-    // the same character of every item into the same few cache sets.
-    constexpr size_t kChars = 256, kStride = kChars + 16;
-    std::vector<std::uint32_t> seen(size_t(items) * kStride, 0);
+    // Byte counters per item, a block of rows at a time: a row is lowered
+    // once and then compared whole with each option letter, the blank and
+    // the key, loops the compiler turns into vector instructions. A block is
+    // short enough that no byte counter overflows. Letters count without
+    // regard to case; "#" or a letter beyond the last option is in no column.
+    const size_t n = size_t(items);
+    const int letters = std::min(options, 26);
+    const size_t blankLane = size_t(letters), rightLane = blankLane + 1;
+    std::vector<std::uint8_t> block((rightLane + 1) * n, 0);
+    std::vector<std::uint32_t> total(block.size(), 0);
+    std::vector<unsigned char> lower(n);
+    const auto* keys = reinterpret_cast<const unsigned char*>(key.data());
+    int rowsInBlock = 0;
+    auto addBlock = [&] {
+        for (size_t i = 0; i < block.size(); ++i) total[i] += block[i];
+        std::fill(block.begin(), block.end(), 0);
+        rowsInBlock = 0;
+    };
     std::uint32_t emptyRows = 0;
     const int subjects = raw.JumSubyek;
     for (int s = 0; s < subjects; ++s) {
@@ -51,25 +83,25 @@ void TDataPengecoh::Calculate(const TDataMentah& raw) {
             ++emptyRows;
             continue;
         }
-        const auto* a = reinterpret_cast<const unsigned char*>(answers.data());
-        const size_t given = std::min(answers.size(), size_t(items));
-        std::uint32_t* counter = seen.data();
-        for (size_t k = 0; k < given; ++k, counter += kStride) ++counter[a[k]];
-        for (size_t k = given; k < size_t(items); ++k, counter += kStride)
-            ++counter[static_cast<unsigned char>(AnswerAt(answers, k))];
+        const size_t given = std::min(answers.size(), n);
+        unsigned char* low = lower.data();
+        LowerInto(low, reinterpret_cast<const unsigned char*>(answers.data()), given);
+        for (size_t k = given; k < n; ++k) low[k] = '#';
+        for (int i = 0; i < letters; ++i)
+            CountEqual(block.data() + size_t(i) * n, low, static_cast<unsigned char>('a' + i), n);
+        CountEqual(block.data() + blankLane * n, low, '*', n);
+        CountMatches(block.data() + rightLane * n, low, keys, n);
+        if (++rowsInBlock == 255) addBlock();
     }
+    addBlock();
 
-    // An empty row stands for "*" on every item. Letters count without regard
-    // to case; "#" or a letter beyond the last option is in no column.
+    // An empty row stands for "*" on every item.
     std::vector<int> right(items, 0), blank(items, 0), chosen(size_t(items) * options, 0);
-    for (int k = 0; k < items; ++k) {
-        std::uint32_t* counter = seen.data() + size_t(k) * kStride;
-        counter[static_cast<unsigned char>('*')] += emptyRows;
-        for (size_t c = 0; c < kChars; ++c)
-            if (LowerAscii(static_cast<char>(c)) == key[k]) right[k] += counter[c];
-        blank[k] = counter[static_cast<unsigned char>('*')];
-        for (int i = 0; i < options && i < 26; ++i)
-            chosen[size_t(k) * options + i] = counter['a' + i] + counter['A' + i];
+    for (size_t k = 0; k < n; ++k) {
+        blank[k] = static_cast<int>(total[blankLane * n + k] + emptyRows);
+        right[k] = static_cast<int>(total[rightLane * n + k] + (key[k] == '*' ? emptyRows : 0));
+        for (int i = 0; i < letters; ++i)
+            chosen[k * options + i] = static_cast<int>(total[size_t(i) * n + k]);
     }
 
     for (int k = 0; k < items; ++k) {
