@@ -1,6 +1,5 @@
 #include "core/DataReliabilitas.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -67,8 +66,11 @@ void TDataReliabilitas::Calculate(const TDataSkor& scores) {
                 const std::uint64_t x = word ^ 0x3131313131313131u;
                 const std::uint64_t low = 0x7F7F7F7F7F7F7F7Fu;
                 const std::uint64_t right = ~(((x & low) + low) | x) & ~low;
-                odd += std::popcount(right & 0x0080008000800080u);
-                even += std::popcount(right & 0x8000800080008000u);
+                // Bytes of 0 or 1 summed by one multiply: no popcount call
+                // on processors the build cannot assume have the instruction.
+                constexpr std::uint64_t kSumBytes = 0x0101010101010101u;
+                odd += static_cast<int>((((right & 0x0080008000800080u) >> 7) * kSumBytes) >> 56);
+                even += static_cast<int>((((right & 0x8000800080008000u) >> 15) * kSumBytes) >> 56);
             }
             for (; k + 1 < items; k += 2) {
                 odd += m[k] == '1';
