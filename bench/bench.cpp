@@ -107,7 +107,10 @@ int main(int argc, char** argv) {
         return Usage();
 
     try {
-        nilara::AppObjects app;
+        // As in nilara-cli, the objects are left to the system at exit
+        // rather than freed row by row.
+        static nilara::AppObjects* const objects = new nilara::AppObjects;
+        nilara::AppObjects& app = *objects;
         const long long fileBytes = FileBytes(project);
         long long outBytes = -1;
         Split split{};

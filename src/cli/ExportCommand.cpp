@@ -5,6 +5,7 @@
 #include "cli/CliPrompts.h"
 #include "cli/CommandArgs.h"
 #include "cli/Commands.h"
+#include "cli/RunObjects.h"
 #include "report/AppObjects.h"
 #include "views/ResultTables.h"
 #include "views/Windows.h"
@@ -38,7 +39,7 @@ int Export(const std::vector<std::string>& args) {
     if (format == "csv" && table.empty())
         throw UsageError{"a CSV file holds one table: --table NAME"};
 
-    AppObjects app;
+    AppObjects& app = RunObjects();
     app.Global.DecimalSeparator = separator ? *separator : UserDecimalSeparator();
     CliPrompts prompts("");
     Windows all(app, prompts);

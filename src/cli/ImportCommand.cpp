@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "cli/RunObjects.h"
 #include "core/Errors.h"
 #include "core/NumberText.h"
 #include "import/ImportOptions.h"
@@ -96,7 +97,7 @@ int Import(const std::vector<std::string>& args) {
     std::string input, output, mapping;
     ParseArgs(args, options, input, output, mapping);
 
-    AppObjects app;
+    AppObjects& app = RunObjects();
     const ImportReport report = ImportAnswers(app, input, options);
     SaveProjectTo(app, output);
     if (!mapping.empty()) {

@@ -3,6 +3,7 @@
 
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
+#include "cli/RunObjects.h"
 #include "core/Groups.h"
 #include "report/AppObjects.h"
 #include "workflow/AnalysisWorkflow.h"
@@ -159,7 +160,7 @@ void WriteAnalyses(JsonWriter& j, const AppObjects& app) {
 int Json(const std::vector<std::string>& args) {
     if (args.size() != 1 || (!args[0].empty() && args[0][0] == '-'))
         throw UsageError{"json takes exactly one project file"};
-    AppObjects app;
+    AppObjects& app = RunObjects();
     OpenProject(app, args[0]);
     BringScoresUpToDate(app);  // only when the file asks for it
     RunEveryAnalysis(app);

@@ -15,7 +15,13 @@ void JsonWriter::Raw(std::string_view text) {
 void JsonWriter::Elements(const JsonWriter& aside) {
     if (aside.buffer_.empty()) return;
     BeforeValue();
-    Raw(aside.buffer_);
+    if (!out_) {
+        Raw(aside.buffer_);
+        return;
+    }
+    // Straight out after what came before, without a copy.
+    Flush();
+    std::fwrite(aside.buffer_.data(), 1, aside.buffer_.size(), out_);
 }
 
 void JsonWriter::BeforeValue() {
@@ -66,6 +72,19 @@ void JsonWriter::String(std::string_view text) {
 void JsonWriter::WriteString(std::string_view text) {
     std::string& out = buffer_;
     out += '"';
+    // Names, keys and answers are nearly always printable ASCII with nothing
+    // to escape; that is checked without an early exit, so it is vectorised.
+    bool plain = true;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        plain &= (static_cast<unsigned char>(b - 0x20) < 0x60) & (b != '"') & (b != '\\');
+    }
+    if (plain) {
+        out.append(text);
+        out += '"';
+        if (out.size() > (1 << 20)) Flush();
+        return;
+    }
     for (size_t i = 0; i < text.size();) {
         // A run of printable ASCII that needs no escape goes out at once:
         // names and answers are nearly always only that.
@@ -128,13 +147,21 @@ void JsonWriter::Number(double value) {
         return;
     }
     char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value);
+    // A whole number of fewer than six digits (scores, counts) has its digits
+    // as its shortest form; they are found without the search for one.
+    const bool whole = value > -1e5 && value < 1e5 && value == std::trunc(value) &&
+                       !(value == 0 && std::signbit(value));
+    const auto result = whole
+                            ? std::to_chars(text, text + sizeof text, static_cast<long long>(value))
+                            : std::to_chars(text, text + sizeof text, value);
     Raw(std::string_view(text, result.ptr - text));
 }
 
 void JsonWriter::Integer(long long value) {
     BeforeValue();
-    Raw(std::to_string(value));
+    char text[24];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    Raw(std::string_view(text, result.ptr - text));
 }
 
 void JsonWriter::Bool(bool value) {

@@ -7,6 +7,7 @@
 #include "cli/CliPrompts.h"
 #include "cli/CommandArgs.h"
 #include "cli/Commands.h"
+#include "cli/RunObjects.h"
 #include "core/Errors.h"
 #include "report/AppObjects.h"
 #include "views/Windows.h"
@@ -33,7 +34,7 @@ int Report(const std::vector<std::string>& args) {
     const std::string& output = parsed.output;
     const std::optional<char>& separator = parsed.separator;
 
-    AppObjects app;
+    AppObjects& app = RunObjects();
     app.Global.DecimalSeparator = separator ? *separator : UserDecimalSeparator();
     CliPrompts prompts(output);
     Windows all(app, prompts);

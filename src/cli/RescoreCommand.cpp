@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "cli/RunObjects.h"
 #include "core/NumberText.h"
 #include "report/AppObjects.h"
 #include "workflow/AnalysisWorkflow.h"
@@ -42,7 +43,7 @@ int Rescore(const std::vector<std::string>& args) {
     if (file.empty()) throw UsageError{"rescore needs a project file"};
     if (out.empty()) out = file;
 
-    AppObjects app;
+    AppObjects& app = RunObjects();
     OpenProject(app, file);
     RescoreFromAnswers(app);
     if (weighted) ChangeWeights(app, right, wrong);

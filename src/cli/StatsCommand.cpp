@@ -5,6 +5,7 @@
 
 #include "cli/CommandArgs.h"
 #include "cli/Commands.h"
+#include "cli/RunObjects.h"
 #include "cli/StatsOutput.h"
 #include "core/NumberText.h"
 #include "report/AppObjects.h"
@@ -71,7 +72,7 @@ bool WriteText(std::FILE* out, const StatisticsResult& result, const std::string
 
 int Stats(const std::vector<std::string>& args) {
     const StatsOptions o = ParseOptions(args);
-    AppObjects app;
+    AppObjects& app = RunObjects();
     OpenProject(app, o.file);
     const StatisticsResult result = RunStatistics(app, o.thresholds);
 

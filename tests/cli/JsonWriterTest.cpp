@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "cli/JsonWriter.h"
@@ -46,6 +47,35 @@ TEST(JsonWriter, EscapesWhatJsonCannotHoldAndKeepsTheRest) {
         {"\x7F", "\"\x7F\""},
     };
     for (const auto& c : cases) EXPECT_EQ(Written(c.text), c.json) << c.text;
+}
+
+// Numbers in their shortest round-trip form, whole ones too, on both sides
+// of the length where the exponent form gets shorter.
+TEST(JsonWriter, NumbersInShortestForm) {
+    const struct {
+        double value;
+        const char* json;
+    } cases[] = {
+        {0, "0"},
+        {-0.0, "-0"},
+        {7, "7"},
+        {-42, "-42"},
+        {99999, "99999"},
+        {-99999, "-99999"},
+        {1e5, "1e+05"},
+        {-1e5, "-1e+05"},
+        {123456, "123456"},
+        {0.5, "0.5"},
+        {54.365798, "54.365798"},
+        {1.0 / 3, "0.3333333333333333"},
+        {1e300, "1e+300"},
+        {std::numeric_limits<double>::quiet_NaN(), "null"},
+        {std::numeric_limits<double>::infinity(), "null"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WrittenBy([&](JsonWriter& j) { j.Number(c.value); }), c.json) << c.json;
+    EXPECT_EQ(WrittenBy([](JsonWriter& j) { j.Integer(-9223372036854775807LL - 1); }),
+              "-9223372036854775808");
 }
 
 // Long lists are written in blocks, half of each by a helper thread; the text
