@@ -123,10 +123,12 @@ int main(int argc, char** argv) {
             watch = Stopwatch();
             nilara::RescoreFromAnswers(app);
         }
-        if (phase == "analyses" || phase == "stats" || phase == "all") {
+        if (phase == "analyses" || phase == "stats") {
             if (phase == "analyses") watch = Stopwatch();
             split = RunAnalyses(app);
         }
+        // The whole job runs the analyses as nilara-cli json does.
+        if (phase == "all") nilara::RunEveryAnalysis(app);
         nilara::StatisticsResult stats;
         if (phase == "stats") {
             watch = Stopwatch();
@@ -149,7 +151,7 @@ int main(int argc, char** argv) {
         if (phase == "load") std::printf(" mb_per_s=%.1f", fileBytes / kMB / seconds);
         if (phase == "save")
             std::printf(" out_mb=%.1f mb_per_s=%.1f", outBytes / kMB, outBytes / kMB / seconds);
-        if (phase == "analyses" || phase == "all")
+        if (phase == "analyses")
             std::printf(
                 " cpu_reliabilitas=%.4f cpu_groups=%.4f cpu_pembeda=%.4f"
                 " cpu_kesukaran=%.4f cpu_korelasi=%.4f cpu_pengecoh=%.4f",

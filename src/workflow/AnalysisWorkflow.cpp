@@ -1,5 +1,9 @@
 #include "workflow/AnalysisWorkflow.h"
 
+#include <exception>
+#include <system_error>
+#include <thread>
+
 #include "core/Errors.h"
 #include "core/Groups.h"
 #include "report/AppObjects.h"
@@ -46,12 +50,47 @@ void Recompute(AppObjects& app, Analysis analysis) {
 }
 
 void RunEveryAnalysis(AppObjects& app, OnError onError) {
-    for (Analysis analysis : kAllAnalyses) {
+    // The distractors read only the raw answers and write only their own
+    // table, so on a long list they are counted in a helper thread beside the
+    // other analyses, which follow the scores. A failure is reported as a run
+    // in order would report it.
+    std::exception_ptr distractorFailure;
+    auto distractors = [&] {
         try {
-            Recompute(app, analysis);
-        } catch (const NilaraError&) {
-            if (onError == OnError::Stop) throw;
+            Recompute(app, Analysis::Distractors);
+        } catch (...) {
+            distractorFailure = std::current_exception();
         }
+    };
+    constexpr int kWorthAThread = 4096;
+    std::thread helper;
+    if (app.Mentah.JumSubyek >= kWorthAThread) {
+        try {
+            helper = std::thread(distractors);
+        } catch (const std::system_error&) {
+            // No thread to be had: counted in turn below.
+        }
+    }
+    const bool aside = helper.joinable();
+    try {
+        for (Analysis analysis : kAllAnalyses) {
+            try {
+                if (analysis != Analysis::Distractors) {
+                    Recompute(app, analysis);
+                    continue;
+                }
+                if (aside)
+                    helper.join();
+                else
+                    distractors();
+                if (distractorFailure) std::rethrow_exception(distractorFailure);
+            } catch (const NilaraError&) {
+                if (onError == OnError::Stop) throw;
+            }
+        }
+    } catch (...) {
+        if (helper.joinable()) helper.join();
+        throw;
     }
 }
 

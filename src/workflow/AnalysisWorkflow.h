@@ -33,8 +33,10 @@ void Recompute(AppObjects& app, Analysis analysis);
 
 enum class OnError { Stop, Continue };
 
-// Every analysis in the order above. With OnError::Continue an analysis that
-// fails is skipped and the next one runs (the fuzz target wants every step).
+// Every analysis in the order above, its results and its first failure as a
+// run in that order gives; on a long list the distractors are counted beside
+// the others. With OnError::Continue an analysis that fails is skipped and the
+// next one runs (the fuzz target wants every step).
 void RunEveryAnalysis(AppObjects& app, OnError onError = OnError::Stop);
 
 // New weights of a right and a wrong answer, and every weighted score again.

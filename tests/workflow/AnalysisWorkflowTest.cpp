@@ -1,0 +1,105 @@
+// Every analysis at once: on a long list the distractors are counted beside
+// the other analyses, and the results and failures must be those of running
+// each analysis in turn.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "core/Errors.h"
+#include "report/AppObjects.h"
+#include "workflow/AnalysisWorkflow.h"
+
+namespace nilara {
+namespace {
+
+// `subjects` answer rows over `items` items, the same for the same arguments:
+// mostly letters in both cases, some blanks, unknown marks and short rows.
+void FillAnswers(AppObjects& app, int subjects, int items, int options) {
+    OwnedList<TJawaban> rows;
+    unsigned state = 12345;
+    auto next = [&] { return state = state * 1103515245u + 12345u, (state >> 16) & 0x7FFF; };
+    const std::string marks =
+        std::string("abcde").substr(0, options) + std::string("ABCDE").substr(0, options) + "*#x";
+    for (int s = 0; s < subjects; ++s) {
+        auto row = std::make_unique<TJawaban>();
+        row->Nama = "Peserta " + std::to_string(s + 1);
+        const int given = s % 97 == 0 ? items / 2 : items;
+        for (int k = 0; k < given; ++k) row->Jwb += marks[next() % marks.size()];
+        rows.Add(std::move(row));
+    }
+    std::string key;
+    // Now and then a key letter past the last option, as a typing slip gives.
+    for (int k = 0; k < items; ++k) key += static_cast<char>('a' + (k + 1) % (options + 1));
+    app.Mentah.JumPilihan = options;
+    app.Mentah.ReplaceAnswers(key, items, std::move(rows));
+    RescoreFromAnswers(app);
+}
+
+std::string Number(double value) {
+    return std::isnan(value) ? "-" : std::to_string(value);
+}
+
+// Every figure of the five tables, in order, as text.
+std::string Results(const AppObjects& app) {
+    std::string out =
+        Number(app.Reliabilitas.CorrelationXY) + " " + Number(app.Reliabilitas.Reliability) + "\n";
+    for (const auto& row : app.Pembeda.List().Entries()) out += Number(row->IndeksDP) + " ";
+    for (const auto& row : app.Kesukaran.List().Entries()) out += Number(row->TktKesukaran) + " ";
+    for (const auto& row : app.Korelasi.List().Entries()) out += Number(row->Correlation) + " ";
+    out += "\n";
+    for (const auto& row : app.Pengecoh.List().Entries()) {
+        out += std::to_string(row->JmlBetul) + " " + std::to_string(row->JmlKosong) + ":";
+        for (size_t i = 0; i < row->JmlPemilih.size(); ++i)
+            out += " " + std::to_string(row->JmlPemilih[i]) + " " + Number(row->IndeksPengecoh[i]) +
+                   " " + row->Tanda[i];
+        out += "\n";
+    }
+    return out;
+}
+
+TEST(AnalysisWorkflow, EveryAnalysisAtOnceEqualsEachInTurn) {
+    for (int subjects : {50, 4095, 4096, 9001}) {
+        AppObjects together, inTurn;
+        FillAnswers(together, subjects, 30, 4);
+        FillAnswers(inTurn, subjects, 30, 4);
+        RunEveryAnalysis(together);
+        for (Analysis analysis : kAllAnalyses) Recompute(inTurn, analysis);
+        EXPECT_FALSE(together.Pengecoh.NeedsRecalc);
+        EXPECT_EQ(Results(together), Results(inTurn)) << subjects;
+    }
+}
+
+TEST(AnalysisWorkflow, AFailingDistractorCountIsReportedAsInTurn) {
+    // One option leaves no distractor to share the wrong answers among.
+    for (int subjects : {50, 9001}) {
+        AppObjects inTurn;
+        FillAnswers(inTurn, subjects, 10, 1);
+        std::string expected;
+        try {
+            Recompute(inTurn, Analysis::Distractors);
+        } catch (const CalculationError& e) {
+            expected = e.what();
+        }
+        ASSERT_FALSE(expected.empty());
+
+        AppObjects stop;
+        FillAnswers(stop, subjects, 10, 1);
+        try {
+            RunEveryAnalysis(stop, OnError::Stop);
+            ADD_FAILURE() << "no error on " << subjects;
+        } catch (const CalculationError& e) {
+            EXPECT_EQ(std::string(e.what()), expected);
+        }
+        EXPECT_EQ(stop.Korelasi.Count(), 10);  // the analyses before it ran
+
+        AppObjects goOn;
+        FillAnswers(goOn, subjects, 10, 1);
+        EXPECT_NO_THROW(RunEveryAnalysis(goOn, OnError::Continue));
+        EXPECT_FALSE(goOn.Kesukaran.NeedsRecalc);
+    }
+}
+
+}  // namespace
+}  // namespace nilara
