@@ -23,6 +23,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=bench/common.sh
+. "$root/bench/common.sh"
 build=${BUILD:-$root/build-bench}
 scratch=${SCRATCH:-$build/scratch}
 pairs=${PAIRS:-3}
@@ -42,13 +44,6 @@ mkdir -p "$scratch"
 log=$scratch/compare.log
 : >"$log"
 
-field() { sed -n "s/.*\b$1=\([^ ]*\).*/\1/p" <<<"$2"; }
-median() {
-    sort -g | awk '{v[NR] = $1}
-        END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
-}
-maximum() { sort -g | tail -n 1; }
-now() { date +%s.%N; }
 # timed RESULT-FILE COMMAND...: appends "wall peak_kb" of one whole process.
 timed() {
     local out=$1 start end

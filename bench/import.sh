@@ -14,6 +14,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=bench/common.sh
+. "$root/bench/common.sh"
 build=${BUILD:-$root/build-bench}
 scratch=${SCRATCH:-$build/scratch}
 runs=${1:-3}
@@ -27,12 +29,7 @@ fi
 mkdir -p "$scratch"
 : >"$scratch/import.log"
 
-median() {
-    sort -g | awk '{v[NR] = $1}
-        END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
-}
 
-field() { sed -n "s/.*\b$1=\([^ ]*\).*/\1/p" <<<"$2"; }
 
 printf '%-5s %8s %8s %7s %7s %8s %7s %7s %8s %8s %8s %9s %9s\n' kind subjects "file MB" "read s" \
     "code s" "import s" "cpu s" "save s" "cli s" "peak MB" "peak/ans" "peak/file" "added/ans"

@@ -10,6 +10,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=bench/common.sh
+. "$root/bench/common.sh"
 build=${BUILD:-$root/build-bench}
 scratch=${SCRATCH:-$build/scratch}
 runs=${RUNS:-3}
@@ -22,7 +24,6 @@ if [ ! -x "$build/nilara-bench" ] || [ ! -x "$build/nilara-cli" ]; then
 fi
 mkdir -p "$scratch"
 
-median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 # timed COMMAND...: prints "seconds peak_mb" of one whole process.
 timed() {

@@ -14,6 +14,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=bench/common.sh
+. "$root/bench/common.sh"
 build=${BUILD:-$root/build-bench}
 scratch=${SCRATCH:-$build/scratch}
 runs=${RUNS:-5}
@@ -33,15 +35,6 @@ mkdir -p "$scratch"
 log=$scratch/run.log
 : >"$log"
 
-# field NAME LINE: the value of NAME=... in a key=value line.
-field() { sed -n "s/.*\b$1=\([^ ]*\).*/\1/p" <<<"$2"; }
-# median of the numbers on stdin; max likewise.
-median() {
-    sort -g | awk '{v[NR] = $1}
-        END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
-}
-maximum() { sort -g | tail -n 1; }
-now() { date +%s.%N; }
 
 # row N LABEL PHASE FILE COUNT: runs one phase COUNT times and prints its medians.
 row() {

@@ -9,16 +9,19 @@
 
 namespace nilara {
 
+// Fewer rows than this are done in the calling thread: a helper would cost
+// more than it saves.
+inline constexpr long long kRowsWorthAThread = 4096;
+
 // body(first, end) for [0, count): the second half in a helper thread when
 // the count is worth one. A half stops at its first failure; the first
 // half's is thrown here, else the second's.
 template <class Body>
 void RunInTwoHalves(long long count, Body body) {
-    constexpr long long kWorthAThread = 4096;
     const long long half = count / 2;
     std::exception_ptr lateFailure;
     std::thread helper;
-    if (half >= kWorthAThread) {
+    if (half >= kRowsWorthAThread) {
         try {
             helper = std::thread([&] {
                 try {

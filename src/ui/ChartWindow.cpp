@@ -47,21 +47,10 @@ ChartWindow::ChartWindow(TFGrafik& chart, QtPrompts& prompts, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    // Title panel.
-    auto* title = ColorPanel(colors::kMoneyGreen);
-    auto* titleLayout = new QHBoxLayout(title);
-    titleLayout->addWidget(TitleLabel(Q(chart.Caption())));
-    titleLayout->addSpacing(30);
     auto* back = CommandLink(QStringLiteral("Kembali Ke Menu Utama"));
     auto* save = CommandLink(QStringLiteral("Simpan Gambar..."));
     auto* print = CommandLink(QStringLiteral("Cetak"));
-    titleLayout->addWidget(back);
-    titleLayout->addSpacing(20);
-    titleLayout->addWidget(save);
-    titleLayout->addSpacing(20);
-    titleLayout->addWidget(print);
-    titleLayout->addStretch();
-    layout->addWidget(title);
+    layout->addWidget(TitleBar(Q(chart.Caption()), {back, save, print}));
     connect(back, &LinkLabel::clicked, this, &QDialog::accept);
     connect(save, &LinkLabel::clicked, this, [this] {
         prompts_.Guard([this] {

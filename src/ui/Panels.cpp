@@ -20,6 +20,21 @@ QLabel* TitleLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
+QFrame* TitleBar(const QString& title, std::initializer_list<QWidget*> links) {
+    auto* bar = ColorPanel(colors::kMoneyGreen);
+    auto* layout = new QHBoxLayout(bar);
+    layout->addWidget(TitleLabel(title));
+    layout->addSpacing(30);
+    bool first = true;
+    for (QWidget* link : links) {
+        if (!first) layout->addSpacing(20);
+        layout->addWidget(link);
+        first = false;
+    }
+    layout->addStretch();
+    return bar;
+}
+
 LinkLabel* CommandLink(const QString& text, QWidget* parent, int pixelSize) {
     return new LinkLabel(text, pixelSize, parent);
 }

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <initializer_list>
 
 #include "core/Global.h"
 #include "ui/LinkLabel.h"
@@ -19,6 +20,10 @@ QLabel* TitleLabel(const QString& text, QWidget* parent = nullptr);
 
 // A link-style command button (Arial 13 px bold underlined navy).
 LinkLabel* CommandLink(const QString& text, QWidget* parent = nullptr, int pixelSize = 13);
+
+// The money-green title panel of a result or chart window: the title, then
+// the links 20 px apart.
+QFrame* TitleBar(const QString& title, std::initializer_list<QWidget*> links);
 
 // A caption label (black) or value label (maroon).
 QLabel* CaptionLabel(const QString& text, QWidget* parent = nullptr);

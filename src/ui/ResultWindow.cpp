@@ -43,22 +43,11 @@ ResultWindow::ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    // Title panel.
-    auto* title = ColorPanel(colors::kMoneyGreen);
-    auto* titleLayout = new QHBoxLayout(title);
-    titleLayout->addWidget(TitleLabel(Q(view.Title())));
-    titleLayout->addSpacing(30);
     auto* back = CommandLink(QStringLiteral("Kembali Ke Menu Utama"));
     auto* print = CommandLink(QStringLiteral("Cetak"));
     auto* exportLink = CommandLink(QStringLiteral("Ekspor..."));
     exportLink->setObjectName(QStringLiteral("Ekspor"));
-    titleLayout->addWidget(back);
-    titleLayout->addSpacing(20);
-    titleLayout->addWidget(print);
-    titleLayout->addSpacing(20);
-    titleLayout->addWidget(exportLink);
-    titleLayout->addStretch();
-    layout->addWidget(title);
+    layout->addWidget(TitleBar(Q(view.Title()), {back, print, exportLink}));
     connect(back, &LinkLabel::clicked, this, &QDialog::accept);
     connect(print, &LinkLabel::clicked, this,
             [this] { prompts_.Guard([this] { view_.Cetak(); }); });

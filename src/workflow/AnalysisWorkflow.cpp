@@ -6,6 +6,7 @@
 
 #include "core/Errors.h"
 #include "core/Groups.h"
+#include "core/TwoHalves.h"
 #include "report/AppObjects.h"
 #include "workflow/KeyWorkflow.h"
 #include "workflow/StatisticsWorkflow.h"
@@ -62,9 +63,8 @@ void RunEveryAnalysis(AppObjects& app, OnError onError) {
             distractorFailure = std::current_exception();
         }
     };
-    constexpr int kWorthAThread = 4096;
     std::thread helper;
-    if (app.Mentah.JumSubyek >= kWorthAThread) {
+    if (app.Mentah.JumSubyek >= kRowsWorthAThread) {
         try {
             helper = std::thread(distractors);
         } catch (const std::system_error&) {
