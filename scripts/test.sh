@@ -11,6 +11,6 @@ scripts/build.sh build -DNILARA_WERROR=ON
 (cd build && ctest --output-on-failure -j "$(nproc)")
 scripts/build.sh build-headless -DNILARA_BUILD_GUI=OFF -DNILARA_BUILD_BENCH=OFF -DNILARA_WERROR=ON
 (cd build-headless && ctest --output-on-failure -j "$(nproc)")
-scripts/build.sh build-asan -DNILARA_SANITIZE=address,undefined -DNILARA_BUILD_BENCH=OFF
+scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNILARA_SANITIZE=address,undefined -DNILARA_BUILD_BENCH=OFF
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/../tests/lsan.supp" \
     ctest --output-on-failure -j "$(nproc)")

@@ -76,7 +76,7 @@ class NumberFormats {
         if (!format) {
             format = workbook_add_format(book_);
             std::string pattern = "0";
-            if (decimals > 0) pattern += "." + std::string(decimals, '0');
+            if (decimals > 0) pattern.append(1, '.').append(static_cast<size_t>(decimals), '0');
             format_set_num_format(format, pattern.c_str());
             if (bold) format_set_bold(format);
         }

@@ -15,7 +15,7 @@ std::vector<ResultTable> ResultTables(ResultWindows& windows) {
         const std::vector<std::string> captions = named.view->GridCaptions();
         for (size_t i = 0; i < grids.size(); ++i) {
             ResultTable table{std::string(named.name), named.view->Caption(), named.view, grids[i]};
-            if (grids.size() > 1) table.name += "-" + std::to_string(i + 1);
+            if (grids.size() > 1) table.name.append(1, '-').append(std::to_string(i + 1));
             if (i < captions.size()) table.caption += " - " + captions[i];
             tables.push_back(std::move(table));
         }
