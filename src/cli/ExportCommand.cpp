@@ -7,7 +7,7 @@
 #include "cli/Commands.h"
 #include "cli/RunObjects.h"
 #include "report/AppObjects.h"
-#include "views/ResultTables.h"
+#include "views/NamedGrids.h"
 #include "views/Windows.h"
 
 namespace nilara::cli {
@@ -43,9 +43,9 @@ int Export(const std::vector<std::string>& args) {
     app.Global.DecimalSeparator = separator ? *separator : UserDecimalSeparator();
     CliPrompts prompts("");
     Windows all(app, prompts);
-    std::vector<ResultTable> tables = ResultTables(all.Results);
+    std::vector<NamedGrid> tables = NamedGrids(all.Results);
     if (!table.empty()) {
-        std::erase_if(tables, [&](const ResultTable& t) { return t.name != table; });
+        std::erase_if(tables, [&](const NamedGrid& t) { return t.name != table; });
         if (tables.empty()) throw UsageError{"unknown table: " + table};
     }
 

@@ -2,9 +2,9 @@
 #include <cstdio>
 
 #include "cli/Commands.h"
-#include "cli/JsonWriter.h"
 #include "cli/RunObjects.h"
 #include "core/Groups.h"
+#include "export/JsonWriter.h"
 #include "report/AppObjects.h"
 #include "workflow/AnalysisWorkflow.h"
 #include "workflow/ProjectWorkflow.h"

@@ -4,8 +4,6 @@
 
 #include <cstdio>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "core/Statistics.h"
 
@@ -15,8 +13,5 @@ namespace nilara::cli {
 bool WriteStatisticsJson(std::FILE* out, const std::string& fileName,
                          const StatisticsResult& result, const FlagThresholds& thresholds);
 bool WriteStatisticsCsv(std::FILE* out, const StatisticsResult& result);
-
-// The short codes of a flag set, in their fixed order.
-std::vector<std::string_view> FlagCodes(StatFlagSet flags);
 
 }  // namespace nilara::cli

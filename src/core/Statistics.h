@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/FlagThresholds.h"
+#include "core/ResultTable.h"
 #include "core/StatFlags.h"
 
 namespace nilara {
@@ -65,6 +66,9 @@ struct StatisticsResult {
     std::vector<OptionStatistics> Options;      // per item: the letters, then '*'
     std::vector<DistributionRow> Distribution;  // ascending by score
     int GroupSize = 0;                          // of the upper and the lower group
+    // The figures above as the windows, reports and files show them, filled
+    // once they are complete (see StatisticsTables.h).
+    std::vector<ResultTable> Tables;
 };
 
 // Everything from the scores and the raw answers. Puts the score list into

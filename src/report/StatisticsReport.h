@@ -1,6 +1,5 @@
-// The deeper statistics as a fixed-width Indonesian report: the test
-// summary, the items, the options and the distribution, one table each. A
-// value that cannot be computed shows as "-".
+// The deeper statistics as a fixed-width Indonesian report: a heading, then
+// each of the result's tables (test summary, items, options, distribution).
 #pragma once
 
 #include <string>
@@ -13,9 +12,5 @@ class ReportText;
 
 void BuildStatisticsReport(const StatisticsResult& result, const std::string& fileName,
                            char separator, ReportText& out);
-
-// The flags as a teacher reads them, ", " between them; the wrong key names
-// the suggested letter: "Kunci mungkin salah (c)".
-std::string FlagText(StatFlagSet flags, char suggestedKey = 0);
 
 }  // namespace nilara

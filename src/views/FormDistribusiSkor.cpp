@@ -1,35 +1,20 @@
 #include "views/FormDistribusiSkor.h"
 
 #include "core/NumberText.h"
+#include "core/StatisticsTables.h"
 #include "views/StatisticsBoard.h"
+#include "views/TableGrid.h"
 
 namespace nilara {
 
 TFDistribusiSkor::TFDistribusiSkor(const ViewContext& context, StatisticsBoard& board)
     : StatisticsView(context, board) {
-    SetupGrid(SG, 8, 2,
-              {"Skor", "Frekuensi", "Persen", "Persen Kum.", "Peringkat Persentil", "Skor z",
-               "Skor T", "Stanin"},
-              {60, 80, 70, 90, 140, 70, 70, 60}, 64);
+    SetupTableGrid(SG, BuildStatisticsTables({})[kDistributionTable]);
 }
 
 void TFDistribusiSkor::FillGrid() {
     const StatisticsResult& result = board_.Result();
-    GridUpdate update(SG);
-    ClearGridCells(SG);
-    SG.SetRowCount(std::max<int>(static_cast<int>(result.Distribution.size()), 1) + 1);
-    int r = 1;
-    for (const DistributionRow& row : result.Distribution) {
-        const std::string cells[] = {Value(row.Score, 0),
-                                     FormatInt(row.N),
-                                     Value(row.Percent, 2),
-                                     Value(row.CumPercent, 2),
-                                     Value(row.PercentileRank, 2),
-                                     Value(row.Z, 3),
-                                     Value(row.T, 2),
-                                     FormatInt(row.Stanine)};
-        SG.SetCells(r++, 0, {std::begin(cells), std::end(cells)});
-    }
+    FillTableGrid(SG, result.Tables[kDistributionTable], global_.DecimalSeparator);
     LjumSubyek = FormatInt(result.Test.N);
     LRata2 = Value(result.Test.Mean, 2);
     LSD = Value(result.Test.Sd, 2);

@@ -2,7 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/Global.h"
-#include "views/ResultTables.h"
+#include "views/NamedGrids.h"
 #include "views/StatisticsBoard.h"
 #include "views/UserPrompts.h"
 

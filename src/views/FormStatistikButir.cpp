@@ -4,8 +4,10 @@
 
 #include "core/DataMentah.h"
 #include "core/NumberText.h"
+#include "core/StatisticsTables.h"
 #include "views/StatisticsBoard.h"
 #include "views/StatisticsMessages.h"
+#include "views/TableGrid.h"
 #include "views/UserPrompts.h"
 #include "workflow/AnalysisWorkflow.h"
 
@@ -22,28 +24,18 @@ std::string Letter(char c) {
 
 TFStatistikButir::TFStatistikButir(const ViewContext& context, StatisticsBoard& board)
     : StatisticsView(context, board) {
-    SetupGrid(SG, kCols, 2,
-              {"No Butir", "Kunci", "p", "D", "r pbis", "r butir-sisa", "r bis", "Alfa jk dihapus",
-               "Kosong", "Tanda"},
-              {60, 50, 60, 60, 60, 90, 60, 110, 60, kFlagsWidth}, 64);
+    SetupTableGrid(SG, BuildStatisticsTables({})[kItemTable]);
 }
 
 void TFStatistikButir::FillGrid() {
     const StatisticsResult& result = board_.Result();
     GridUpdate update(SG);
-    ClearGridCells(SG);
-    SG.SetRowCount(std::max<int>(static_cast<int>(result.Items.size()), 1) + 1);
-    int r = 1, wrongKeys = 0;
+    FillTableGrid(SG, result.Tables[kItemTable], global_.DecimalSeparator);
+    int wrongKeys = 0;
     size_t longestFlags = 0;
-    for (const ItemStatistics& item : result.Items) {
-        wrongKeys += item.Flags.Has(StatFlag::WrongKey);
-        longestFlags = std::max(longestFlags, FlagText(item.Flags).size());
-        const std::string cells[] = {FormatInt(item.Item),      Letter(item.Key),
-                                     Value(item.P, 3),          Value(item.D, 3),
-                                     Value(item.RPbis, 3),      Value(item.RRest, 3),
-                                     Value(item.RBis, 3),       Value(item.AlphaIfDeleted, 3),
-                                     Value(item.BlankShare, 3), FlagText(item.Flags)};
-        SG.SetCells(r++, 0, {std::begin(cells), std::end(cells)});
+    for (size_t i = 0; i < result.Items.size(); ++i) {
+        wrongKeys += result.Items[i].Flags.Has(StatFlag::WrongKey);
+        longestFlags = std::max(longestFlags, SG.Cell(kFlags, static_cast<int>(i) + 1).size());
     }
     // An item with many flags keeps its whole list on one line (about 7
     // pixels a character in the grid's font).

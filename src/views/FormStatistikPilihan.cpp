@@ -2,8 +2,10 @@
 
 #include "core/DataMentah.h"
 #include "core/NumberText.h"
+#include "core/StatisticsTables.h"
 #include "views/StatisticsBoard.h"
 #include "views/StatisticsMessages.h"
+#include "views/TableGrid.h"
 
 namespace nilara {
 
@@ -13,31 +15,12 @@ enum Col { kItem, kOption, kN, kP, kUpper, kMiddle, kLower, kMean, kPbis, kWorks
 
 TFStatistikPilihan::TFStatistikPilihan(const ViewContext& context, StatisticsBoard& board)
     : StatisticsView(context, board) {
-    SetupGrid(SG, kCols, 2,
-              {"No Butir", "Pilihan", "n", "p", "Kel. Atas", "Kel. Tengah", "Kel. Bawah",
-               "Rata2 Skor", "r pbis", "Berfungsi", "Tanda"},
-              {60, 80, 60, 60, 70, 80, 75, 80, 60, 70, 200}, 64);
+    SetupTableGrid(SG, BuildStatisticsTables({})[kOptionTable]);
 }
 
 void TFStatistikPilihan::FillGrid() {
     const StatisticsResult& result = board_.Result();
-    GridUpdate update(SG);
-    ClearGridCells(SG);
-    SG.SetRowCount(std::max<int>(static_cast<int>(result.Options.size()), 1) + 1);
-    int r = 1;
-    for (const OptionStatistics& option : result.Options) {
-        std::string letter(1, option.Option == '*' ? '*' : UpperAscii(option.Option));
-        if (option.IsKey) letter += " (kunci)";
-        std::string works;
-        if (option.Functioning) works = *option.Functioning ? "ya" : "tidak";
-        const std::string cells[] = {FormatInt(option.Item),  letter,
-                                     FormatInt(option.N),     Value(option.P, 3),
-                                     Value(option.PUpper, 3), Value(option.PMiddle, 3),
-                                     Value(option.PLower, 3), Value(option.MeanScore, 2),
-                                     Value(option.RPbis, 3),  works,
-                                     FlagText(option.Flags)};
-        SG.SetCells(r++, 0, {std::begin(cells), std::end(cells)});
-    }
+    FillTableGrid(SG, result.Tables[kOptionTable], global_.DecimalSeparator);
     LjumSubyek = FormatInt(result.Test.N);
     LButirSoal = FormatInt(result.Test.K);
     LJumKel = FormatInt(result.GroupSize);

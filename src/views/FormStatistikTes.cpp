@@ -1,45 +1,22 @@
 #include "views/FormStatistikTes.h"
 
 #include "core/NumberText.h"
+#include "core/StatisticsTables.h"
 #include "views/StatisticsBoard.h"
 #include "views/StatisticsMessages.h"
+#include "views/TableGrid.h"
 
 namespace nilara {
 
 TFReliabilitasLengkap::TFReliabilitasLengkap(const ViewContext& context, StatisticsBoard& board)
     : StatisticsView(context, board) {
-    SetupGrid(SG, 3, 2, {"No", "Ukuran", "Nilai"}, {40, 330, 120}, 64);
+    SetupTableGrid(SG, BuildStatisticsTables({})[kTestTable]);
 }
 
 void TFReliabilitasLengkap::FillGrid() {
-    const TestSummary& t = board_.Result().Test;
-    const std::optional<double> n = static_cast<double>(t.N), k = static_cast<double>(t.K);
-    std::string interval = msg::kNoValue;
-    if (t.Kr20Lower && t.Kr20Upper)
-        interval = Value(t.Kr20Lower, 3) + " s.d. " + Value(t.Kr20Upper, 3);
-    const std::pair<const char*, std::string> rows[] = {
-        {"Jumlah subyek (N)", Value(n, 0)},
-        {"Jumlah butir soal (k)", Value(k, 0)},
-        {"Rata-rata skor", Value(t.Mean, 3)},
-        {"Simpang baku (SD)", Value(t.Sd, 3)},
-        {"Skor terendah", Value(t.Min, 0)},
-        {"Skor tertinggi", Value(t.Max, 0)},
-        {"Median", Value(t.Median, 1)},
-        {"Kemencengan (skewness)", Value(t.Skewness, 3)},
-        {"Keruncingan (kurtosis lebih)", Value(t.Kurtosis, 3)},
-        {"Reliabilitas KR-20 (alfa)", Value(t.Kr20, 3)},
-        {"Selang kepercayaan 95% KR-20 (Feldt)", interval},
-        {"Reliabilitas KR-21", Value(t.Kr21, 3)},
-        {"Galat baku pengukuran (SEM)", Value(t.Sem, 3)},
-        {"Reliabilitas belah dua (ganjil-genap)", Value(t.SplitHalf, 3)},
-    };
-    GridUpdate update(SG);
-    SG.SetRowCount(static_cast<int>(std::size(rows)) + 1);
-    int r = 1;
-    for (const auto& [caption, value] : rows) {
-        SG.SetCells(r, 0, {FormatInt(r), caption, value});
-        ++r;
-    }
+    const StatisticsResult& result = board_.Result();
+    const TestSummary& t = result.Test;
+    FillTableGrid(SG, result.Tables[kTestTable], global_.DecimalSeparator);
     LjumSubyek = FormatInt(t.N);
     LButirSoal = FormatInt(t.K);
     LKr20 = Value(t.Kr20, 3);

@@ -5,7 +5,7 @@
 #include "views/DialogMessages.h"
 #include "views/FormEditDataMentah.h"
 #include "views/FormInfoJawaban.h"
-#include "views/ResultTables.h"
+#include "views/NamedGrids.h"
 #include "views/ResultWindows.h"
 #include "views/UserPrompts.h"
 #include "workflow/ProjectWorkflow.h"
@@ -320,7 +320,7 @@ void TFUtama::EksporBukuKerja() {
     const auto path =
         prompts_.AskExportFile(ExportKind::Workbook, ExportFileName(session_.FileName(), ".xlsx"));
     if (!path) return;
-    SaveTables(windows_, ResultTables(windows_), &raw_, false, windows_.DecimalSeparator(), *path);
+    SaveTables(windows_, NamedGrids(windows_), &raw_, false, windows_.DecimalSeparator(), *path);
     UpdateMenuState();
 }
 

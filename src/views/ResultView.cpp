@@ -6,7 +6,7 @@
 #include "export/CsvExport.h"
 #include "export/XlsxExport.h"
 #include "views/DialogMessages.h"
-#include "views/ResultTables.h"
+#include "views/NamedGrids.h"
 #include "views/UserPrompts.h"
 
 namespace nilara {

@@ -32,16 +32,6 @@ std::string StatisticsView::Value(const std::optional<double>& value, int decima
     return FormatFixed(*value, 1, decimals, global_.DecimalSeparator);
 }
 
-std::string StatisticsView::FlagText(const StatFlagSet& flags) {
-    std::string text;
-    for (StatFlag flag : kAllStatFlags) {
-        if (!flags.Has(flag)) continue;
-        if (!text.empty()) text += ", ";
-        text += FlagLabel(flag);
-    }
-    return text;
-}
-
 std::vector<std::string> FlagLegend() {
     return {msg::kFlagLegend};
 }

@@ -31,8 +31,6 @@ class StatisticsView : public ResultView {
 
     // A figure with fixed decimals, or "-".
     std::string Value(const std::optional<double>& value, int decimals) const;
-    // The flags' labels joined with ", ".
-    static std::string FlagText(const StatFlagSet& flags);
 
     StatisticsBoard& board_;
 };

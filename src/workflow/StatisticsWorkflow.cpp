@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/StatisticsTables.h"
 #include "report/AppObjects.h"
 #include "workflow/AnalysisWorkflow.h"
 
@@ -13,6 +14,7 @@ StatisticsResult RunStatistics(AppObjects& app, const FlagThresholds& thresholds
     StatisticsResult result = ComputeStatistics(app.Skor, app.Mentah, thresholds);
     const double splitHalf = app.Reliabilitas.Reliability;
     if (std::isfinite(splitHalf)) result.Test.SplitHalf = splitHalf;
+    result.Tables = BuildStatisticsTables(result);
     return result;
 }
 

@@ -1,4 +1,4 @@
-// A small streaming JSON writer for `nilara-cli json`: numbers in shortest
+// A small streaming JSON writer (nilara-cli json, the stats tables): numbers in shortest
 // round-trip form, NaN as null, strings escaped (invalid UTF-8 bytes become
 // U+FFFD).
 #pragma once
@@ -11,7 +11,7 @@
 
 #include "core/TwoHalves.h"
 
-namespace nilara::cli {
+namespace nilara {
 
 class JsonWriter {
   public:
@@ -66,4 +66,4 @@ void WriteElementsSideBySide(JsonWriter& j, long long count, Element element) {
     }
 }
 
-}  // namespace nilara::cli
+}  // namespace nilara

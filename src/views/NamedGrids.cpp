@@ -1,4 +1,4 @@
-#include "views/ResultTables.h"
+#include "views/NamedGrids.h"
 
 #include "export/AnswerSheet.h"
 #include "export/CsvExport.h"
@@ -8,13 +8,13 @@
 
 namespace nilara {
 
-std::vector<ResultTable> ResultTables(ResultWindows& windows) {
-    std::vector<ResultTable> tables;
+std::vector<NamedGrid> NamedGrids(ResultWindows& windows) {
+    std::vector<NamedGrid> tables;
     for (const ResultWindows::NamedView& named : windows.All()) {
         const std::vector<TextGrid*> grids = named.view->Grids();
         const std::vector<std::string> captions = named.view->GridCaptions();
         for (size_t i = 0; i < grids.size(); ++i) {
-            ResultTable table{std::string(named.name), named.view->Caption(), named.view, grids[i]};
+            NamedGrid table{std::string(named.name), named.view->Caption(), named.view, grids[i]};
             if (grids.size() > 1) table.name.append(1, '-').append(std::to_string(i + 1));
             if (i < captions.size()) table.caption += " - " + captions[i];
             tables.push_back(std::move(table));
@@ -23,7 +23,7 @@ std::vector<ResultTable> ResultTables(ResultWindows& windows) {
     return tables;
 }
 
-void UpdateTable(ResultWindows& windows, const ResultTable& table) {
+void UpdateTable(ResultWindows& windows, const NamedGrid& table) {
     if (table.view != &windows.Skor && table.view != &windows.SkorDibobot)
         windows.SkorDibobot.UpdateView();
     table.view->UpdateView();
@@ -35,11 +35,11 @@ std::string ExportFileName(const std::string& projectFileName, const std::string
     return name + suffix;
 }
 
-void SaveTables(ResultWindows& windows, const std::vector<ResultTable>& tables,
+void SaveTables(ResultWindows& windows, const std::vector<NamedGrid>& tables,
                 const TDataMentah* raw, bool csv, char decimalSeparator, const std::string& path) {
     windows.CollectReports();
     std::vector<WorkbookSheet> sheets;
-    for (const ResultTable& table : tables) {
+    for (const NamedGrid& table : tables) {
         UpdateTable(windows, table);
         sheets.push_back({table.name, table.grid});
     }

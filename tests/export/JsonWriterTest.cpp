@@ -6,9 +6,9 @@
 #include <limits>
 #include <string>
 
-#include "cli/JsonWriter.h"
+#include "export/JsonWriter.h"
 
-namespace nilara::cli {
+namespace nilara {
 namespace {
 
 template <class Write>
@@ -113,4 +113,4 @@ TEST(JsonWriter, ElementsWrittenSideBySideComeOutInOrder) {
 }
 
 }  // namespace
-}  // namespace nilara::cli
+}  // namespace nilara

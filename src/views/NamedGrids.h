@@ -13,7 +13,7 @@ class ResultWindows;
 class TDataMentah;
 class TextGrid;
 
-struct ResultTable {
+struct NamedGrid {
     std::string name;
     std::string caption;  // the window's title bar, and the grid's caption
     ResultView* view;
@@ -21,11 +21,11 @@ struct ResultTable {
 };
 
 // In the order the windows are made.
-std::vector<ResultTable> ResultTables(ResultWindows& windows);
+std::vector<NamedGrid> NamedGrids(ResultWindows& windows);
 
 // Brings a table's window up to date as showing it does; the analyses first
 // take the weighted scores, as their windows do. Errors propagate.
-void UpdateTable(ResultWindows& windows, const ResultTable& table);
+void UpdateTable(ResultWindows& windows, const NamedGrid& table);
 
 // The name an export proposes: the project's file name without folder and
 // extension, then `suffix` ("-histogram.png").
@@ -37,7 +37,7 @@ std::string ExportFileName(const std::string& projectFileName, const std::string
 // window does, a sheet each; with `raw`, a last sheet of the answers that
 // nilara-cli import reads back. `csv` writes the first table alone as CSV.
 // Errors propagate; a failed write leaves no file.
-void SaveTables(ResultWindows& windows, const std::vector<ResultTable>& tables,
+void SaveTables(ResultWindows& windows, const std::vector<NamedGrid>& tables,
                 const TDataMentah* raw, bool csv, char decimalSeparator, const std::string& path);
 
 }  // namespace nilara

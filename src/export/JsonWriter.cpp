@@ -1,11 +1,11 @@
-#include "cli/JsonWriter.h"
+#include "export/JsonWriter.h"
 
 #include <charconv>
 #include <cmath>
 
 #include "core/Utf8Text.h"
 
-namespace nilara::cli {
+namespace nilara {
 
 void JsonWriter::Raw(std::string_view text) {
     buffer_.append(text);
@@ -183,4 +183,4 @@ bool JsonWriter::Flush() {
     return true;
 }
 
-}  // namespace nilara::cli
+}  // namespace nilara

@@ -1,0 +1,117 @@
+// A result as one typed table: columns with a stable key (CSV, JSON), the
+// captions a teacher reads, a kind and decimals, and the values. Each result
+// fills its table once; the writers (the window's grid, the fixed-width
+// report, CSV, JSON) know no particular table. Where a format shows a column
+// its own way, that is a property of the column, never a case in a writer.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace nilara {
+
+enum class ColumnKind : unsigned char { Integer, Number, Letter, Bool, Flags, Text };
+
+// One flag of a row: its code (CSV, JSON), its label, and a note the report
+// prints after the label in brackets ("Kunci mungkin salah (c)").
+struct FlagEntry {
+    std::string_view code;
+    std::string_view label;
+    std::string note;
+};
+using FlagList = std::vector<FlagEntry>;
+
+// An absent value (a figure that cannot be computed) is monostate.
+using CellValue =
+    std::variant<std::monostate, long long, double, char, bool, std::string, FlagList>;
+
+// Cells from the values the computations keep.
+inline CellValue IntCell(long long value) {
+    return value;
+}
+inline CellValue NumberCell(const std::optional<double>& value) {
+    return value ? CellValue(*value) : CellValue();
+}
+inline CellValue LetterCell(char letter) {
+    return letter ? CellValue(letter) : CellValue();
+}
+inline CellValue BoolCell(const std::optional<bool>& value) {
+    return value ? CellValue(*value) : CellValue();
+}
+
+struct TableColumn {
+    std::string Key;  // CSV header, JSON key
+    ColumnKind Kind = ColumnKind::Number;
+    std::string Header;  // the window's caption
+    int Decimals = 3;    // numbers in the window; -1: general notation
+    int GridWidth = 64;  // pixels
+    bool InGrid = true;
+
+    // The fixed-width report: caption, width (right-aligned; 0 leaves the
+    // column out; -1 is the tail: two blanks and the text, only when there is
+    // text) and decimals (-2: as in the window; -1: general notation).
+    std::string ReportHeader;
+    int ReportWidth = 0;
+    int ReportDecimals = -2;
+
+    // Letters: upper case in the window (the other formats keep the case).
+    bool GridUpper = false;
+    // A letter marked when the row's Bool column `MarkKey` is true: the
+    // window adds GridMark, the report ReportMark and pads to ReportPad.
+    std::string MarkKey, GridMark, ReportMark;
+    int ReportPad = 0;
+
+    // Two columns shown as one (an interval): the first names the pair
+    // (JSON writes [first, second] under PairKey, null unless both are
+    // there; the window and report join them with GridJoin / ReportJoin);
+    // the second has PairSecond.
+    std::string PairKey, GridJoin, ReportJoin;
+    bool PairSecond = false;
+    // JSON writes this column after the one with this key instead of in
+    // its place.
+    std::string JsonAfter;
+};
+
+struct ResultTable {
+    std::string Key;    // the section's name (CSV) or member (JSON)
+    std::string Title;  // the report's heading
+    std::vector<std::string> Notes;
+    std::vector<TableColumn> Columns;
+    std::vector<std::vector<CellValue>> Rows;
+
+    // A record: one row, shown as a list of caption and value; the window's
+    // grid then has these columns (number, caption, value) and widths.
+    bool Record = false;
+    std::vector<std::string> RecordHeaders;
+    std::vector<int> RecordWidths;
+
+    // The column with this key, or -1.
+    int ColumnIndex(std::string_view key) const;
+};
+
+// A column and how a row gives its value: the definition of a table is one
+// line per column.
+template <class Row>
+struct ColumnSpec {
+    TableColumn Column;
+    std::function<CellValue(const Row&)> Value;
+};
+
+template <class Row>
+ResultTable MakeTable(ResultTable table, const std::vector<ColumnSpec<Row>>& specs,
+                      const std::vector<Row>& rows) {
+    for (const ColumnSpec<Row>& spec : specs) table.Columns.push_back(spec.Column);
+    table.Rows.reserve(rows.size());
+    for (const Row& row : rows) {
+        std::vector<CellValue>& cells = table.Rows.emplace_back();
+        cells.reserve(specs.size());
+        for (const ColumnSpec<Row>& spec : specs) cells.push_back(spec.Value(row));
+    }
+    return table;
+}
+
+}  // namespace nilara

@@ -1,0 +1,124 @@
+#include "export/TableData.h"
+
+#include "core/NumberText.h"
+#include "export/JsonWriter.h"
+
+namespace nilara {
+
+namespace {
+
+std::string CsvField(const CellValue& value) {
+    if (const auto* i = std::get_if<long long>(&value)) return FormatInt(*i);
+    if (const auto* d = std::get_if<double>(&value)) return FormatShortest(*d);
+    if (const auto* c = std::get_if<char>(&value)) return std::string(1, *c);
+    if (const auto* b = std::get_if<bool>(&value)) return *b ? "true" : "false";
+    if (const auto* s = std::get_if<std::string>(&value)) {
+        if (s->find_first_of(",\"\r\n") == std::string::npos) return *s;
+        std::string quoted = "\"";
+        for (char ch : *s) quoted.append(ch == '"' ? 2 : 1, ch);
+        return quoted + '"';
+    }
+    std::string codes;
+    if (const auto* flags = std::get_if<FlagList>(&value))
+        for (const FlagEntry& flag : *flags) {
+            if (!codes.empty()) codes += ' ';
+            codes.append(flag.code);
+        }
+    return codes;
+}
+
+void JsonValue(JsonWriter& j, const CellValue& value) {
+    if (const auto* i = std::get_if<long long>(&value))
+        j.Integer(*i);
+    else if (const auto* d = std::get_if<double>(&value))
+        j.Number(*d);
+    else if (const auto* c = std::get_if<char>(&value))
+        j.String(std::string_view(c, 1));
+    else if (const auto* b = std::get_if<bool>(&value))
+        j.Bool(*b);
+    else if (const auto* s = std::get_if<std::string>(&value))
+        j.String(*s);
+    else if (const auto* flags = std::get_if<FlagList>(&value)) {
+        j.BeginArray();
+        for (const FlagEntry& flag : *flags) j.String(flag.code);
+        j.EndArray();
+    } else {
+        j.Null();
+    }
+}
+
+// The columns in JSON's order: a column with JsonAfter moves behind its
+// anchor; the second of a pair goes with the first.
+std::vector<size_t> JsonOrder(const ResultTable& table) {
+    std::vector<size_t> order;
+    for (size_t c = 0; c < table.Columns.size(); ++c) {
+        const TableColumn& column = table.Columns[c];
+        if (column.PairSecond || !column.JsonAfter.empty()) continue;
+        order.push_back(c);
+        for (size_t m = 0; m < table.Columns.size(); ++m)
+            if (table.Columns[m].JsonAfter == column.Key) order.push_back(m);
+    }
+    return order;
+}
+
+void JsonRow(JsonWriter& j, const ResultTable& table, const std::vector<size_t>& order,
+             const std::vector<CellValue>& cells) {
+    j.BeginObject();
+    for (size_t c : order) {
+        const TableColumn& column = table.Columns[c];
+        if (column.PairKey.empty()) {
+            j.Key(column.Key);
+            JsonValue(j, cells[c]);
+            continue;
+        }
+        j.Key(column.PairKey);
+        const bool both = c + 1 < cells.size() &&
+                          !std::holds_alternative<std::monostate>(cells[c]) &&
+                          !std::holds_alternative<std::monostate>(cells[c + 1]);
+        if (!both) {
+            j.Null();
+            continue;
+        }
+        j.BeginArray();
+        JsonValue(j, cells[c]);
+        JsonValue(j, cells[c + 1]);
+        j.EndArray();
+    }
+    j.EndObject();
+}
+
+}  // namespace
+
+void AppendTableCsv(const ResultTable& table, std::string& out) {
+    if (!out.empty()) out += '\n';
+    out.append("[").append(table.Key).append("]\n");
+    for (size_t c = 0; c < table.Columns.size(); ++c) {
+        if (c) out += ',';
+        out += table.Columns[c].Key;
+    }
+    out += '\n';
+    for (const std::vector<CellValue>& cells : table.Rows) {
+        for (size_t c = 0; c < cells.size(); ++c) {
+            if (c) out += ',';
+            out += CsvField(cells[c]);
+        }
+        out += '\n';
+    }
+}
+
+void WriteTableJson(JsonWriter& j, const ResultTable& table) {
+    const std::vector<size_t> order = JsonOrder(table);
+    j.Key(table.Key);
+    if (table.Record) {
+        if (table.Rows.empty())
+            j.Null();
+        else
+            JsonRow(j, table, order, table.Rows[0]);
+        return;
+    }
+    j.BeginArray();
+    for (const std::vector<CellValue>& cells : table.Rows) JsonRow(j, table, order, cells);
+    j.EndArray();
+}
+
+}  // namespace nilara

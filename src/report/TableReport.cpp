@@ -1,0 +1,106 @@
+#include "report/TableReport.h"
+
+#include "core/NumberText.h"
+#include "report/ReportText.h"
+#include "report/TextWidth.h"
+
+namespace nilara {
+
+namespace {
+
+std::string Right(std::string text, int width) {
+    const int length = static_cast<int>(CharCount(text));
+    if (length < width) text.insert(0, width - length, ' ');
+    return text;
+}
+
+std::string Left(std::string text, int width) {
+    const int length = static_cast<int>(CharCount(text));
+    if (length < width) text.append(width - length, ' ');
+    return text;
+}
+
+std::string Text(const TableColumn& column, const CellValue& value, char separator) {
+    if (std::holds_alternative<std::monostate>(value)) return "-";
+    if (const auto* i = std::get_if<long long>(&value)) return FormatInt(*i);
+    if (const auto* d = std::get_if<double>(&value)) {
+        const int decimals = column.ReportDecimals == -2 ? column.Decimals : column.ReportDecimals;
+        return decimals < 0 ? FormatGeneral(*d, separator)
+                            : FormatFixed(*d, 0, decimals, separator);
+    }
+    if (const auto* c = std::get_if<char>(&value)) return std::string(1, *c);
+    if (const auto* b = std::get_if<bool>(&value)) return *b ? "ya" : "tidak";
+    if (const auto* s = std::get_if<std::string>(&value)) return *s;
+    std::string text;
+    for (const FlagEntry& flag : std::get<FlagList>(value)) {
+        if (!text.empty()) text += ", ";
+        text.append(flag.label);
+        if (!flag.note.empty()) text.append(" (").append(flag.note).append(")");
+    }
+    return text;
+}
+
+// A cell with what its column adds: the second of a pair, a mark.
+std::string CellText(const ResultTable& table, const std::vector<CellValue>& cells, size_t col,
+                     char separator) {
+    const TableColumn& column = table.Columns[col];
+    std::string text = Text(column, cells[col], separator);
+    if (!column.PairKey.empty() && col + 1 < cells.size()) {
+        const bool both = !std::holds_alternative<std::monostate>(cells[col]) &&
+                          !std::holds_alternative<std::monostate>(cells[col + 1]);
+        if (!both) return "-";
+        text += column.ReportJoin + Text(table.Columns[col + 1], cells[col + 1], separator);
+    }
+    if (!column.MarkKey.empty()) {
+        const int mark = table.ColumnIndex(column.MarkKey);
+        if (mark >= 0 && std::get_if<bool>(&cells[mark]) && std::get<bool>(cells[mark]))
+            text += column.ReportMark;
+        text = Left(std::move(text), column.ReportPad);
+    }
+    return text;
+}
+
+bool InReport(const TableColumn& column) {
+    return column.ReportWidth != 0 && !column.PairSecond;
+}
+
+}  // namespace
+
+void AddTableReport(const ResultTable& table, char separator, ReportText& out) {
+    out.Add(table.Title);
+    if (table.Record) {
+        for (size_t c = 0; c < table.Columns.size(); ++c) {
+            const TableColumn& column = table.Columns[c];
+            if (!InReport(column)) continue;
+            const std::string value = table.Rows.empty()
+                                          ? std::string("-")
+                                          : CellText(table, table.Rows[0], c, separator);
+            out.Add(Left("  " + column.ReportHeader, column.ReportWidth) + ": " + value);
+        }
+        return;
+    }
+    std::string header;
+    for (const TableColumn& column : table.Columns) {
+        if (!InReport(column)) continue;
+        if (column.ReportWidth < 0)
+            header.append("  ").append(column.ReportHeader);
+        else
+            header += Right(column.ReportHeader, column.ReportWidth);
+    }
+    out.Add(header);
+    for (const std::vector<CellValue>& cells : table.Rows) {
+        std::string line;
+        for (size_t c = 0; c < table.Columns.size(); ++c) {
+            const TableColumn& column = table.Columns[c];
+            if (!InReport(column)) continue;
+            const std::string text = CellText(table, cells, c, separator);
+            if (column.ReportWidth >= 0)
+                line += Right(text, column.ReportWidth);
+            else if (!text.empty())
+                line.append("  ").append(text);
+        }
+        out.Add(line);
+    }
+}
+
+}  // namespace nilara

@@ -1,0 +1,113 @@
+#include "views/TableGrid.h"
+
+#include <algorithm>
+
+#include "core/DataMentah.h"
+#include "core/NumberText.h"
+#include "views/StatisticsMessages.h"
+
+namespace nilara {
+
+namespace {
+
+std::string Number(double value, int decimals, char separator) {
+    return decimals < 0 ? FormatGeneral(value, separator)
+                        : FormatFixed(value, 1, decimals, separator);
+}
+
+std::vector<size_t> ShownColumns(const ResultTable& table) {
+    std::vector<size_t> shown;
+    for (size_t c = 0; c < table.Columns.size(); ++c)
+        if (table.Columns[c].InGrid && !table.Columns[c].PairSecond) shown.push_back(c);
+    return shown;
+}
+
+std::string Text(const TableColumn& column, const CellValue& value, char separator) {
+    if (std::holds_alternative<std::monostate>(value)) return msg::kNoValue;
+    if (const auto* i = std::get_if<long long>(&value)) return FormatInt(*i);
+    if (const auto* d = std::get_if<double>(&value)) return Number(*d, column.Decimals, separator);
+    if (const auto* c = std::get_if<char>(&value))
+        return std::string(1, column.GridUpper ? UpperAscii(*c) : *c);
+    if (const auto* b = std::get_if<bool>(&value)) return *b ? "ya" : "tidak";
+    if (const auto* s = std::get_if<std::string>(&value)) return *s;
+    std::string text;
+    for (const FlagEntry& flag : std::get<FlagList>(value)) {
+        if (!text.empty()) text += ", ";
+        text.append(flag.label);
+    }
+    return text;
+}
+
+}  // namespace
+
+void SetupTableGrid(TextGrid& grid, const ResultTable& table) {
+    GridUpdate update(grid);
+    grid.SetFixed(1, 1);
+    grid.SetDefaultColWidth(64);
+    if (table.Record) {
+        grid.SetColCount(static_cast<int>(table.RecordHeaders.size()));
+        grid.SetRowCount(2);
+        for (size_t c = 0; c < table.RecordHeaders.size(); ++c) {
+            grid.SetColWidth(static_cast<int>(c), table.RecordWidths[c]);
+            grid.SetCell(static_cast<int>(c), 0, table.RecordHeaders[c]);
+        }
+        return;
+    }
+    const std::vector<size_t> shown = ShownColumns(table);
+    grid.SetColCount(static_cast<int>(shown.size()));
+    grid.SetRowCount(2);
+    for (size_t c = 0; c < shown.size(); ++c) {
+        const TableColumn& column = table.Columns[shown[c]];
+        grid.SetColWidth(static_cast<int>(c), column.GridWidth);
+        grid.SetCell(static_cast<int>(c), 0, column.Header);
+    }
+}
+
+std::string GridText(const ResultTable& table, size_t row, size_t col, char separator) {
+    const TableColumn& column = table.Columns[col];
+    const std::vector<CellValue>& cells = table.Rows[row];
+    if (column.Kind == ColumnKind::Bool && std::holds_alternative<std::monostate>(cells[col]))
+        return "";
+    std::string text = Text(column, cells[col], separator);
+    if (!column.PairKey.empty() && col + 1 < cells.size()) {
+        const bool both = !std::holds_alternative<std::monostate>(cells[col]) &&
+                          !std::holds_alternative<std::monostate>(cells[col + 1]);
+        if (!both) return msg::kNoValue;
+        text += column.GridJoin + Text(table.Columns[col + 1], cells[col + 1], separator);
+    }
+    if (!column.MarkKey.empty()) {
+        const int mark = table.ColumnIndex(column.MarkKey);
+        if (mark >= 0 && std::get_if<bool>(&cells[mark]) && std::get<bool>(cells[mark]))
+            text += column.GridMark;
+    }
+    return text;
+}
+
+void FillTableGrid(TextGrid& grid, const ResultTable& table, char separator) {
+    GridUpdate update(grid);
+    const std::vector<size_t> shown = ShownColumns(table);
+    if (table.Record) {
+        grid.SetRowCount(static_cast<int>(shown.size()) + 1);
+        int r = 1;
+        for (size_t c : shown) {
+            const std::string value =
+                table.Rows.empty() ? std::string(msg::kNoValue) : GridText(table, 0, c, separator);
+            grid.SetCells(r, 0, {FormatInt(r), table.Columns[c].Header, value});
+            ++r;
+        }
+        return;
+    }
+    ClearGridCells(grid);
+    grid.SetRowCount(std::max<int>(static_cast<int>(table.Rows.size()), 1) + 1);
+    std::vector<std::string> texts(shown.size());
+    std::vector<std::string_view> cells(shown.size());
+    for (size_t r = 0; r < table.Rows.size(); ++r) {
+        for (size_t c = 0; c < shown.size(); ++c) {
+            texts[c] = GridText(table, r, shown[c], separator);
+            cells[c] = texts[c];
+        }
+        grid.SetCells(static_cast<int>(r) + 1, 0, cells);
+    }
+}
+
+}  // namespace nilara

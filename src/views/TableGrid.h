@@ -1,0 +1,23 @@
+// A result table in a window's grid: the captions in the fixed row, every
+// column the window shows, the figures with the user's decimal separator and
+// "-" where a figure cannot be computed. A record is shown as numbered lines
+// of caption and value.
+#pragma once
+
+#include <string>
+
+#include "core/ResultTable.h"
+#include "core/TextGrid.h"
+
+namespace nilara {
+
+// The grid's columns, widths and captions, no rows.
+void SetupTableGrid(TextGrid& grid, const ResultTable& table);
+
+// Clears the grid's cells and writes the table's rows (at least one row).
+void FillTableGrid(TextGrid& grid, const ResultTable& table, char decimalSeparator);
+
+// A cell as the window shows it.
+std::string GridText(const ResultTable& table, size_t row, size_t col, char decimalSeparator);
+
+}  // namespace nilara

@@ -1,0 +1,161 @@
+// The writers of result tables know no particular table: a column added to a
+// table's definition appears in the window's grid, the fixed-width report,
+// CSV and JSON, each in its own notation, and a column's own way of showing
+// itself (a mark, a pair, upper-case letters) follows the column.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "core/ResultTable.h"
+#include "export/JsonWriter.h"
+#include "export/TableData.h"
+#include "report/ReportText.h"
+#include "report/TableReport.h"
+#include "views/TableGrid.h"
+
+namespace nilara {
+namespace {
+
+struct Row {
+    int item;
+    char key;
+    bool isKey;
+    std::optional<double> p, lower, upper, omega;
+};
+
+TableColumn Column(const char* key, ColumnKind kind, const char* header, int reportWidth,
+                   int decimals = 3) {
+    TableColumn column;
+    column.Key = key;
+    column.Kind = kind;
+    column.Header = header;
+    column.Decimals = decimals;
+    column.ReportHeader = key;
+    column.ReportWidth = reportWidth;
+    return column;
+}
+
+ResultTable Table(bool withOmega) {
+    TableColumn key = Column("key", ColumnKind::Letter, "Kunci", 6);
+    key.GridUpper = true;
+    key.MarkKey = "is_key";
+    key.GridMark = " (kunci)";
+    key.ReportMark = "**";
+    key.ReportPad = 3;
+    TableColumn isKey = Column("is_key", ColumnKind::Bool, "", 0);
+    isKey.InGrid = false;
+    TableColumn lower = Column("lower", ColumnKind::Number, "Selang", 14, 2);
+    lower.PairKey = "ci";
+    lower.GridJoin = " s.d. ";
+    lower.ReportJoin = " sd ";
+    lower.JsonAfter = "p";
+    TableColumn upper = Column("upper", ColumnKind::Number, "", 0, 2);
+    upper.PairSecond = true;
+
+    std::vector<ColumnSpec<Row>> columns = {
+        {Column("item", ColumnKind::Integer, "No", 4),
+         [](const Row& r) { return IntCell(r.item); }},
+        {key, [](const Row& r) { return LetterCell(r.key); }},
+        {isKey, [](const Row& r) { return BoolCell(r.isKey); }},
+        {lower, [](const Row& r) { return NumberCell(r.lower); }},
+        {upper, [](const Row& r) { return NumberCell(r.upper); }},
+        {Column("p", ColumnKind::Number, "p", 8), [](const Row& r) { return NumberCell(r.p); }},
+    };
+    // A new statistic: one line here, one where it is computed (Row::omega).
+    if (withOmega)
+        columns.push_back({Column("omega", ColumnKind::Number, "Omega", 8),
+                           [](const Row& r) { return NumberCell(r.omega); }});
+    ResultTable table;
+    table.Key = "items";
+    table.Title = "BUTIR";
+    const std::vector<Row> rows = {{1, 'a', true, 0.5, 0.25, 0.75, 0.125},
+                                   {2, 'c', false, std::nullopt, 0.5, std::nullopt, 1.0 / 3}};
+    return MakeTable<Row>(std::move(table), columns, rows);
+}
+
+std::string GridRows(const ResultTable& table, char separator) {
+    TextGrid grid;
+    SetupTableGrid(grid, table);
+    FillTableGrid(grid, table, separator);
+    std::string text;
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        for (int c = 0; c < grid.ColCount(); ++c) text.append(grid.Cell(c, r)).append("|");
+        text += '\n';
+    }
+    return text;
+}
+
+std::string Report(const ResultTable& table, char separator) {
+    ReportText lines;
+    AddTableReport(table, separator, lines);
+    std::string text;
+    for (int i = 0; i < lines.Count(); ++i) text.append(lines.Line(i)).append("\n");
+    return text;
+}
+
+std::string Csv(const ResultTable& table) {
+    std::string text;
+    AppendTableCsv(table, text);
+    return text;
+}
+
+std::string Json(const ResultTable& table) {
+    std::FILE* file = std::tmpfile();
+    EXPECT_NE(file, nullptr);
+    {
+        JsonWriter j(file);
+        j.BeginObject();
+        WriteTableJson(j, table);
+        j.EndObject();
+    }
+    std::string out(static_cast<size_t>(std::ftell(file)), '\0');
+    std::rewind(file);
+    out.resize(std::fread(out.data(), 1, out.size(), file));
+    std::fclose(file);
+    return out;
+}
+
+TEST(TableWriters, EveryWriterShowsTheColumnsInItsOwnNotation) {
+    const ResultTable table = Table(false);
+    EXPECT_EQ(GridRows(table, ','),
+              "No|Kunci|Selang|p|\n"
+              "1|A (kunci)|0,25 s.d. 0,75|0,500|\n"
+              "2|C|-|-|\n");
+    EXPECT_EQ(Report(table, '.'),
+              "BUTIR\n"
+              "item   key         lower       p\n"
+              "   1   a**  0.25 sd 0.75   0.500\n"
+              "   2   c               -       -\n");
+    EXPECT_EQ(Csv(table),
+              "[items]\n"
+              "item,key,is_key,lower,upper,p\n"
+              "1,a,true,0.25,0.75,0.5\n"
+              "2,c,false,0.5,,\n");
+    EXPECT_EQ(Json(table),
+              R"({"items":[{"item":1,"key":"a","is_key":true,"p":0.5,"ci":[0.25,0.75]},)"
+              R"({"item":2,"key":"c","is_key":false,"p":null,"ci":null}]})");
+}
+
+TEST(TableWriters, ANewColumnReachesEveryWriter) {
+    const ResultTable before = Table(false), after = Table(true);
+    const struct {
+        const char* writer;
+        std::string before, after, expected;
+    } cases[] = {
+        {"grid", GridRows(before, ','), GridRows(after, ','),
+         "Omega|\n1|A (kunci)|0,25 s.d. 0,75|0,500|0,125|"},
+        {"report", Report(before, ','), Report(after, ','),
+         "   omega\n   1   a**  0,25 sd 0,75   0,500   0,125\n"},
+        {"csv", Csv(before), Csv(after),
+         ",omega\n1,a,true,0.25,0.75,0.5,0.125\n2,c,false,0.5,,,0.3333333333333333\n"},
+        {"json", Json(before), Json(after), R"("ci":[0.25,0.75],"omega":0.125})"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.before.find("mega"), std::string::npos) << c.writer;
+        EXPECT_NE(c.after.find(c.expected), std::string::npos) << c.writer << "\n" << c.after;
+    }
+}
+
+}  // namespace
+}  // namespace nilara
