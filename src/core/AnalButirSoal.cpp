@@ -26,4 +26,13 @@ void TAnalButirSoal::SetNeedRecalc(bool value) {
     if (value) groupsInvalidated_.Emit();
 }
 
+void TAnalButirSoal::ResetAll() {
+    reliabilitas_.Reset();
+    pembeda_.Reset();
+    kesukaran_.Reset();
+    korelasi_.Reset();
+    pengecoh_.Reset();
+    groupsInvalidated_.Emit();
+}
+
 }  // namespace nilara

@@ -1,5 +1,6 @@
 // The analysis registry: marks every analysis, and the upper and lower
-// groups, as out of date after rescoring or opening a file.
+// groups, as out of date after rescoring or opening a file, and empties them
+// for new data.
 #pragma once
 
 #include "core/Subscription.h"
@@ -21,6 +22,9 @@ class TAnalButirSoal {
     // Sets every analysis's NeedsRecalc; with true also tells whoever keeps
     // the upper and lower groups (the group view) that they are stale.
     void SetNeedRecalc(bool value);
+    // Empties every analysis (each then needs recalculation) and tells
+    // whoever keeps the groups that they are stale.
+    void ResetAll();
 
     // Called when the groups go stale; ends with the returned token.
     [[nodiscard]] Subscription OnGroupsInvalidated(std::function<void()> listener) {

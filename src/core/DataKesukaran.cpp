@@ -16,6 +16,7 @@ const char* DifficultyBand(double p) {
 }
 
 void TDataKesukaran::Calculate(const TDataSkor& scores) {
+    Changed();
     const int items = std::max(scores.JumButir, 0);
     const std::vector<long long> right = RightAnswersPerItem(scores, 0, scores.Count());
     const long long subjects = scores.Count();

@@ -122,6 +122,7 @@ RightAnswerSums SumRightAnswers(const TDataSkor& scores) {
 }
 
 void TDataKorelasiButir::Calculate(const TDataSkor& scores) {
+    Changed();
     const int items = std::max(scores.JumButir, 0);
     const size_t subjects = scores.List().Entries().size();
     // The Y sums are the same for every item; per item only the count of

@@ -9,6 +9,7 @@
 namespace nilara {
 
 void TDataPembeda::Calculate(TDataSkor& scores) {
+    Changed();
     const int subjects = scores.Count();
     JumKel = GroupSize(subjects);
     if (JumKel == 0) throw CalculationError(msg::kDayaPembedaKelompokNol);

@@ -42,6 +42,7 @@ const char* DistractorMark(double i) {
 }
 
 void TDataPengecoh::Calculate(const TDataMentah& raw) {
+    Changed();
     const int items = std::max(raw.JumButir, 0);
     const int options = std::max(raw.JumPilihan, 0);
 

@@ -31,6 +31,7 @@ void TDataReliabilitas::Reset() {
     NeedsRecalc = true;
     CorrelationXY = 0;
     Reliability = 0;
+    Changed();
 }
 
 TItemReliabilitas TDataReliabilitas::Items(long long index) const {
@@ -44,6 +45,7 @@ TItemReliabilitas TDataReliabilitas::Items(long long index) const {
 }
 
 void TDataReliabilitas::Calculate(const TDataSkor& scores) {
+    Changed();
     const int items = std::max(scores.JumButir, 0);
     double sumA = 0, sumB = 0, sumA2 = 0, sumB2 = 0, sumAB = 0;
     const auto& rows = scores.List().Entries();

@@ -29,7 +29,7 @@ class TItemReliabilitas : public TResultRow {
 // One row per subject, kept packed: the two halves as counts and every name
 // in one text buffer. A row object per subject cost more, at a million
 // subjects, than the sums themselves; Items builds the row when asked.
-class TDataReliabilitas : public TData {
+class TDataReliabilitas : public TData, public ResultGeneration {
   public:
     TDataReliabilitas();
 

@@ -2,6 +2,8 @@
 // stored in the project file.
 #pragma once
 
+#include <cstdint>
+
 #include "core/Data.h"
 
 namespace nilara {
@@ -11,16 +13,33 @@ class TResultRow : public TData {
     void Reset() override {}
 };
 
+// Counts the changes of an analysis's results, each reset and each
+// computation. Several commands compute an analysis (its window, the
+// statistics windows, a run of every analysis), so a window compares the
+// count it last showed to know that its figures are no longer the current
+// ones even when nothing needs computing.
+class ResultGeneration {
+  public:
+    std::uint64_t Generation() const { return generation_; }
+
+  protected:
+    void Changed() { ++generation_; }
+
+  private:
+    std::uint64_t generation_ = 0;
+};
+
 // An analysis result object: rows in an owned list, a needs-recalculation
 // flag, and no section in the project file.
 template <class Row>
-class TAnalysisData : public TData {
+class TAnalysisData : public TData, public ResultGeneration {
   public:
     bool NeedsRecalc = false;
 
     void Reset() override {
         items_.Clear();
         NeedsRecalc = true;
+        Changed();
     }
 
     int Count() const { return items_.Count(); }

@@ -8,23 +8,27 @@
 namespace nilara {
 
 enum class StatFlag : std::uint8_t {
-    WrongKey,        // a distractor looks more like the right answer than the key
-    NegativeR,       // item-rest correlation below 0
-    LowD,            // discrimination below the threshold
-    Hard,            // p below the threshold
-    Easy,            // p above the threshold
-    Nonfunctioning,  // a distractor hardly anyone chooses (on the option)
-    Blanks,          // many blanks
+    WrongKey,          // a distractor looks more like the right answer than the key
+    KeyBeyondOptions,  // the key's letter lies beyond the project's options
+    NegativeR,         // item-rest correlation below 0
+    LowD,              // discrimination below the threshold
+    Hard,              // p below the threshold
+    Easy,              // p above the threshold
+    Nonfunctioning,    // a distractor hardly anyone chooses (on the option)
+    Blanks,            // many blanks
 };
 
-inline constexpr StatFlag kAllStatFlags[] = {
-    StatFlag::WrongKey, StatFlag::NegativeR,      StatFlag::LowD,  StatFlag::Hard,
-    StatFlag::Easy,     StatFlag::Nonfunctioning, StatFlag::Blanks};
+inline constexpr StatFlag kAllStatFlags[] = {StatFlag::WrongKey,       StatFlag::KeyBeyondOptions,
+                                             StatFlag::NegativeR,      StatFlag::LowD,
+                                             StatFlag::Hard,           StatFlag::Easy,
+                                             StatFlag::Nonfunctioning, StatFlag::Blanks};
 
 inline constexpr std::string_view FlagCode(StatFlag flag) {
     switch (flag) {
         case StatFlag::WrongKey:
             return "wrong_key";
+        case StatFlag::KeyBeyondOptions:
+            return "key_beyond_options";
         case StatFlag::NegativeR:
             return "negative_r";
         case StatFlag::LowD:
@@ -45,6 +49,8 @@ inline constexpr std::string_view FlagLabel(StatFlag flag) {
     switch (flag) {
         case StatFlag::WrongKey:
             return "Kunci mungkin salah";
+        case StatFlag::KeyBeyondOptions:
+            return "Kunci di luar pilihan";
         case StatFlag::NegativeR:
             return "Korelasi negatif";
         case StatFlag::LowD:

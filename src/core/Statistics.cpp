@@ -122,10 +122,12 @@ StatisticsResult ComputeStatistics(TDataSkor& scores, const TDataMentah& raw,
     const int letters = std::clamp(raw.JumPilihan, 0, 26);
     const long long subjects = scores.Count();
 
+    // The letter scoring takes as right, also one beyond the options (which
+    // then has no option row and is flagged).
     std::vector<char> keys(items, 0);
     for (int k = 0; k < items; ++k) {
         const char key = LowerAscii(AnswerAt(raw.Kunci, k));
-        if (key >= 'a' && key < 'a' + letters) keys[k] = key;
+        if (key >= 'a' && key <= 'z') keys[k] = key;
     }
     // D from the discrimination analysis itself, as a proportion.
     std::vector<OptionalValue> d(items);

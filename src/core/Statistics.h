@@ -33,7 +33,7 @@ struct TestSummary {
 
 struct ItemStatistics {
     int Item = 0;         // 1-based
-    char Key = 0;         // lower-case option letter; 0 when the key names no option
+    char Key = 0;         // lower-case letter scored as right (perhaps beyond the options); 0: none
     long long Right = 0;  // subjects with u = 1
     long long Blank = 0;  // "*", "#" or no answer
     OptionalValue P, D, RPbis, RRest, RBis, AlphaIfDeleted, BlankShare;

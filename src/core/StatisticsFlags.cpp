@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/StatisticsParts.h"
 
 namespace nilara {
@@ -46,6 +48,9 @@ void RaiseFlags(StatisticsResult& result, const FlagThresholds& limits) {
             o->Functioning = *o->P >= limits.Functioning;
             if (!*o->Functioning) o->Flags.Add(StatFlag::Nonfunctioning);
         }
+        // Scoring takes the key's letter as right even where no option has it.
+        if (item.Key && std::none_of(first, end, [](const OptionStatistics& o) { return o.IsKey; }))
+            item.Flags.Add(StatFlag::KeyBeyondOptions);
         if (const OptionStatistics* suggested = LikelyKey(first, end)) {
             item.Flags.Add(StatFlag::WrongKey);
             item.SuggestedKey = suggested->Option;

@@ -1,5 +1,6 @@
 #include "export/XlsxExport.h"
 
+#include <locale.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -60,6 +61,29 @@ class TemporaryFile {
 
   private:
     std::string path_;
+};
+
+// libxlsxwriter writes numbers and column widths with printf, which follows
+// the locale: under our users' desktops (whose locale Qt's QApplication puts
+// in force) "0.472" became "0,472", which spreadsheet programs refuse. While
+// it exists, this thread alone formats in the C locale.
+class CLocaleForThisThread {
+  public:
+    CLocaleForThisThread() : c_(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0))) {
+        if (c_ == static_cast<locale_t>(0))
+            throw IoError(FormatMessage(msg::kCannotMakeWorkbook, std::strerror(errno)));
+        previous_ = uselocale(c_);
+    }
+    ~CLocaleForThisThread() {
+        uselocale(previous_);
+        freelocale(c_);
+    }
+    CLocaleForThisThread(const CLocaleForThisThread&) = delete;
+    CLocaleForThisThread& operator=(const CLocaleForThisThread&) = delete;
+
+  private:
+    locale_t c_;
+    locale_t previous_;
 };
 
 void Check(lxw_error error) {
@@ -193,6 +217,7 @@ void SaveWorkbook(const std::vector<WorkbookSheet>& sheets, char decimalSeparato
     ReplaceFile target(path);
     TemporaryFile made;
     {
+        const CLocaleForThisThread cLocale;
         lxw_workbook_options options = {};
         options.constant_memory = LXW_TRUE;  // rows go straight out, whatever the size
         options.use_zip64 = LXW_TRUE;

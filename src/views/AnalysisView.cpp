@@ -3,7 +3,8 @@
 namespace nilara {
 
 void AnalysisView::UpdateView() {
-    if (!NeedsRecalc()) return;
+    const bool recompute = NeedsRecalc();
+    if (!recompute && Generation() == shown_) return;
     BlankLabels();
     TextGrid& grid = Grid();
     {
@@ -11,9 +12,11 @@ void AnalysisView::UpdateView() {
         ClearGridCells(grid);
         grid.SetRowCount(2);
     }
-    Recompute();
+    PrepareGrid();
+    if (recompute) Recompute();
     SetLabels();
     FillGrid();
+    shown_ = Generation();
 }
 
 }  // namespace nilara

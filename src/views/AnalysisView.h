@@ -1,8 +1,12 @@
 // The pattern of the item and test analysis views: while the analysis is
 // marked for recalculation, blank the labels, cut the grid to the header and
 // one empty row, reset and recompute the analysis, set the labels and fill
-// the grid; otherwise leave everything as it is.
+// the grid. Otherwise the view refills from the results when they changed
+// since it last showed them (another command computed them), and leaves
+// everything as it is when they did not.
 #pragma once
+
+#include <cstdint>
 
 #include "views/ResultView.h"
 
@@ -15,12 +19,18 @@ class AnalysisView : public ResultView {
 
   protected:
     virtual bool NeedsRecalc() const = 0;
+    // The analysis's ResultGeneration count.
+    virtual std::uint64_t Generation() const = 0;
     virtual void BlankLabels() = 0;
-    // Reset and Calculate of the analysis (and anything the view builds
-    // before the computation).
+    // Anything the view builds before it is filled (its columns).
+    virtual void PrepareGrid() {}
+    // Reset and Calculate of the analysis.
     virtual void Recompute() = 0;
     virtual void SetLabels() = 0;
     virtual TextGrid& Grid() = 0;
+
+  private:
+    std::uint64_t shown_ = 0;  // the generation the labels and grid show
 };
 
 }  // namespace nilara

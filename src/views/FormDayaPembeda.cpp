@@ -19,6 +19,10 @@ bool TFDayaPembeda::NeedsRecalc() const {
     return pembeda_.NeedsRecalc;
 }
 
+std::uint64_t TFDayaPembeda::Generation() const {
+    return pembeda_.Generation();
+}
+
 void TFDayaPembeda::BlankLabels() {
     LjumSubyek = LJumKel = LButirSoal = "";
 }

@@ -24,6 +24,10 @@ bool TFKorelasiButir::NeedsRecalc() const {
     return korelasi_.NeedsRecalc;
 }
 
+std::uint64_t TFKorelasiButir::Generation() const {
+    return korelasi_.Generation();
+}
+
 void TFKorelasiButir::BlankLabels() {
     LjumSubyek = LButirSoal = "";
 }

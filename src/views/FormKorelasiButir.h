@@ -32,6 +32,7 @@ class TFKorelasiButir : public AnalysisView {
 
   protected:
     bool NeedsRecalc() const override;
+    std::uint64_t Generation() const override;
     void BlankLabels() override;
     void Recompute() override;
     void SetLabels() override;

@@ -40,12 +40,19 @@ bool TFPengecoh::NeedsRecalc() const {
     return pengecoh_.NeedsRecalc;
 }
 
+std::uint64_t TFPengecoh::Generation() const {
+    return pengecoh_.Generation();
+}
+
 void TFPengecoh::BlankLabels() {
     LjumSubyek = LButirSoal = "";
 }
 
-void TFPengecoh::Recompute() {
+void TFPengecoh::PrepareGrid() {
     BuildColumns(mentah_.JumPilihan);
+}
+
+void TFPengecoh::Recompute() {
     runner_.Recompute(Analysis::Distractors);
 }
 

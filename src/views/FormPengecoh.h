@@ -32,7 +32,9 @@ class TFPengecoh : public AnalysisView {
 
   protected:
     bool NeedsRecalc() const override;
+    std::uint64_t Generation() const override;
     void BlankLabels() override;
+    void PrepareGrid() override;
     void Recompute() override;
     void SetLabels() override;
     TextGrid& Grid() override { return SG; }

@@ -19,6 +19,10 @@ bool TFReliabilitasTes::NeedsRecalc() const {
     return reliabilitas_.NeedsRecalc;
 }
 
+std::uint64_t TFReliabilitasTes::Generation() const {
+    return reliabilitas_.Generation();
+}
+
 void TFReliabilitasTes::BlankLabels() {
     LRata2 = LSD = LKorelasiXY = LReliabilitas = "";
 }

@@ -99,7 +99,8 @@ CellStyle TFStatistikButir::Style(const TextGrid&, int col, int row) const {
     const CellStyle warning = styles::Warning();
     switch (col) {
         case kKey:
-            return flags.Has(StatFlag::WrongKey) ? styles::WrongKey() : styles::Ordinary();
+            if (flags.Has(StatFlag::WrongKey)) return styles::WrongKey();
+            return flags.Has(StatFlag::KeyBeyondOptions) ? warning : styles::Ordinary();
         case kP:
             return flags.Has(StatFlag::Hard) || flags.Has(StatFlag::Easy) ? warning
                                                                           : styles::Ordinary();

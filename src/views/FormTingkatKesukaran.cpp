@@ -19,6 +19,10 @@ bool TFTingkatKesukaran::NeedsRecalc() const {
     return kesukaran_.NeedsRecalc;
 }
 
+std::uint64_t TFTingkatKesukaran::Generation() const {
+    return kesukaran_.Generation();
+}
+
 void TFTingkatKesukaran::BlankLabels() {
     LjumSubyek = LButirSoal = "";
 }

@@ -29,6 +29,7 @@ class TFTingkatKesukaran : public AnalysisView {
 
   protected:
     bool NeedsRecalc() const override;
+    std::uint64_t Generation() const override;
     void BlankLabels() override;
     void Recompute() override;
     void SetLabels() override;

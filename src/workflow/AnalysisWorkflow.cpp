@@ -17,6 +17,11 @@ void BringScoresUpToDate(AppObjects& app) {
     app.Skor.Calculate(app.Mentah, app.Analyses);
 }
 
+void ForgetResults(AppObjects& app) {
+    app.Skor.Reset();
+    app.Analyses.ResetAll();
+}
+
 void RescoreFromAnswers(AppObjects& app) {
     app.Mentah.MarkChanged();
     app.Skor.Calculate(app.Mentah, app.Analyses);

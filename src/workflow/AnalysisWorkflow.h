@@ -22,6 +22,12 @@ inline constexpr std::array<Analysis, 6> kAllAnalyses{
 // scoring (or the file says its scores are out of date).
 void BringScoresUpToDate(AppObjects& app);
 
+// Raw answers that no scoring has seen (new data, an import): no scores, the
+// weights and the order of a fresh start, and no analysis results, exactly as
+// in a freshly started program, so nothing of the previous project is left
+// to be saved with them.
+void ForgetResults(AppObjects& app);
+
 // Scores every subject again from the raw answers, as after an edit in the
 // raw data editor: the raw answers count as changed.
 void RescoreFromAnswers(AppObjects& app);

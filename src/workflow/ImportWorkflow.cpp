@@ -3,13 +3,14 @@
 #include "core/Messages.h"
 #include "import/Importer.h"
 #include "report/AppObjects.h"
+#include "workflow/AnalysisWorkflow.h"
 
 namespace nilara {
 
 void TakeImportedAnswers(AppObjects& app, TDataMentah& imported) {
     app.Mentah.TakeFrom(imported);
     app.Mentah.MarkChanged();
-    app.Analyses.SetNeedRecalc(true);
+    ForgetResults(app);
     app.Global.FileName = msg::kDefaultFileName;
 }
 

@@ -13,7 +13,8 @@ class AppObjects;
 class TDataMentah;
 
 // Makes an import's answers (taken out of `imported`) the raw answers: under
-// the default file name, modified and not scored yet. Cannot fail.
+// the default file name, modified and not scored yet, with no scores and no
+// analysis results (ForgetResults). Cannot fail.
 void TakeImportedAnswers(AppObjects& app, TDataMentah& imported);
 
 // Replaces the raw answers with those imported from `path`, all or nothing:

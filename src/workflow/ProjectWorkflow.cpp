@@ -2,6 +2,7 @@
 
 #include "core/Messages.h"
 #include "report/AppObjects.h"
+#include "workflow/AnalysisWorkflow.h"
 #include "workflow/ImportWorkflow.h"
 
 namespace nilara {
@@ -57,6 +58,7 @@ void NewData(AppObjects& app, int subjects, int items, int options) {
     raw.JumSubyek = subjects;
     raw.JumButir = items;
     raw.JumPilihan = options;
+    ForgetResults(app);
     app.Global.FileName = msg::kDefaultFileName;
 }
 

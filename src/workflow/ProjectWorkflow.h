@@ -46,7 +46,8 @@ bool SaveProjectAs(AppObjects& app, const AskSavePath& askPath);
 bool SaveFirst(AppObjects& app, const std::function<SaveFirstAnswer()>& ask,
                const std::function<bool()>& save);
 
-// Empty raw answers of the given size under the default file name.
+// Empty raw answers of the given size under the default file name, with no
+// scores and no analysis results (ForgetResults).
 void NewData(AppObjects& app, int subjects, int items, int options);
 
 // The project workflows bound to the program's objects, for the windows that

@@ -113,6 +113,37 @@ assert d["items"][0]["d"] is None and d["items"][0]["r_pbis"] is None and d["ite
 assert d["options"][0]["p_upper"] is None and d["distribution"][0]["z"] is None
 '
 
+# A key letter beyond the options (five: a-e) is the key scoring uses: shown
+# and flagged in JSON, CSV and text; "F" counts as right as "f" does.
+cat > "$work/luar.nlr" <<'XML'
+<?xml version="1.0"?>
+<NILARA file_version="4.0.1">
+  <Data_Mentah>
+    <Kunci>afG</Kunci><JumSubyek>4</JumSubyek><JumButir>3</JumButir><JumPilihan>5</JumPilihan>
+    <IsNeedRecalc>-1</IsNeedRecalc>
+    <Jawaban><JumItem>4</JumItem>
+      <Subyek><Nama>Ani</Nama><Jwb>afg</Jwb></Subyek><Subyek><Nama>Budi</Nama><Jwb>afb</Jwb></Subyek>
+      <Subyek><Nama>Citra</Nama><Jwb>bFg</Jwb></Subyek><Subyek><Nama>Dodi</Nama><Jwb>ccc</Jwb></Subyek>
+    </Jawaban>
+  </Data_Mentah>
+  <Data_Skor>
+    <Rata2>0</Rata2><SD>0</SD><IsUrutkanBerdSkor>0</IsUrutkanBerdSkor><JumButir>0</JumButir>
+    <BobotBetul>1</BobotBetul><BobotSalah>0</BobotSalah><Skor><JumItem>0</JumItem></Skor>
+  </Data_Skor>
+</NILARA>
+XML
+expect_status 0 "stats json, key beyond the options" "$cli" stats "$work/luar.nlr" --format json
+check "$work/out" '
+assert [i["key"] for i in d["items"]] == ["a", "f", "g"], [i["key"] for i in d["items"]]
+assert [i["p"] for i in d["items"]] == [0.5, 0.75, 0.5], [i["p"] for i in d["items"]]
+assert [i["flags"] for i in d["items"]] == [[], ["key_beyond_options"], ["key_beyond_options"]], d["items"]
+assert not any(o["is_key"] for o in d["options"] if o["item"] > 1)
+'
+expect_status 0 "stats csv, key beyond the options" "$cli" stats "$work/luar.nlr" --format csv
+grep -q '^2,f,0.75,.*,key_beyond_options$' "$work/out" || fail "csv row of item 2: $(grep '^2,' "$work/out")"
+expect_status 0 "stats text, key beyond the options" "$cli" stats "$work/luar.nlr" --decimal-separator .
+grep -Eq '^ +3 +g .*Kunci di luar pilihan$' "$work/out" || fail "text row of item 3: $(grep -E '^ +3 ' "$work/out")"
+
 # CSV: four sections, a header each, empty fields for absent values.
 expect_status 0 "stats csv" "$cli" stats "$wrong" --format csv
 grep -x '\[[a-z]*\]' "$work/out" | tr '\n' ' ' | grep -qx '\[test\] \[items\] \[options\] \[distribution\] ' ||

@@ -239,6 +239,25 @@ TEST(StatisticsTest, AWrongKeyIsFlaggedWithTheDistractorTheAbleChoose) {
     EXPECT_EQ(ItemFlagCodes(fixed.Items[4]), (Codes{"blanks"}));
 }
 
+// A key letter beyond the options is what scoring takes as right: it is the
+// item's key in either case, the item is flagged, and no option row is the key.
+TEST(StatisticsTest, AKeyBeyondTheOptionsIsReportedAndFlagged) {
+    using Codes = std::vector<std::string>;
+    CoreObjects o;
+    const StatisticsResult r = Compute(o, "afG", {}, {"afg", "afb", "bFg", "ccc"}, 5);
+    ASSERT_EQ(r.Items.size(), 3u);
+    EXPECT_EQ(std::string({r.Items[0].Key, r.Items[1].Key, r.Items[2].Key}), "afg");
+    EXPECT_EQ(r.Items[1].Right, 3);  // "f" and "F", as scored
+    EXPECT_EQ(r.Items[2].Right, 2);
+    EXPECT_EQ(ItemFlagCodes(r.Items[0]), Codes{});
+    for (int k : {1, 2}) {
+        EXPECT_EQ(ItemFlagCodes(r.Items[k]), Codes{"key_beyond_options"}) << k + 1;
+        for (int i = 0; i < 6; ++i) EXPECT_FALSE(r.Options[k * 6 + i].IsKey) << k + 1 << i;
+    }
+    EXPECT_TRUE(r.Options[0].IsKey);  // 1a
+    EXPECT_EQ(FlagLabel(StatFlag::KeyBeyondOptions), "Kunci di luar pilihan");
+}
+
 TEST(StatisticsTest, FlagsFollowTheThresholds) {
     const struct {
         FlagThresholds limits;

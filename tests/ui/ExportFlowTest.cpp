@@ -1,14 +1,20 @@
 // The exports and pictures of the desktop program, driven as a user does:
 // each through its file dialog, each file compared with what nilara-cli
-// writes for the same project (the PDF report by its text).
+// writes for the same project (the PDF report by its text). The workbook's
+// numbers and column widths read as C numbers whatever the locale the
+// desktop put in force.
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <charconv>
+#include <string>
 
 #include "UiTestSupport.h"
+#include "import/ZipArchive.h"
 #include "ui/Colors.h"
 #include "ui/DesktopApp.h"
 
@@ -46,6 +52,41 @@ ModalScript::Act Choose(ModalScript& script, const QString& proposed, const QStr
                       QStringLiteral("proposed: ") + offered);
         ChooseFile(dialog, path);
     };
+}
+
+// Every number (`<v>`) and column width of a workbook's sheets that is not
+// a number in the C form; `read` counts those that are, `fractions` the
+// numbers among them with a decimal point.
+struct WorkbookNumbers {
+    int read = 0;
+    int fractions = 0;
+    QStringList unreadable;
+};
+
+WorkbookNumbers ReadNumbers(const QString& path) {
+    WorkbookNumbers numbers;
+    const ZipArchive archive(S(path));
+    static const QRegularExpression number(
+        QStringLiteral("<v>([^<]*)</v>|<col [^>]*width=\"([^\"]*)\""));
+    for (int sheet = 1;; ++sheet) {
+        const std::string name = "xl/worksheets/sheet" + std::to_string(sheet) + ".xml";
+        if (!archive.Has(name)) break;
+        const QString xml = QString::fromStdString(archive.Read(name));
+        for (const QRegularExpressionMatch& match : number.globalMatch(xml)) {
+            const QString text = match.captured(1) + match.captured(2);
+            const std::string bytes = S(text);
+            double value = 0;
+            const auto [end, error] =
+                std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
+            if (bytes.empty() || error != std::errc() || end != bytes.data() + bytes.size()) {
+                numbers.unreadable << QString::fromStdString(name) + QStringLiteral(": ") + text;
+            } else {
+                ++numbers.read;
+                numbers.fractions += match.hasCaptured(1) && text.contains(QLatin1Char('.'));
+            }
+        }
+    }
+    return numbers;
 }
 
 }  // namespace
@@ -123,6 +164,10 @@ void ExportFlowTest::everyExportAsTheCliWritesIt() {
     Click(app.Main.Entry(MenuEntry::EksporBukuKerja));
     NILARA_VERIFY_SCRIPT(script);
     QVERIFY(Contents(xlsx).startsWith("PK"));
+    const WorkbookNumbers numbers = ReadNumbers(xlsx);
+    QCOMPARE(numbers.unreadable, QStringList());
+    QVERIFY(numbers.read > 100);
+    QVERIFY(numbers.fractions > 10);
 
     // A folder that does not exist: the error box names the file, no file.
     const QString missing = dir.filePath(QStringLiteral("tidak-ada/laporan.pdf"));

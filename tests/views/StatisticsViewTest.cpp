@@ -100,6 +100,19 @@ TEST(StatistikButir, WithoutAFlaggedItemNothingIsAsked) {
     EXPECT_FALSE(world.app.Mentah.IsModified());
 }
 
+TEST(StatistikButir, ShowsAKeyBeyondTheOptionsAndFlagsIt) {
+    ViewWorld world;
+    world.SetRaw("aF", 3, {"af", "bf", "ab", "cc"});  // three options: "f" lies beyond them
+    TFStatistikButir& items = world.windows.StatistikButir;
+    items.UpdateView();
+    ASSERT_EQ(items.SG.RowCount(), 3);
+    EXPECT_EQ(items.SG.Cell(1, 2), "F");
+    EXPECT_NE(items.SG.Cell(9, 2).find("Kunci di luar pilihan"), std::string_view::npos);
+    EXPECT_EQ(items.SG.Cell(9, 1).find("Kunci di luar pilihan"), std::string_view::npos);
+    EXPECT_EQ(items.Style(items.SG, 1, 2).background, colors::kYellow);
+    EXPECT_EQ(items.Style(items.SG, 1, 1).background, styles::Ordinary().background);
+}
+
 TEST(StatisticsViews, LinksFollowTheDataAndTheFlagLimitsTakeTheUsersChoice) {
     AppObjects app;
     ScriptedPrompts prompts;
