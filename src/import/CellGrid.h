@@ -23,6 +23,9 @@ namespace nilara {
 struct GridLimits {
     size_t MaxColumns = 16384;
     size_t MaxRows = 10'000'100;
+    // One record of text or one row of a workbook's XML, in bytes: no sheet
+    // has a row this long, and the reader holds a row whole.
+    size_t MaxRowBytes = 64 << 20;
 };
 
 // Bytes of cell text. Unlike a std::string it is not zero-filled as it

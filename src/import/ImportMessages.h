@@ -20,6 +20,9 @@ inline constexpr const char* kImportBinaryText =
     "Berkas \"%s\" bukan berkas teks, CSV, XLSX atau ODS";
 inline constexpr const char* kImportPartTooLarge =
     "Berkas \"%s\" ditolak: bagian %s berukuran %s byte jika dibuka, melebihi batas %s byte";
+inline constexpr const char* kImportPartLargerThanEntry =
+    "Berkas \"%s\" rusak: bagian %s lebih besar daripada ukuran yang tercatat "
+    "di arsipnya (%s byte).";
 inline constexpr const char* kImportTotalTooLarge =
     "Berkas \"%s\" ditolak: isi arsipnya %s byte jika dibuka, melebihi batas %s byte";
 inline constexpr const char* kImportPartMissing = "Berkas \"%s\" rusak: bagian %s tidak ada";
@@ -36,6 +39,8 @@ inline constexpr const char* kImportInvalidBytes =
     "Berkas tidak dapat dibaca dengan pengodean %s: byte tidak sah di baris %d";
 inline constexpr const char* kImportUnclosedQuote =
     "Berkas tidak dapat dibaca sebagai CSV: tanda kutip tidak ditutup (baris %d).";
+inline constexpr const char* kImportLineTooLong =
+    "Berkas tidak dapat dibaca sebagai CSV: baris %d lebih panjang dari %s byte.";
 inline constexpr const char* kImportTooManyColumns =
     "Lembar terlalu lebar: ada isi di kolom ke-%d (baris %d), melebihi batas %d kolom";
 inline constexpr const char* kImportTooManyRows = "Lembar terlalu panjang: lebih dari %d baris";

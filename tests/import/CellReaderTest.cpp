@@ -99,6 +99,47 @@ TEST(DelimitedReader, UnclosedQuoteNamesTheLineItOpenedOn) {
     }
 }
 
+struct LongRecordCase {
+    const char* name;
+    std::string text;
+    const char* error;
+};
+
+class LongRecords : public ::testing::TestWithParam<LongRecordCase> {};
+
+// A record longer than a row may be is refused while the file is read; the
+// message tells an endless line from a quote that was never closed.
+TEST_P(LongRecords, AreRefusedWithWhatMadeThemLong) {
+    GridLimits limits;
+    limits.MaxRowBytes = 64;
+    DelimitedParser parser(',', limits);
+    try {
+        for (size_t at = 0; at < GetParam().text.size(); at += 16)
+            parser.Feed(std::string_view(GetParam().text).substr(at, 16));
+        parser.Finish();
+        FAIL() << "no error";
+    } catch (const ImportError& e) {
+        EXPECT_STREQ(e.what(), GetParam().error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongRecords,
+    ::testing::Values(
+        LongRecordCase{
+            "no_line_end", "a,b\n1,2\n" + std::string(200, 'x'),
+            "Berkas tidak dapat dibaca sebagai CSV: baris 3 lebih panjang dari 64 byte."},
+        LongRecordCase{
+            "closed_quotes", "a,b\n\"1\",\"2\"" + std::string(200, 'x'),
+            "Berkas tidak dapat dibaca sebagai CSV: baris 2 lebih panjang dari 64 byte."},
+        LongRecordCase{
+            "open_quote", "a,b\n1,\"x\n" + std::string(200, 'x'),
+            "Berkas tidak dapat dibaca sebagai CSV: tanda kutip tidak ditutup (baris 2)."},
+        LongRecordCase{
+            "open_quote_on_a_later_line", "a,\"b\nc\",\"d\n" + std::string(200, 'x'),
+            "Berkas tidak dapat dibaca sebagai CSV: tanda kutip tidak ditutup (baris 2)."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(DelimitedReader, WideRowsCostNothingUnlessFilled) {
     // A million trailing delimiters (a sheet saved with formatted columns).
     const std::string wide = "a,b" + std::string(1'000'000, ',') + "\n1,2\n";

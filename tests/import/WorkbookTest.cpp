@@ -183,5 +183,34 @@ TEST(Workbook, OversizedPartsAreRefusedBeforeUnpacking) {
               std::string::npos);
 }
 
+// A part that unpacks to more than its directory entry says is damaged,
+// whatever the limits allow.
+TEST(Workbook, PartLargerThanItsEntryIsDamage) {
+    ScratchDir dir;
+    const std::string sheet =
+        std::string(kSheet).insert(40, "<!--" + std::string(5000, ' ') + "-->");
+    WriteZip(dir.File("a.xlsx"), XlsxParts(sheet, kShared));
+    // The sheet's uncompressed size, in its local header (offset 22) and in
+    // the central directory (offset 24), made smaller than it is.
+    std::string bytes = ReadFile(dir.File("a.xlsx"));
+    const std::string name = "xl/worksheets/sheet1.xml";
+    const auto patch = [&](std::string_view signature, size_t sizeAt, size_t nameAt) {
+        for (size_t at = bytes.find(signature); at != std::string::npos;
+             at = bytes.find(signature, at + 1)) {
+            if (bytes.compare(at + nameAt, name.size(), name) != 0) continue;
+            bytes.replace(at + sizeAt, 4, std::string("\x64\0\0\0", 4));  // 100
+            return;
+        }
+        FAIL() << "no header of the sheet";
+    };
+    patch(std::string_view("PK\3\4", 4), 22, 30);
+    patch(std::string_view("PK\1\2", 4), 24, 46);
+    WriteFile(dir.File("a.xlsx"), bytes);
+    EXPECT_EQ(ImportErrorOf(dir.File("a.xlsx")),
+              "Berkas \"" + dir.File("a.xlsx") +
+                  "\" rusak: bagian xl/worksheets/sheet1.xml lebih besar daripada ukuran yang "
+                  "tercatat di arsipnya (100 byte).");
+}
+
 }  // namespace
 }  // namespace nilara
