@@ -71,6 +71,10 @@ inline constexpr const char* kImportFixedOutside =
     "Rentang posisi %d-%d tidak sah untuk berkas lebar tetap";
 inline constexpr const char* kImportFixedNeedsRanges =
     "Prasetel fixed memerlukan rentang nama dan jawaban (--fixed name=S-E,answers=S-E)";
+inline constexpr const char* kImportFixedTooManyAnswers =
+    "Rentang jawaban %d-%d memuat %d butir soal, batasnya %d";
+inline constexpr const char* kImportFixedOverlap =
+    "Rentang nama %d-%d dan rentang jawaban %d-%d bertumpang tindih";
 
 // Coding the answers.
 inline constexpr const char* kImportInvalidCell =
