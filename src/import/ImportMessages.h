@@ -30,6 +30,9 @@ inline constexpr const char* kImportPartUnreadable =
     "Berkas \"%s\" rusak: bagian %s tidak dapat dibaca (%s).";
 inline constexpr const char* kImportXmlBroken =
     "Berkas \"%s\" rusak: bagian %s bukan XML yang sah (%s).";
+inline constexpr const char* kImportXmlElementTooLong =
+    "Berkas \"%s\" ditolak: bagian %s memuat satu baris atau unsur XML yang lebih panjang "
+    "dari %s byte";
 inline constexpr const char* kImportNoSheet = "Lembar \"%s\" tidak ada. Lembar yang ada: %s";
 inline constexpr const char* kImportNoSheets = "Buku kerja \"%s\" tidak memuat lembar";
 inline constexpr const char* kImportBadSharedString =

@@ -6,8 +6,8 @@
 #include "core/NumberText.h"
 #include "import/ImportMessages.h"
 #include "import/TextJoin.h"
+#include "import/XmlPart.h"
 #include "import/XmlSplitter.h"
-#include "import/ZipArchive.h"
 
 namespace nilara {
 
@@ -90,7 +90,7 @@ CellGrid ReadOds(const ZipArchive& zip, const std::string& path, const std::stri
             grid.RepeatLastRow(Repeat(row, "table:number-rows-repeated") - 1);
             return true;
         });
-    zip.Stream("content.xml", [&](std::string_view chunk) { splitter.Feed(chunk); });
+    XmlPart(zip, path, "content.xml", limits).Split(splitter);
     if (!found) {
         if (names.empty()) throw ImportError(FormatMessage(msg::kImportNoSheets, path));
         throw ImportError(FormatMessage(msg::kImportNoSheet, {sheet, names}));

@@ -1,6 +1,5 @@
 #include "import/XlsxReader.h"
 
-#include <memory>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "import/ColumnRef.h"
 #include "import/ImportMessages.h"
 #include "import/TextJoin.h"
+#include "import/XmlPart.h"
 #include "import/XmlSplitter.h"
 #include "import/ZipArchive.h"
 
@@ -221,27 +221,15 @@ CellGrid ReadXlsx(const ZipArchive& zip, const std::string& path, const std::str
 
     SheetRows rows(path, strings, limits);
     // The row element's name carries the document's prefix ("row", "x:row").
-    std::string head;
-    std::unique_ptr<XmlSplitter> splitter;
-    zip.Stream(sheetPart, [&](std::string_view chunk) {
-        if (!splitter) {
-            head.append(chunk);
-            const std::string root = FirstElementName(head);
-            if (root.empty()) return;
-            const size_t colon = root.find(':');
-            const std::string prefix = colon == std::string::npos ? "" : root.substr(0, colon + 1);
-            splitter = std::make_unique<XmlSplitter>(
-                std::vector<XmlSplitter::Watch>{{prefix + "row", true}},
-                [&](size_t, std::string_view fragment) {
-                    rows.Row(fragment);
-                    return true;
-                });
-            splitter->Feed(head);
-            std::string().swap(head);
-            return;
-        }
-        splitter->Feed(chunk);
-    });
+    XmlSplitter splitter(
+        [](std::string_view root) {
+            return std::vector<XmlSplitter::Watch>{{std::string(Prefix(root)) + "row", true}};
+        },
+        [&](size_t, std::string_view fragment) {
+            rows.Row(fragment);
+            return true;
+        });
+    XmlPart(zip, path, sheetPart, limits).Split(splitter);
     return rows.Finish();
 }
 

@@ -183,6 +183,54 @@ TEST(Workbook, OversizedPartsAreRefusedBeforeUnpacking) {
               std::string::npos);
 }
 
+struct LongElementCase {
+    const char* name;
+    bool ods;
+    std::string xml;  // the sheet, or the ODS tables
+    std::string part;
+};
+
+class LongElements : public ::testing::TestWithParam<LongElementCase> {};
+
+// A row (or comment) longer than a row may be is refused, not held to the
+// end of the part.
+TEST_P(LongElements, AreRefused) {
+    ScratchDir dir;
+    const std::string file = dir.File(GetParam().ods ? "a.ods" : "a.xlsx");
+    WriteZip(file, GetParam().ods ? OdsParts(GetParam().xml) : XlsxParts(GetParam().xml, kShared));
+    ImportOptions options;
+    options.Grid.MaxRowBytes = 256;
+    EXPECT_EQ(ImportErrorOf(file, options),
+              "Berkas \"" + file + "\" ditolak: bagian " + GetParam().part +
+                  " memuat satu baris atau unsur XML yang lebih panjang dari 256 byte");
+}
+
+const std::string kLong(1000, 'x');
+const std::string kSheetBody =
+    std::string(kSheet).substr(0, std::string(kSheet).find("</sheetData>"));
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongElements,
+    ::testing::Values(
+        LongElementCase{"row_never_closed", false,
+                        kSheetBody + R"(<row r="5"><c t="inlineStr"><is><t>)" + kLong,
+                        "xl/worksheets/sheet1.xml"},
+        LongElementCase{"comment_never_closed", false, kSheetBody + "<!-- " + kLong,
+                        "xl/worksheets/sheet1.xml"},
+        LongElementCase{
+            "ods_row_never_closed", true,
+            R"(<table:table table:name="A"><table:table-row><table:table-cell><text:p>)" + kLong,
+            "content.xml"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Xlsx, RowsShorterThanTheCapAreRead) {
+    ScratchDir dir;
+    WriteZip(dir.File("a.xlsx"), XlsxParts(kSheet, kShared));
+    ImportOptions options;
+    options.Grid.MaxRowBytes = 256;
+    EXPECT_EQ(Dump(ReadCells(dir.File("a.xlsx"), options).Cells), kExpected);
+}
+
 // A part that unpacks to more than its directory entry says is damaged,
 // whatever the limits allow.
 TEST(Workbook, PartLargerThanItsEntryIsDamage) {
