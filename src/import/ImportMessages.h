@@ -33,6 +33,8 @@ inline constexpr const char* kImportXmlBroken =
 inline constexpr const char* kImportXmlElementTooLong =
     "Berkas \"%s\" ditolak: bagian %s memuat satu baris atau unsur XML yang lebih panjang "
     "dari %s byte";
+inline constexpr const char* kImportTextTooDeep =
+    "Berkas \"%s\" ditolak: teks sel di bagian %s bersarang lebih dari %s tingkat";
 inline constexpr const char* kImportNoSheet = "Lembar \"%s\" tidak ada. Lembar yang ada: %s";
 inline constexpr const char* kImportNoSheets = "Buku kerja \"%s\" tidak memuat lembar";
 inline constexpr const char* kImportBadSharedString =

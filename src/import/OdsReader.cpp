@@ -20,7 +20,9 @@ size_t Repeat(const pugi::xml_node& node, const char* attribute) {
     return n < 1 ? 1 : static_cast<size_t>(n);
 }
 
-void AppendParagraph(const pugi::xml_node& node, std::string& out) {
+void AppendParagraph(const pugi::xml_node& node, std::string& out, const XmlPart& part,
+                     int depth = 1) {
+    part.CheckDepth(depth);
     for (pugi::xml_node child : node.children()) {
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
             out += child.value();
@@ -33,17 +35,17 @@ void AppendParagraph(const pugi::xml_node& node, std::string& out) {
             else if (name == "text:line-break")
                 out += '\n';
             else if (name != "office:annotation")
-                AppendParagraph(child, out);
+                AppendParagraph(child, out, part, depth + 1);
         }
     }
 }
 
-std::string CellText(const pugi::xml_node& cell) {
+std::string CellText(const pugi::xml_node& cell, const XmlPart& part) {
     std::string text;
     bool any = false;
     for (pugi::xml_node p : cell.children("text:p")) {
         if (any) text += '\n';
-        AppendParagraph(p, text);
+        AppendParagraph(p, text, part);
         any = true;
     }
     if (!any) text = cell.attribute("office:value").value();
@@ -57,6 +59,7 @@ CellGrid ReadOds(const ZipArchive& zip, const std::string& path, const std::stri
     CellGridBuilder grid(limits);
     std::string names;
     bool inSheet = false, found = false;
+    const XmlPart content(zip, path, "content.xml", limits);
     pugi::xml_document doc;
     const auto parse = [&](std::string_view fragment) {
         if (!doc.load_buffer(fragment.data(), fragment.size(), kParse))
@@ -84,13 +87,14 @@ CellGrid ReadOds(const ZipArchive& zip, const std::string& path, const std::stri
             for (pugi::xml_node cell : row.children()) {
                 const std::string_view name = cell.name();
                 if (name != "table:table-cell" && name != "table:covered-table-cell") continue;
-                grid.AddRepeatedCell(CellText(cell), Repeat(cell, "table:number-columns-repeated"));
+                grid.AddRepeatedCell(CellText(cell, content),
+                                     Repeat(cell, "table:number-columns-repeated"));
             }
             grid.EndRow();
             grid.RepeatLastRow(Repeat(row, "table:number-rows-repeated") - 1);
             return true;
         });
-    XmlPart(zip, path, "content.xml", limits).Split(splitter);
+    content.Split(splitter);
     if (!found) {
         if (names.empty()) throw ImportError(FormatMessage(msg::kImportNoSheets, path));
         throw ImportError(FormatMessage(msg::kImportNoSheet, {sheet, names}));

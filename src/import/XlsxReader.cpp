@@ -34,13 +34,15 @@ pugi::xml_attribute Attribute(const pugi::xml_node& node, std::string_view local
 }
 
 // The text of a string item: every <t> below it except the phonetic runs.
-void AppendRunText(const pugi::xml_node& node, std::string& out) {
+void AppendRunText(const pugi::xml_node& node, std::string& out, const XmlPart& part,
+                   int depth = 1) {
+    part.CheckDepth(depth);
     for (pugi::xml_node child : node.children()) {
         if (child.type() != pugi::node_element) continue;
         if (Named(child, "t"))
             out += child.child_value();
         else if (!Named(child, "rPh"))
-            AppendRunText(child, out);
+            AppendRunText(child, out, part, depth + 1);
     }
 }
 
@@ -111,13 +113,15 @@ std::string WorkbookPart(const ZipArchive& zip, const std::string& path) {
 class SharedStrings {
   public:
     SharedStrings() = default;
-    SharedStrings(const ZipArchive& zip, const std::string& path, const std::string& part) {
+    SharedStrings(const ZipArchive& zip, const std::string& path, const std::string& part,
+                  GridLimits limits) {
         const pugi::xml_document doc = Parse(zip, path, part);
+        const XmlPart xml(zip, path, part, limits);
         std::string text;
         for (pugi::xml_node si : doc.document_element().children()) {
             if (!Named(si, "si")) continue;
             text.clear();
-            AppendRunText(si, text);
+            AppendRunText(si, text, xml);
             bytes_.append(text);
             ends_.push_back(bytes_.size());
         }
@@ -137,13 +141,13 @@ class SharedStrings {
 
 class SheetRows {
   public:
-    SheetRows(const std::string& path, const SharedStrings& strings, GridLimits limits)
-        : path_(path), strings_(strings), grid_(limits) {}
+    SheetRows(const XmlPart& part, const SharedStrings& strings, GridLimits limits)
+        : part_(part), strings_(strings), grid_(limits) {}
 
     void Row(std::string_view fragment) {
         pugi::xml_document doc;
         if (!doc.load_buffer(fragment.data(), fragment.size()))
-            throw ImportError(FormatMessage(msg::kImportXmlBroken, {path_, "sheet", "row"}));
+            throw ImportError(FormatMessage(msg::kImportXmlBroken, {part_.Path(), "sheet", "row"}));
         const pugi::xml_node row = doc.first_child();
         const long long number = row.attribute("r").as_llong(0);
         if (number > 0) grid_.SkipToRow(static_cast<size_t>(number - 1));
@@ -172,19 +176,19 @@ class SheetRows {
             int index = -1;
             if (!ParseInt(v, index) || index < 0 || static_cast<size_t>(index) >= strings_.size())
                 throw ImportError(FormatMessage(msg::kImportBadSharedString,
-                                                {path_, std::string(ref), std::string(v)}));
+                                                {part_.Path(), std::string(ref), std::string(v)}));
             return strings_[static_cast<size_t>(index)];
         }
         if (type == "inlineStr") {
             inline_.clear();
-            AppendRunText(Child(c, "is"), inline_);
+            AppendRunText(Child(c, "is"), inline_, part_);
             return inline_;
         }
         if (type == "b") return std::string_view(v) == "1" ? "TRUE" : "FALSE";
         return v;
     }
 
-    const std::string& path_;
+    const XmlPart& part_;
     const SharedStrings& strings_;
     std::string inline_;  // the text of an inline string cell
     CellGridBuilder grid_;
@@ -214,12 +218,13 @@ CellGrid ReadXlsx(const ZipArchive& zip, const std::string& path, const std::str
     for (const auto& rel : rels) {
         if (rel.Id == sheetId) sheetPart = rel.Part;
         if (rel.Type.ends_with("/sharedStrings") && zip.Has(rel.Part))
-            strings = SharedStrings(zip, path, rel.Part);
+            strings = SharedStrings(zip, path, rel.Part, limits);
     }
     if (sheetPart.empty())
         throw ImportError(FormatMessage(msg::kImportPartMissing, {path, sheetId}));
 
-    SheetRows rows(path, strings, limits);
+    const XmlPart sheetXml(zip, path, sheetPart, limits);
+    SheetRows rows(sheetXml, strings, limits);
     // The row element's name carries the document's prefix ("row", "x:row").
     XmlSplitter splitter(
         [](std::string_view root) {
@@ -229,7 +234,7 @@ CellGrid ReadXlsx(const ZipArchive& zip, const std::string& path, const std::str
             rows.Row(fragment);
             return true;
         });
-    XmlPart(zip, path, sheetPart, limits).Split(splitter);
+    sheetXml.Split(splitter);
     return rows.Finish();
 }
 

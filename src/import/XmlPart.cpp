@@ -12,7 +12,7 @@ XmlPart::XmlPart(const ZipArchive& zip, const std::string& path, std::string nam
                  GridLimits limits)
     : zip_(zip), path_(path), name_(std::move(name)), limits_(limits) {}
 
-void XmlPart::Split(XmlSplitter& splitter) {
+void XmlPart::Split(XmlSplitter& splitter) const {
     zip_.Stream(name_, [&](std::string_view chunk) {
         splitter.Feed(chunk);
         if (splitter.Pending() > limits_.MaxRowBytes)
@@ -20,6 +20,12 @@ void XmlPart::Split(XmlSplitter& splitter) {
                 msg::kImportXmlElementTooLong,
                 {path_, name_, FormatInt(static_cast<long long>(limits_.MaxRowBytes))}));
     });
+}
+
+void XmlPart::CheckDepth(int depth) const {
+    if (depth > kMaxTextDepth)
+        throw ImportError(
+            FormatMessage(msg::kImportTextTooDeep, {path_, name_, FormatInt(kMaxTextDepth)}));
 }
 
 }  // namespace nilara

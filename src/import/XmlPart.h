@@ -14,12 +14,20 @@ namespace nilara {
 class XmlSplitter;
 class ZipArchive;
 
+// No spreadsheet program nests the runs or spans of a cell's text more than
+// a few levels deep; a part that nests them deeper is refused.
+inline constexpr int kMaxTextDepth = 100;
+
 class XmlPart {
   public:
     XmlPart(const ZipArchive& zip, const std::string& path, std::string name, GridLimits limits);
 
     // Feeds the whole part to `splitter`. Throws ImportError.
-    void Split(XmlSplitter& splitter);
+    void Split(XmlSplitter& splitter) const;
+
+    // Throws ImportError when a cell's text is nested `depth` elements deep
+    // past kMaxTextDepth (the readers walk cell text by recursion).
+    void CheckDepth(int depth) const;
 
     const std::string& Path() const { return path_; }
     const std::string& Name() const { return name_; }

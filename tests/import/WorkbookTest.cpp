@@ -231,6 +231,65 @@ TEST(Xlsx, RowsShorterThanTheCapAreRead) {
     EXPECT_EQ(Dump(ReadCells(dir.File("a.xlsx"), options).Cells), kExpected);
 }
 
+enum class TextHome { SharedString, InlineString, OdsSpan };
+
+struct NestingCase {
+    const char* name;
+    TextHome home;
+    std::string part;
+};
+
+class NestedText : public ::testing::TestWithParam<NestingCase> {};
+
+// A cell's text nested a few levels deep is read; nested thousands deep (a
+// few kilobytes zipped) it is refused, not followed until the stack runs out.
+TEST_P(NestedText, IsReadShallowAndRefusedDeep) {
+    const auto workbook = [&](const std::string& file, int depth) {
+        const auto nest = [&](const std::string& open, const std::string& close,
+                              const std::string& inner) {
+            std::string text;
+            for (int i = 0; i < depth; ++i) text += open;
+            text += inner;
+            for (int i = 0; i < depth; ++i) text += close;
+            return text;
+        };
+        const std::string runs = nest("<r>", "</r>", "<t>tepat</t>");
+        switch (GetParam().home) {
+            case TextHome::SharedString:
+                WriteZip(file, XlsxParts(R"(<worksheet><sheetData><row><c t="s"><v>0</v></c></row>)"
+                                         R"(</sheetData></worksheet>)",
+                                         "<sst><si>" + runs + "</si></sst>"));
+                break;
+            case TextHome::InlineString:
+                WriteZip(file, XlsxParts(R"(<worksheet><sheetData><row><c t="inlineStr"><is>)" +
+                                         runs + "</is></c></row></sheetData></worksheet>"));
+                break;
+            case TextHome::OdsSpan:
+                WriteZip(file, OdsParts(R"(<table:table table:name="A"><table:table-row>)"
+                                        "<table:table-cell><text:p>" +
+                                        nest("<text:span>", "</text:span>", "tepat") +
+                                        "</text:p></table:table-cell></table:table-row>"
+                                        "</table:table>"));
+                break;
+        }
+    };
+    ScratchDir dir;
+    workbook(dir.File("shallow"), 20);
+    EXPECT_EQ(Dump(ReadCells(dir.File("shallow"), {}).Cells), "tepat\n");
+    workbook(dir.File("deep"), 60000);
+    EXPECT_EQ(ImportErrorOf(dir.File("deep")),
+              "Berkas \"" + dir.File("deep") + "\" ditolak: teks sel di bagian " + GetParam().part +
+                  " bersarang lebih dari 100 tingkat");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NestedText,
+    ::testing::Values(NestingCase{"shared_string", TextHome::SharedString, "xl/sharedStrings.xml"},
+                      NestingCase{"inline_string", TextHome::InlineString,
+                                  "xl/worksheets/sheet1.xml"},
+                      NestingCase{"ods_span", TextHome::OdsSpan, "content.xml"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A part that unpacks to more than its directory entry says is damaged,
 // whatever the limits allow.
 TEST(Workbook, PartLargerThanItsEntryIsDamage) {
