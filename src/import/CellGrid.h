@@ -26,6 +26,11 @@ struct GridLimits {
     // One record of text or one row of a workbook's XML, in bytes: no sheet
     // has a row this long, and the reader holds a row whole.
     size_t MaxRowBytes = 64 << 20;
+    // A workbook's shared strings, held while its sheet is read: room for a
+    // unique name on every row the grid may have, and the text a part read
+    // whole was once allowed.
+    size_t MaxSharedStrings = 1 << 24;
+    size_t MaxSharedTextBytes = 256 << 20;
 };
 
 // Bytes of cell text. Unlike a std::string it is not zero-filled as it

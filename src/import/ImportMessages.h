@@ -37,6 +37,10 @@ inline constexpr const char* kImportTextTooDeep =
     "Berkas \"%s\" ditolak: teks sel di bagian %s bersarang lebih dari %s tingkat";
 inline constexpr const char* kImportNoSheet = "Lembar \"%s\" tidak ada. Lembar yang ada: %s";
 inline constexpr const char* kImportNoSheets = "Buku kerja \"%s\" tidak memuat lembar";
+inline constexpr const char* kImportTooManySharedStrings =
+    "Berkas \"%s\" ditolak: bagian %s memuat lebih dari %s teks bersama";
+inline constexpr const char* kImportSharedTextTooLarge =
+    "Berkas \"%s\" ditolak: teks bersama di bagian %s lebih dari %s byte";
 inline constexpr const char* kImportBadSharedString =
     "Berkas \"%s\" rusak: sel %s merujuk teks bersama nomor %s yang tidak ada";
 inline constexpr const char* kImportUnknownEncoding = "Pengodean \"%s\" tidak dikenal";

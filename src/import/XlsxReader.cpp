@@ -1,5 +1,7 @@
 #include "import/XlsxReader.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -109,22 +111,55 @@ std::string WorkbookPart(const ZipArchive& zip, const std::string& path) {
 }
 
 // The workbook's shared strings packed in one buffer: a sheet of a hundred
-// thousand names costs their bytes, not a string object each.
+// thousand names costs their bytes, not a string object each. The part is
+// read piece by piece and parsed a batch of string items at a time, so that
+// millions of strings never become a document tree; their number and their
+// bytes are bounded by the limits.
 class SharedStrings {
   public:
     SharedStrings() = default;
     SharedStrings(const ZipArchive& zip, const std::string& path, const std::string& part,
                   GridLimits limits) {
-        const pugi::xml_document doc = Parse(zip, path, part);
         const XmlPart xml(zip, path, part, limits);
-        std::string text;
-        for (pugi::xml_node si : doc.document_element().children()) {
-            if (!Named(si, "si")) continue;
-            text.clear();
-            AppendRunText(si, text, xml);
-            bytes_.append(text);
-            ends_.push_back(bytes_.size());
-        }
+        // The offsets are 32-bit: a quarter of a string's cost when most are empty.
+        const uint64_t maxBytes = std::min<uint64_t>(limits.MaxSharedTextBytes, UINT32_MAX);
+        std::string batch, text;
+        size_t items = 0;
+        const auto parse = [&] {
+            if (batch.empty()) return;
+            pugi::xml_document doc;
+            const auto result = doc.load_buffer(batch.data(), batch.size(),
+                                                pugi::parse_default | pugi::parse_fragment);
+            if (!result)
+                throw ImportError(
+                    FormatMessage(msg::kImportXmlBroken, {path, part, result.description()}));
+            for (pugi::xml_node si : doc.children()) {
+                text.clear();
+                AppendRunText(si, text, xml);
+                if (bytes_.size() + text.size() > maxBytes)
+                    throw ImportError(
+                        FormatMessage(msg::kImportSharedTextTooLarge,
+                                      {path, part, FormatInt(static_cast<long long>(maxBytes))}));
+                bytes_.append(text);
+                ends_.push_back(static_cast<uint32_t>(bytes_.size()));
+            }
+            batch.clear();
+        };
+        XmlSplitter splitter(
+            [](std::string_view root) {
+                return std::vector<XmlSplitter::Watch>{{std::string(Prefix(root)) + "si", true}};
+            },
+            [&](size_t, std::string_view item) {
+                if (++items > limits.MaxSharedStrings)
+                    throw ImportError(FormatMessage(
+                        msg::kImportTooManySharedStrings,
+                        {path, part, FormatInt(static_cast<long long>(limits.MaxSharedStrings))}));
+                batch.append(item);
+                if (batch.size() >= kBatchBytes) parse();
+                return true;
+            });
+        xml.Split(splitter);
+        parse();
         bytes_.shrink_to_fit();
         ends_.shrink_to_fit();
     }
@@ -135,8 +170,9 @@ class SharedStrings {
     }
 
   private:
+    static constexpr size_t kBatchBytes = 1 << 20;
     std::string bytes_;
-    std::vector<size_t> ends_;
+    std::vector<uint32_t> ends_;
 };
 
 class SheetRows {

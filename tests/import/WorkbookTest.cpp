@@ -290,6 +290,42 @@ INSTANTIATE_TEST_SUITE_P(
                       NestingCase{"ods_span", TextHome::OdsSpan, "content.xml"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Shared strings are read a batch at a time; a sheet finds each by its
+// number across the batches.
+TEST(Xlsx, SharedStringsAcrossBatches) {
+    constexpr int kStrings = 100'000;  // some 3 MB of XML
+    std::string shared = R"(<?xml version="1.0"?><x:sst xmlns:x="urn:x">)";
+    for (int i = 0; i < kStrings; ++i)
+        shared += "<x:si><x:t>Siswa " + std::to_string(i) + "</x:t></x:si>";
+    shared += "</x:sst>";
+    std::string sheet = "<worksheet><sheetData>";
+    for (int i : {0, 40'000, kStrings - 1})
+        sheet += R"(<row><c t="s"><v>)" + std::to_string(i) + "</v></c></row>";
+    sheet += "</sheetData></worksheet>";
+    ScratchDir dir;
+    WriteZip(dir.File("a.xlsx"), XlsxParts(sheet, shared));
+    EXPECT_EQ(Dump(ReadCells(dir.File("a.xlsx"), {}).Cells), "Siswa 0\nSiswa 40000\nSiswa 99999\n");
+}
+
+// How many shared strings a workbook may hold, and their bytes, is bounded.
+TEST(Xlsx, SharedStringsWithinTheirBudget) {
+    ScratchDir dir;
+    // Nama, Adi Nugroho, KUNCI: 3 strings of 20 bytes.
+    WriteZip(dir.File("a.xlsx"), XlsxParts(kSheet, kShared));
+    ImportOptions options;
+    options.Grid.MaxSharedStrings = 3;
+    options.Grid.MaxSharedTextBytes = 20;
+    EXPECT_EQ(Dump(ReadCells(dir.File("a.xlsx"), options).Cells), kExpected);
+    const std::string refused = "Berkas \"" + dir.File("a.xlsx") + "\" ditolak: ";
+    options.Grid.MaxSharedStrings = 2;
+    EXPECT_EQ(ImportErrorOf(dir.File("a.xlsx"), options),
+              refused + "bagian xl/sharedStrings.xml memuat lebih dari 2 teks bersama");
+    options.Grid.MaxSharedStrings = 3;
+    options.Grid.MaxSharedTextBytes = 19;
+    EXPECT_EQ(ImportErrorOf(dir.File("a.xlsx"), options),
+              refused + "teks bersama di bagian xl/sharedStrings.xml lebih dari 19 byte");
+}
+
 // A part that unpacks to more than its directory entry says is damaged,
 // whatever the limits allow.
 TEST(Workbook, PartLargerThanItsEntryIsDamage) {
