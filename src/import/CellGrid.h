@@ -31,6 +31,12 @@ struct GridLimits {
     // whole was once allowed.
     size_t MaxSharedStrings = 1 << 24;
     size_t MaxSharedTextBytes = 256 << 20;
+    // The cell text one part of a workbook may make: this many bytes plus
+    // this many times the part's XML read so far. XML spells out each cell at
+    // greater length than its text; only repeated rows and cells, runs of
+    // spaces and shared strings used again can make more.
+    uint64_t CellTextFloor = 64 << 20;
+    uint64_t CellTextPerXmlByte = 4;
 };
 
 // Bytes of cell text. Unlike a std::string it is not zero-filled as it
@@ -140,6 +146,9 @@ class CellGridBuilder {
     void RepeatLastRow(size_t count);
     void SkipToRow(size_t row);
 
+    // Bytes of cell text stored so far (each cell's text and its end).
+    uint64_t Stored() const { return stored_ + grid_.blocks_.back().size(); }
+
     CellGrid Finish();
 
   private:
@@ -157,6 +166,7 @@ class CellGridBuilder {
     size_t cells_ = 0;        // cells stored in the current row
     size_t pendingCells_ = 0;
     bool rowOpen_ = false;
+    uint64_t stored_ = 0;  // in the blocks before the last
 };
 
 }  // namespace nilara

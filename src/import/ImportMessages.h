@@ -35,6 +35,8 @@ inline constexpr const char* kImportXmlElementTooLong =
     "dari %s byte";
 inline constexpr const char* kImportTextTooDeep =
     "Berkas \"%s\" ditolak: teks sel di bagian %s bersarang lebih dari %s tingkat";
+inline constexpr const char* kImportCellTextTooLarge =
+    "Berkas \"%s\" ditolak: pengulangan di bagian %s menjadi lebih dari %s byte teks sel";
 inline constexpr const char* kImportNoSheet = "Lembar \"%s\" tidak ada. Lembar yang ada: %s";
 inline constexpr const char* kImportNoSheets = "Buku kerja \"%s\" tidak memuat lembar";
 inline constexpr const char* kImportTooManySharedStrings =

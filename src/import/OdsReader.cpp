@@ -1,6 +1,9 @@
 #include "import/OdsReader.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <pugixml.hpp>
+#include <string>
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
@@ -28,14 +31,17 @@ void AppendParagraph(const pugi::xml_node& node, std::string& out, const XmlPart
             out += child.value();
         } else if (child.type() == pugi::node_element) {
             const std::string_view name = child.name();
-            if (name == "text:s")
-                out.append(Repeat(child, "text:c"), ' ');
-            else if (name == "text:tab")
+            if (name == "text:s") {
+                const size_t spaces = Repeat(child, "text:c");
+                part.CheckCellText(out.size(), spaces, 1);
+                out.append(spaces, ' ');
+            } else if (name == "text:tab") {
                 out += '\t';
-            else if (name == "text:line-break")
+            } else if (name == "text:line-break") {
                 out += '\n';
-            else if (name != "office:annotation")
+            } else if (name != "office:annotation") {
                 AppendParagraph(child, out, part, depth + 1);
+            }
         }
     }
 }
@@ -59,7 +65,7 @@ CellGrid ReadOds(const ZipArchive& zip, const std::string& path, const std::stri
     CellGridBuilder grid(limits);
     std::string names;
     bool inSheet = false, found = false;
-    const XmlPart content(zip, path, "content.xml", limits);
+    XmlPart content(zip, path, "content.xml", limits);
     pugi::xml_document doc;
     const auto parse = [&](std::string_view fragment) {
         if (!doc.load_buffer(fragment.data(), fragment.size(), kParse))
@@ -84,14 +90,23 @@ CellGrid ReadOds(const ZipArchive& zip, const std::string& path, const std::stri
             if (which == 2) return !inSheet;  // the chosen table ends
             if (!inSheet) return true;
             const pugi::xml_node row = parse(fragment);
+            const uint64_t before = grid.Stored();
             for (pugi::xml_node cell : row.children()) {
                 const std::string_view name = cell.name();
                 if (name != "table:table-cell" && name != "table:covered-table-cell") continue;
-                grid.AddRepeatedCell(CellText(cell, content),
-                                     Repeat(cell, "table:number-columns-repeated"));
+                const std::string text = CellText(cell, content);
+                const size_t repeat = Repeat(cell, "table:number-columns-repeated");
+                // Copies past the last column are the grid's to refuse.
+                if (!text.empty())
+                    content.CheckCellText(grid.Stored(), std::min(repeat, limits.MaxColumns),
+                                          text.size() + 1);
+                grid.AddRepeatedCell(text, repeat);
             }
             grid.EndRow();
-            grid.RepeatLastRow(Repeat(row, "table:number-rows-repeated") - 1);
+            const size_t repeat = Repeat(row, "table:number-rows-repeated") - 1;
+            content.CheckCellText(grid.Stored(), std::min(repeat, limits.MaxRows),
+                                  grid.Stored() - before);
+            grid.RepeatLastRow(repeat);
             return true;
         });
     content.Split(splitter);

@@ -120,7 +120,7 @@ class SharedStrings {
     SharedStrings() = default;
     SharedStrings(const ZipArchive& zip, const std::string& path, const std::string& part,
                   GridLimits limits) {
-        const XmlPart xml(zip, path, part, limits);
+        XmlPart xml(zip, path, part, limits);
         // The offsets are 32-bit: a quarter of a string's cost when most are empty.
         const uint64_t maxBytes = std::min<uint64_t>(limits.MaxSharedTextBytes, UINT32_MAX);
         std::string batch, text;
@@ -196,7 +196,10 @@ class SheetRows {
                     throw ImportError(FormatMessage(msg::kImportBadColumn, std::string(ref)));
                 grid_.SkipToColumn(*column);
             }
-            grid_.AddCell(Value(c, ref));
+            const std::string_view value = Value(c, ref);
+            // A shared string may be used again and again.
+            part_.CheckCellText(grid_.Stored(), 1, value.size() + 1);
+            grid_.AddCell(value);
         }
         grid_.EndRow();
     }
@@ -259,7 +262,7 @@ CellGrid ReadXlsx(const ZipArchive& zip, const std::string& path, const std::str
     if (sheetPart.empty())
         throw ImportError(FormatMessage(msg::kImportPartMissing, {path, sheetId}));
 
-    const XmlPart sheetXml(zip, path, sheetPart, limits);
+    XmlPart sheetXml(zip, path, sheetPart, limits);
     SheetRows rows(sheetXml, strings, limits);
     // The row element's name carries the document's prefix ("row", "x:row").
     XmlSplitter splitter(

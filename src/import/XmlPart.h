@@ -23,7 +23,13 @@ class XmlPart {
     XmlPart(const ZipArchive& zip, const std::string& path, std::string name, GridLimits limits);
 
     // Feeds the whole part to `splitter`. Throws ImportError.
-    void Split(XmlSplitter& splitter) const;
+    void Split(XmlSplitter& splitter);
+
+    // Throws ImportError when cell text of `made` bytes and `copies` more of
+    // `bytes` each comes to more than the part may make for the XML read so
+    // far (GridLimits::CellTextFloor and CellTextPerXmlByte). Called before
+    // a repeat is expanded, so a few hundred bytes never ask for gigabytes.
+    void CheckCellText(uint64_t made, uint64_t copies, uint64_t bytes) const;
 
     // Throws ImportError when a cell's text is nested `depth` elements deep
     // past kMaxTextDepth (the readers walk cell text by recursion).
@@ -36,6 +42,7 @@ class XmlPart {
     const ZipArchive& zip_;
     std::string path_, name_;
     GridLimits limits_;
+    uint64_t read_ = 0;  // bytes of XML
 };
 
 }  // namespace nilara

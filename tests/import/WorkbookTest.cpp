@@ -136,6 +136,80 @@ TEST(Ods, RepeatsCostNothingWhenEmptyAndExpandWhenFilled) {
     EXPECT_NE(ImportErrorOf(dir.File("wide.ods")).find("Lembar terlalu lebar"), std::string::npos);
 }
 
+struct ExpansionCase {
+    const char* name;
+    std::string tables;
+};
+
+class OdsExpansion : public ::testing::TestWithParam<ExpansionCase> {};
+
+// Repeats that would make far more cell text than the part's XML are refused
+// before they are expanded, with the default limits: the floor plus four
+// bytes per byte of XML.
+TEST_P(OdsExpansion, IsRefusedBeforeExpanding) {
+    ScratchDir dir;
+    const Parts parts = OdsParts(GetParam().tables);
+    WriteZip(dir.File("a.ods"), parts);
+    const long long allowed = (64ll << 20) + 4 * static_cast<long long>(parts[1].second.size());
+    EXPECT_EQ(ImportErrorOf(dir.File("a.ods")),
+              "Berkas \"" + dir.File("a.ods") +
+                  "\" ditolak: pengulangan di bagian content.xml menjadi lebih dari " +
+                  std::to_string(allowed) + " byte teks sel");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OdsExpansion,
+    ::testing::Values(
+        // Ten million rows of 16,383 filled cells, within the row and column limits.
+        ExpansionCase{
+            "rows_of_filled_columns",
+            R"(<table:table table:name="A"><table:table-row table:number-rows-repeated="9999990">)"
+            R"(<table:table-cell table:number-columns-repeated="16383"><text:p>x</text:p>)"
+            R"(</table:table-cell></table:table-row></table:table>)"},
+        // The empty cells between two filled ones are stored too.
+        ExpansionCase{
+            "rows_of_empty_cells_between",
+            R"(<table:table table:name="A"><table:table-row table:number-rows-repeated="100000">)"
+            R"(<table:table-cell><text:p>a</text:p></table:table-cell>)"
+            R"(<table:table-cell table:number-columns-repeated="10000"/>)"
+            R"(<table:table-cell><text:p>b</text:p></table:table-cell>)"
+            R"(</table:table-row></table:table>)"},
+        // A billion spaces in one cell.
+        ExpansionCase{
+            "spaces",
+            R"(<table:table table:name="A"><table:table-row><table:table-cell><text:p>)"
+            R"(a<text:s text:c="1000000000"/>b</text:p></table:table-cell></table:table-row>)"
+            R"(</table:table>)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without a floor, cells spelled out in the XML still read: their text is
+// shorter than their XML. A shared string used again and again is counted
+// each time.
+TEST(Workbook, CellTextWithinTheXmlRead) {
+    ScratchDir dir;
+    ImportOptions options;
+    options.Grid.CellTextFloor = 0;
+    WriteZip(dir.File("a.xlsx"), XlsxParts(kSheet, kShared));
+    EXPECT_EQ(Dump(ReadCells(dir.File("a.xlsx"), options).Cells), kExpected);
+    WriteZip(dir.File("a.ods"),
+             OdsParts(R"(<table:table table:name="A"><table:table-row><table:table-cell>)"
+                      R"(<text:p>Ani<text:s text:c="2"/>Budi</text:p></table:table-cell>)"
+                      R"(<table:table-cell table:number-columns-repeated="2"><text:p>A</text:p>)"
+                      R"(</table:table-cell></table:table-row></table:table>)"));
+    EXPECT_EQ(Dump(ReadCells(dir.File("a.ods"), options).Cells), "Ani  Budi|A|A\n");
+
+    const std::string shared = "<sst><si><t>" + std::string(600, 'x') + "</t></si></sst>";
+    std::string sheet = "<worksheet><sheetData>";
+    for (int i = 0; i < 10; ++i) sheet += R"(<row><c t="s"><v>0</v></c></row>)";
+    sheet += "</sheetData></worksheet>";
+    WriteZip(dir.File("reused.xlsx"), XlsxParts(sheet, shared));
+    options.Grid.CellTextFloor = 1000;
+    EXPECT_EQ(ImportErrorOf(dir.File("reused.xlsx"), options),
+              "Berkas \"" + dir.File("reused.xlsx") +
+                  "\" ditolak: pengulangan di bagian xl/worksheets/sheet1.xml menjadi lebih dari " +
+                  std::to_string(1000 + 4 * sheet.size()) + " byte teks sel");
+}
+
 TEST(Workbook, RefusedArchives) {
     ScratchDir dir;
     WriteFile(dir.File("secret.xlsx"), std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + "rest");
