@@ -121,7 +121,7 @@ class SharedStrings {
     SharedStrings(const ZipArchive& zip, const std::string& path, const std::string& part,
                   GridLimits limits) {
         XmlPart xml(zip, path, part, limits);
-        // The offsets are 32-bit: a quarter of a string's cost when most are empty.
+        // 32-bit offsets: half the cost of each of millions of empty strings.
         const uint64_t maxBytes = std::min<uint64_t>(limits.MaxSharedTextBytes, UINT32_MAX);
         std::string batch, text;
         size_t items = 0;
