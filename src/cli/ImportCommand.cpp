@@ -64,6 +64,8 @@ void ParseArgs(const std::vector<std::string>& args, ImportOptions& options, std
         } else if (arg == "--fixed" && hasValue) {
             if (!ParseFixedRanges(value(), options.FixedName, options.FixedAnswers))
                 throw UsageError{"--fixed needs name=S-E,answers=S-E (1-based positions)"};
+            const std::string problem = FixedRangesProblem(options.FixedName, options.FixedAnswers);
+            if (!problem.empty()) throw UsageError{problem};
         } else if (arg == "--encoding" && hasValue) {
             options.Encoding = value();
         } else if (arg == "--delimiter" && hasValue) {

@@ -55,6 +55,7 @@ void CellGridBuilder::MakeRoom(size_t bytes) {
     TextBlock next(std::max(kBlockBytes, block.size() - start + bytes));
     next.Append(std::string_view(block.data() + start, block.size() - start));
     block.Shrink(start);
+    stored_ += block.size();
     grid_.blocks_.push_back(std::move(next));
     if (rowOpen_) grid_.rowStart_.back() = static_cast<uint64_t>(grid_.blocks_.size() - 1) << 32;
 }

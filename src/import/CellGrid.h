@@ -23,6 +23,20 @@ namespace nilara {
 struct GridLimits {
     size_t MaxColumns = 16384;
     size_t MaxRows = 10'000'100;
+    // One record of text or one row of a workbook's XML, in bytes: no sheet
+    // has a row this long, and the reader holds a row whole.
+    size_t MaxRowBytes = 64 << 20;
+    // A workbook's shared strings, held while its sheet is read: room for a
+    // unique name on every row the grid may have, and the text a part read
+    // whole was once allowed.
+    size_t MaxSharedStrings = 1 << 24;
+    size_t MaxSharedTextBytes = 256 << 20;
+    // The cell text one part of a workbook may make: this many bytes plus
+    // this many times the part's XML read so far. XML spells out each cell at
+    // greater length than its text; only repeated rows and cells, runs of
+    // spaces and shared strings used again can make more.
+    uint64_t CellTextFloor = 64 << 20;
+    uint64_t CellTextPerXmlByte = 4;
 };
 
 // Bytes of cell text. Unlike a std::string it is not zero-filled as it
@@ -132,6 +146,9 @@ class CellGridBuilder {
     void RepeatLastRow(size_t count);
     void SkipToRow(size_t row);
 
+    // Bytes of cell text stored so far (each cell's text and its end).
+    uint64_t Stored() const { return stored_ + grid_.blocks_.back().size(); }
+
     CellGrid Finish();
 
   private:
@@ -149,6 +166,7 @@ class CellGridBuilder {
     size_t cells_ = 0;        // cells stored in the current row
     size_t pendingCells_ = 0;
     bool rowOpen_ = false;
+    uint64_t stored_ = 0;  // in the blocks before the last
 };
 
 }  // namespace nilara

@@ -200,6 +200,12 @@ ReadCellsResult ReadCells(const std::string& path, const ImportOptions& options)
         if (EndsWithIgnoringCase(path, extension))
             throw ImportError(FormatMessage(msg::kImportNameSaysSpreadsheet, {path, extension}));
 
+    // Fixed-width ranges are checked before the file is read.
+    if (options.Kind == Preset::Fixed) {
+        const std::string problem = FixedRangesProblem(options.FixedName, options.FixedAnswers);
+        if (!problem.empty()) throw ImportError(problem);
+    }
+
     ReadCellsResult result;
     if (options.Kind != Preset::Fixed && NamesUtf8(options.Encoding)) {
         std::optional<CellGrid> cells = ReadUtf8Delimited(path, options, result.Delimiter);
@@ -220,8 +226,6 @@ ReadCellsResult ReadCells(const std::string& path, const ImportOptions& options)
         throw ImportError(FormatMessage(msg::kImportBinaryText, path));
     const std::string text = DecodeText(std::move(bytes), result.Encoding);
     if (options.Kind == Preset::Fixed) {
-        if (!options.FixedName.Valid() || !options.FixedAnswers.Valid())
-            throw ImportError(msg::kImportFixedNeedsRanges);
         result.Cells = ReadFixedWidth(text, options.FixedName, options.FixedAnswers, options.Grid);
     } else {
         result.Delimiter = options.Delimiter ? options.Delimiter : DetectDelimiter(text);

@@ -16,7 +16,6 @@ namespace {
 constexpr char kCandidates[] = {',', ';', '\t', '|'};
 constexpr size_t kSampleRecords = 100;
 constexpr size_t kSampleBytes = 1 << 20;
-constexpr size_t kMaxRecordBytes = 64 << 20;
 
 // Fields per record of the first records, quotes respected.
 std::vector<size_t> FieldCounts(std::string_view text, char delimiter) {
@@ -72,6 +71,7 @@ size_t DelimitedParser::Record(std::string_view text, bool last) {
     size_t quoted = 0;
     long long lines = 0;
     fields_.clear();
+    openQuote_ = 0;
     const auto fieldEnd = [&](size_t from) {
         size_t e = from;
         while (e < n && !fieldEnds_[static_cast<unsigned char>(text[e])]) ++e;
@@ -88,7 +88,10 @@ size_t DelimitedParser::Record(std::string_view text, bool last) {
             for (;;) {
                 const size_t quote = text.find('"', i);
                 if (quote == std::string_view::npos) {
-                    if (!last) return 0;
+                    if (!last) {
+                        openQuote_ = opened;
+                        return 0;
+                    }
                     throw ImportError(FormatMessage(msg::kImportUnclosedQuote, FormatInt(opened)));
                 }
                 lines += std::count(text.begin() + i, text.begin() + quote, '\n');
@@ -156,9 +159,15 @@ void DelimitedParser::Feed(std::string_view piece) {
         carry_.assign(text.substr(used));
     else
         carry_.erase(0, used);
-    // No sheet has a record this long: a quote that was never closed.
-    if (carry_.size() > kMaxRecordBytes)
-        throw ImportError(FormatMessage(msg::kImportUnclosedQuote, FormatInt(line_)));
+    // No sheet has a record this long: a quote that was never closed, or
+    // no line end at all.
+    if (carry_.size() > maxRecord_) {
+        if (openQuote_)
+            throw ImportError(FormatMessage(msg::kImportUnclosedQuote, FormatInt(openQuote_)));
+        throw ImportError(
+            FormatMessage(msg::kImportLineTooLong,
+                          {FormatInt(line_), FormatInt(static_cast<long long>(maxRecord_))}));
+    }
 }
 
 CellGrid DelimitedParser::Finish() {

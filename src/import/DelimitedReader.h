@@ -21,7 +21,8 @@ char DetectDelimiter(std::string_view text);
 // whole: a record cut by the end of a piece waits for the next one.
 class DelimitedParser {
   public:
-    DelimitedParser(char delimiter, GridLimits limits = {}) : delimiter_(delimiter), grid_(limits) {
+    DelimitedParser(char delimiter, GridLimits limits = {})
+        : delimiter_(delimiter), maxRecord_(limits.MaxRowBytes), grid_(limits) {
         for (char c : {delimiter, '\n', '\r'}) fieldEnds_[static_cast<unsigned char>(c)] = true;
     }
 
@@ -36,6 +37,7 @@ class DelimitedParser {
     size_t Record(std::string_view text, bool last);
 
     char delimiter_;
+    size_t maxRecord_;
     std::array<bool, 256> fieldEnds_{};  // the bytes that end an unquoted field
     CellGridBuilder grid_;
     std::string carry_;  // the start of a record cut by the end of a piece
@@ -43,6 +45,7 @@ class DelimitedParser {
     std::deque<std::string> quoted_;  // the text of quoted fields (stable addresses)
     bool nul_ = false;                // the text holds NUL bytes: cell by cell
     long long line_ = 1;
+    long long openQuote_ = 0;  // the line of a quote the cut record left open, or 0
 };
 
 // The whole text at once. `delimiter` 0: detect.

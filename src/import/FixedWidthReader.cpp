@@ -1,32 +1,28 @@
 #include "import/FixedWidthReader.h"
 
-#include <vector>
-
 #include "core/Utf8Text.h"
 
 namespace nilara {
 
 namespace {
 
-// The byte offset of each character of `line` (and of its end).
-std::vector<size_t> CharStarts(std::string_view line) {
-    std::vector<size_t> starts;
+// The byte offset `count` characters after `at`, or the line's end. The line
+// is walked as far as the positions asked for and nothing is kept per
+// character, so a long line costs no more than its bytes.
+size_t Advance(std::string_view line, size_t at, size_t count) {
     char32_t cp;
-    for (size_t i = 0; i < line.size();) {
-        starts.push_back(i);
-        const size_t n = DecodeUtf8(line, i, cp);
-        i += n ? n : 1;
+    for (; count > 0 && at < line.size(); --count) {
+        const size_t n = DecodeUtf8(line, at, cp);
+        at += n ? n : 1;
     }
-    starts.push_back(line.size());
-    return starts;
+    return at;
 }
 
-std::string_view Chars(std::string_view line, const std::vector<size_t>& starts, size_t first,
-                       size_t last) {
-    const size_t count = starts.size() - 1;
-    if (first >= count) return {};
-    if (last > count) last = count;
-    return line.substr(starts[first], starts[last] - starts[first]);
+// Characters `first` to `last` (1-based, both included) of `line`.
+std::string_view Chars(std::string_view line, CharRange range) {
+    const size_t start = Advance(line, 0, static_cast<size_t>(range.First - 1));
+    const size_t end = Advance(line, start, static_cast<size_t>(range.Last - range.First + 1));
+    return line.substr(start, end - start);
 }
 
 }  // namespace
@@ -41,10 +37,13 @@ CellGrid ReadFixedWidth(std::string_view text, CharRange name, CharRange answers
         std::string_view line = text.substr(start, end - start);
         if (line.ends_with('\r')) line.remove_suffix(1);
         start = end + 1;
-        const std::vector<size_t> starts = CharStarts(line);
-        grid.AddCell(Chars(line, starts, name.First - 1, name.Last));
-        for (int p = answers.First - 1; p < answers.Last; ++p)
-            grid.AddCell(Chars(line, starts, p, p + 1));
+        grid.AddCell(Chars(line, name));
+        size_t at = Advance(line, 0, static_cast<size_t>(answers.First - 1));
+        for (int p = answers.First - 1; p < answers.Last; ++p) {
+            const size_t next = Advance(line, at, 1);
+            grid.AddCell(line.substr(at, next - at));
+            at = next;
+        }
         grid.EndRow();
     }
     return grid.Finish();

@@ -10,6 +10,7 @@
 
 namespace nilara {
 
+// The ranges are those FixedRangesProblem accepts.
 CellGrid ReadFixedWidth(std::string_view text, CharRange name, CharRange answers,
                         GridLimits limits = {});
 

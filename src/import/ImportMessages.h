@@ -20,6 +20,9 @@ inline constexpr const char* kImportBinaryText =
     "Berkas \"%s\" bukan berkas teks, CSV, XLSX atau ODS";
 inline constexpr const char* kImportPartTooLarge =
     "Berkas \"%s\" ditolak: bagian %s berukuran %s byte jika dibuka, melebihi batas %s byte";
+inline constexpr const char* kImportPartLargerThanEntry =
+    "Berkas \"%s\" rusak: bagian %s lebih besar daripada ukuran yang tercatat "
+    "di arsipnya (%s byte).";
 inline constexpr const char* kImportTotalTooLarge =
     "Berkas \"%s\" ditolak: isi arsipnya %s byte jika dibuka, melebihi batas %s byte";
 inline constexpr const char* kImportPartMissing = "Berkas \"%s\" rusak: bagian %s tidak ada";
@@ -27,8 +30,19 @@ inline constexpr const char* kImportPartUnreadable =
     "Berkas \"%s\" rusak: bagian %s tidak dapat dibaca (%s).";
 inline constexpr const char* kImportXmlBroken =
     "Berkas \"%s\" rusak: bagian %s bukan XML yang sah (%s).";
+inline constexpr const char* kImportXmlElementTooLong =
+    "Berkas \"%s\" ditolak: bagian %s memuat satu baris atau unsur XML yang lebih panjang "
+    "dari %s byte";
+inline constexpr const char* kImportTextTooDeep =
+    "Berkas \"%s\" ditolak: teks sel di bagian %s bersarang lebih dari %s tingkat";
+inline constexpr const char* kImportCellTextTooLarge =
+    "Berkas \"%s\" ditolak: pengulangan di bagian %s menjadi lebih dari %s byte teks sel";
 inline constexpr const char* kImportNoSheet = "Lembar \"%s\" tidak ada. Lembar yang ada: %s";
 inline constexpr const char* kImportNoSheets = "Buku kerja \"%s\" tidak memuat lembar";
+inline constexpr const char* kImportTooManySharedStrings =
+    "Berkas \"%s\" ditolak: bagian %s memuat lebih dari %s teks bersama";
+inline constexpr const char* kImportSharedTextTooLarge =
+    "Berkas \"%s\" ditolak: teks bersama di bagian %s lebih dari %s byte";
 inline constexpr const char* kImportBadSharedString =
     "Berkas \"%s\" rusak: sel %s merujuk teks bersama nomor %s yang tidak ada";
 inline constexpr const char* kImportUnknownEncoding = "Pengodean \"%s\" tidak dikenal";
@@ -36,6 +50,8 @@ inline constexpr const char* kImportInvalidBytes =
     "Berkas tidak dapat dibaca dengan pengodean %s: byte tidak sah di baris %d";
 inline constexpr const char* kImportUnclosedQuote =
     "Berkas tidak dapat dibaca sebagai CSV: tanda kutip tidak ditutup (baris %d).";
+inline constexpr const char* kImportLineTooLong =
+    "Berkas tidak dapat dibaca sebagai CSV: baris %d lebih panjang dari %s byte.";
 inline constexpr const char* kImportTooManyColumns =
     "Lembar terlalu lebar: ada isi di kolom ke-%d (baris %d), melebihi batas %d kolom";
 inline constexpr const char* kImportTooManyRows = "Lembar terlalu panjang: lebih dari %d baris";
@@ -66,6 +82,10 @@ inline constexpr const char* kImportFixedOutside =
     "Rentang posisi %d-%d tidak sah untuk berkas lebar tetap";
 inline constexpr const char* kImportFixedNeedsRanges =
     "Prasetel fixed memerlukan rentang nama dan jawaban (--fixed name=S-E,answers=S-E)";
+inline constexpr const char* kImportFixedTooManyAnswers =
+    "Rentang jawaban %d-%d memuat %d butir soal, batasnya %d";
+inline constexpr const char* kImportFixedOverlap =
+    "Rentang nama %d-%d dan rentang jawaban %d-%d bertumpang tindih";
 
 // Coding the answers.
 inline constexpr const char* kImportInvalidCell =

@@ -1,7 +1,9 @@
 #include "import/ImportOptions.h"
 
+#include "core/Limits.h"
 #include "core/NumberText.h"
 #include "import/ColumnRef.h"
+#include "import/ImportMessages.h"
 
 namespace nilara {
 
@@ -64,6 +66,20 @@ bool ParseFixedRanges(std::string_view text, CharRange& name, CharRange& answers
             return false;
     }
     return gotName && gotAnswers;
+}
+
+std::string FixedRangesProblem(CharRange name, CharRange answers) {
+    if (!name.Valid() || !answers.Valid()) return msg::kImportFixedNeedsRanges;
+    const long long items = static_cast<long long>(answers.Last) - answers.First + 1;
+    if (items > kMaxJumButir)
+        return FormatMessage(msg::kImportFixedTooManyAnswers,
+                             {FormatInt(answers.First), FormatInt(answers.Last), FormatInt(items),
+                              FormatInt(kMaxJumButir)});
+    if (name.First <= answers.Last && answers.First <= name.Last)
+        return FormatMessage(msg::kImportFixedOverlap,
+                             {FormatInt(name.First), FormatInt(name.Last), FormatInt(answers.First),
+                              FormatInt(answers.Last)});
+    return "";
 }
 
 }  // namespace nilara

@@ -65,5 +65,9 @@ std::optional<ColumnRange> ParseColumnRange(std::string_view text);
 std::optional<std::vector<size_t>> ParseColumnList(std::string_view text);
 // "name=1-20,answers=21-60"; false when malformed.
 bool ParseFixedRanges(std::string_view text, CharRange& name, CharRange& answers);
+// Why a fixed-width file cannot be read with these ranges (one missing, more
+// answer positions than a test has items, the name among the answers), or
+// empty when it can; nilara-cli and the wizard give the same message.
+std::string FixedRangesProblem(CharRange name, CharRange answers);
 
 }  // namespace nilara

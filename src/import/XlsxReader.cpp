@@ -1,6 +1,7 @@
 #include "import/XlsxReader.h"
 
-#include <memory>
+#include <algorithm>
+#include <cstdint>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "import/ColumnRef.h"
 #include "import/ImportMessages.h"
 #include "import/TextJoin.h"
+#include "import/XmlPart.h"
 #include "import/XmlSplitter.h"
 #include "import/ZipArchive.h"
 
@@ -34,13 +36,15 @@ pugi::xml_attribute Attribute(const pugi::xml_node& node, std::string_view local
 }
 
 // The text of a string item: every <t> below it except the phonetic runs.
-void AppendRunText(const pugi::xml_node& node, std::string& out) {
+void AppendRunText(const pugi::xml_node& node, std::string& out, const XmlPart& part,
+                   int depth = 1) {
+    part.CheckDepth(depth);
     for (pugi::xml_node child : node.children()) {
         if (child.type() != pugi::node_element) continue;
         if (Named(child, "t"))
             out += child.child_value();
         else if (!Named(child, "rPh"))
-            AppendRunText(child, out);
+            AppendRunText(child, out, part, depth + 1);
     }
 }
 
@@ -107,20 +111,55 @@ std::string WorkbookPart(const ZipArchive& zip, const std::string& path) {
 }
 
 // The workbook's shared strings packed in one buffer: a sheet of a hundred
-// thousand names costs their bytes, not a string object each.
+// thousand names costs their bytes, not a string object each. The part is
+// read piece by piece and parsed a batch of string items at a time, so that
+// millions of strings never become a document tree; their number and their
+// bytes are bounded by the limits.
 class SharedStrings {
   public:
     SharedStrings() = default;
-    SharedStrings(const ZipArchive& zip, const std::string& path, const std::string& part) {
-        const pugi::xml_document doc = Parse(zip, path, part);
-        std::string text;
-        for (pugi::xml_node si : doc.document_element().children()) {
-            if (!Named(si, "si")) continue;
-            text.clear();
-            AppendRunText(si, text);
-            bytes_.append(text);
-            ends_.push_back(bytes_.size());
-        }
+    SharedStrings(const ZipArchive& zip, const std::string& path, const std::string& part,
+                  GridLimits limits) {
+        XmlPart xml(zip, path, part, limits);
+        // 32-bit offsets: half the cost of each of millions of empty strings.
+        const uint64_t maxBytes = std::min<uint64_t>(limits.MaxSharedTextBytes, UINT32_MAX);
+        std::string batch, text;
+        size_t items = 0;
+        const auto parse = [&] {
+            if (batch.empty()) return;
+            pugi::xml_document doc;
+            const auto result = doc.load_buffer(batch.data(), batch.size(),
+                                                pugi::parse_default | pugi::parse_fragment);
+            if (!result)
+                throw ImportError(
+                    FormatMessage(msg::kImportXmlBroken, {path, part, result.description()}));
+            for (pugi::xml_node si : doc.children()) {
+                text.clear();
+                AppendRunText(si, text, xml);
+                if (bytes_.size() + text.size() > maxBytes)
+                    throw ImportError(
+                        FormatMessage(msg::kImportSharedTextTooLarge,
+                                      {path, part, FormatInt(static_cast<long long>(maxBytes))}));
+                bytes_.append(text);
+                ends_.push_back(static_cast<uint32_t>(bytes_.size()));
+            }
+            batch.clear();
+        };
+        XmlSplitter splitter(
+            [](std::string_view root) {
+                return std::vector<XmlSplitter::Watch>{{std::string(Prefix(root)) + "si", true}};
+            },
+            [&](size_t, std::string_view item) {
+                if (++items > limits.MaxSharedStrings)
+                    throw ImportError(FormatMessage(
+                        msg::kImportTooManySharedStrings,
+                        {path, part, FormatInt(static_cast<long long>(limits.MaxSharedStrings))}));
+                batch.append(item);
+                if (batch.size() >= kBatchBytes) parse();
+                return true;
+            });
+        xml.Split(splitter);
+        parse();
         bytes_.shrink_to_fit();
         ends_.shrink_to_fit();
     }
@@ -131,19 +170,20 @@ class SharedStrings {
     }
 
   private:
+    static constexpr size_t kBatchBytes = 1 << 20;
     std::string bytes_;
-    std::vector<size_t> ends_;
+    std::vector<uint32_t> ends_;
 };
 
 class SheetRows {
   public:
-    SheetRows(const std::string& path, const SharedStrings& strings, GridLimits limits)
-        : path_(path), strings_(strings), grid_(limits) {}
+    SheetRows(const XmlPart& part, const SharedStrings& strings, GridLimits limits)
+        : part_(part), strings_(strings), grid_(limits) {}
 
     void Row(std::string_view fragment) {
         pugi::xml_document doc;
         if (!doc.load_buffer(fragment.data(), fragment.size()))
-            throw ImportError(FormatMessage(msg::kImportXmlBroken, {path_, "sheet", "row"}));
+            throw ImportError(FormatMessage(msg::kImportXmlBroken, {part_.Path(), "sheet", "row"}));
         const pugi::xml_node row = doc.first_child();
         const long long number = row.attribute("r").as_llong(0);
         if (number > 0) grid_.SkipToRow(static_cast<size_t>(number - 1));
@@ -156,7 +196,10 @@ class SheetRows {
                     throw ImportError(FormatMessage(msg::kImportBadColumn, std::string(ref)));
                 grid_.SkipToColumn(*column);
             }
-            grid_.AddCell(Value(c, ref));
+            const std::string_view value = Value(c, ref);
+            // A shared string may be used again and again.
+            part_.CheckCellText(grid_.Stored(), 1, value.size() + 1);
+            grid_.AddCell(value);
         }
         grid_.EndRow();
     }
@@ -172,19 +215,19 @@ class SheetRows {
             int index = -1;
             if (!ParseInt(v, index) || index < 0 || static_cast<size_t>(index) >= strings_.size())
                 throw ImportError(FormatMessage(msg::kImportBadSharedString,
-                                                {path_, std::string(ref), std::string(v)}));
+                                                {part_.Path(), std::string(ref), std::string(v)}));
             return strings_[static_cast<size_t>(index)];
         }
         if (type == "inlineStr") {
             inline_.clear();
-            AppendRunText(Child(c, "is"), inline_);
+            AppendRunText(Child(c, "is"), inline_, part_);
             return inline_;
         }
         if (type == "b") return std::string_view(v) == "1" ? "TRUE" : "FALSE";
         return v;
     }
 
-    const std::string& path_;
+    const XmlPart& part_;
     const SharedStrings& strings_;
     std::string inline_;  // the text of an inline string cell
     CellGridBuilder grid_;
@@ -214,34 +257,23 @@ CellGrid ReadXlsx(const ZipArchive& zip, const std::string& path, const std::str
     for (const auto& rel : rels) {
         if (rel.Id == sheetId) sheetPart = rel.Part;
         if (rel.Type.ends_with("/sharedStrings") && zip.Has(rel.Part))
-            strings = SharedStrings(zip, path, rel.Part);
+            strings = SharedStrings(zip, path, rel.Part, limits);
     }
     if (sheetPart.empty())
         throw ImportError(FormatMessage(msg::kImportPartMissing, {path, sheetId}));
 
-    SheetRows rows(path, strings, limits);
+    XmlPart sheetXml(zip, path, sheetPart, limits);
+    SheetRows rows(sheetXml, strings, limits);
     // The row element's name carries the document's prefix ("row", "x:row").
-    std::string head;
-    std::unique_ptr<XmlSplitter> splitter;
-    zip.Stream(sheetPart, [&](std::string_view chunk) {
-        if (!splitter) {
-            head.append(chunk);
-            const std::string root = FirstElementName(head);
-            if (root.empty()) return;
-            const size_t colon = root.find(':');
-            const std::string prefix = colon == std::string::npos ? "" : root.substr(0, colon + 1);
-            splitter = std::make_unique<XmlSplitter>(
-                std::vector<XmlSplitter::Watch>{{prefix + "row", true}},
-                [&](size_t, std::string_view fragment) {
-                    rows.Row(fragment);
-                    return true;
-                });
-            splitter->Feed(head);
-            std::string().swap(head);
-            return;
-        }
-        splitter->Feed(chunk);
-    });
+    XmlSplitter splitter(
+        [](std::string_view root) {
+            return std::vector<XmlSplitter::Watch>{{std::string(Prefix(root)) + "row", true}};
+        },
+        [&](size_t, std::string_view fragment) {
+            rows.Row(fragment);
+            return true;
+        });
+    sheetXml.Split(splitter);
     return rows.Finish();
 }
 

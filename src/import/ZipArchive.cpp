@@ -55,13 +55,11 @@ void ZipArchive::Unpack(const std::string& name, uint64_t limit,
     zip_stat_t st;
     if (zip_stat(zip_, name.c_str(), 0, &st) != 0)
         throw ImportError(FormatMessage(msg::kImportPartMissing, {path_, name}));
-    const auto tooLarge = [&](uint64_t size) {
-        return ImportError(FormatMessage(msg::kImportPartTooLarge,
-                                         {path_, name, FormatInt(static_cast<long long>(size)),
-                                          FormatInt(static_cast<long long>(limit))}));
-    };
     // The directory's word first: nothing is unpacked beyond the limit.
-    if (!(st.valid & ZIP_STAT_SIZE) || st.size > limit) throw tooLarge(st.size);
+    if (!(st.valid & ZIP_STAT_SIZE) || st.size > limit)
+        throw ImportError(FormatMessage(msg::kImportPartTooLarge,
+                                        {path_, name, FormatInt(static_cast<long long>(st.size)),
+                                         FormatInt(static_cast<long long>(limit))}));
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(zip_, name.c_str(), 0),
                                                                  zip_fclose);
     if (!file)
@@ -76,7 +74,11 @@ void ZipArchive::Unpack(const std::string& name, uint64_t limit,
                                             {path_, name, zip_file_strerror(file.get())}));
         if (n == 0) break;
         got += static_cast<uint64_t>(n);
-        if (got > st.size) throw tooLarge(got);
+        // The entry's size passed the limit check: more than it claims is damage.
+        if (got > st.size)
+            throw ImportError(
+                FormatMessage(msg::kImportPartLargerThanEntry,
+                              {path_, name, FormatInt(static_cast<long long>(st.size))}));
         chunk(std::string_view(buffer.data(), static_cast<size_t>(n)));
     }
 }

@@ -135,6 +135,16 @@ expect_status 2 "two keys" "$cli" import "$work/nokey.csv" -o "$work/x.nlr" --ke
 expect_status 2 "bad items" "$cli" import "$work/nokey.csv" -o "$work/x.nlr" --items C
 expect_status 2 "fixed without ranges" "$cli" import "$data/fixed.txt" -o "$work/x.nlr" --preset fixed
 grep -q "Usage: nilara-cli" "$work/err" || fail "usage text missing"
+# Fixed-width ranges that cannot be read: refused before the file is read.
+expect_status 2 "fixed answers beyond the items" "$cli" import "$data/fixed.txt" -o "$work/x.nlr" \
+  --preset fixed --fixed name=1-10,answers=11-2000000000
+grep -qF "nilara-cli: Rentang jawaban 11-2000000000 memuat 1999999990 butir soal, batasnya 1000" \
+  "$work/err" || fail "answer range beyond the items: $(head -1 "$work/err")"
+expect_status 2 "fixed ranges overlap" "$cli" import "$data/fixed.txt" -o "$work/x.nlr" \
+  --preset fixed --fixed name=1-10,answers=10-14
+grep -qF "nilara-cli: Rentang nama 1-10 dan rentang jawaban 10-14 bertumpang tindih" "$work/err" ||
+  fail "overlapping ranges: $(head -1 "$work/err")"
+[ -e "$work/x.nlr" ] && fail "refused ranges wrote a project"
 expect_status 0 "help" "$cli" --help
 grep -q "import INPUT -o OUT.nlr" "$work/out" || fail "--help does not list import"
 

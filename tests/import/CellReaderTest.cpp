@@ -99,6 +99,47 @@ TEST(DelimitedReader, UnclosedQuoteNamesTheLineItOpenedOn) {
     }
 }
 
+struct LongRecordCase {
+    const char* name;
+    std::string text;
+    const char* error;
+};
+
+class LongRecords : public ::testing::TestWithParam<LongRecordCase> {};
+
+// A record longer than a row may be is refused while the file is read; the
+// message tells an endless line from a quote that was never closed.
+TEST_P(LongRecords, AreRefusedWithWhatMadeThemLong) {
+    GridLimits limits;
+    limits.MaxRowBytes = 64;
+    DelimitedParser parser(',', limits);
+    try {
+        for (size_t at = 0; at < GetParam().text.size(); at += 16)
+            parser.Feed(std::string_view(GetParam().text).substr(at, 16));
+        parser.Finish();
+        FAIL() << "no error";
+    } catch (const ImportError& e) {
+        EXPECT_STREQ(e.what(), GetParam().error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongRecords,
+    ::testing::Values(
+        LongRecordCase{
+            "no_line_end", "a,b\n1,2\n" + std::string(200, 'x'),
+            "Berkas tidak dapat dibaca sebagai CSV: baris 3 lebih panjang dari 64 byte."},
+        LongRecordCase{
+            "closed_quotes", "a,b\n\"1\",\"2\"" + std::string(200, 'x'),
+            "Berkas tidak dapat dibaca sebagai CSV: baris 2 lebih panjang dari 64 byte."},
+        LongRecordCase{
+            "open_quote", "a,b\n1,\"x\n" + std::string(200, 'x'),
+            "Berkas tidak dapat dibaca sebagai CSV: tanda kutip tidak ditutup (baris 2)."},
+        LongRecordCase{
+            "open_quote_on_a_later_line", "a,\"b\nc\",\"d\n" + std::string(200, 'x'),
+            "Berkas tidak dapat dibaca sebagai CSV: tanda kutip tidak ditutup (baris 2)."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(DelimitedReader, WideRowsCostNothingUnlessFilled) {
     // A million trailing delimiters (a sheet saved with formatted columns).
     const std::string wide = "a,b" + std::string(1'000'000, ',') + "\n1,2\n";
@@ -191,7 +232,66 @@ TEST(FixedWidthReader, TakesNameAndAnswerPositionsByCharacter) {
     // "é" is two bytes but one position.
     const CellGrid grid = ReadFixedWidth("José  AB C\nAna\n", CharRange{1, 5}, CharRange{7, 10});
     EXPECT_EQ(Dump(grid), "José |A|B| |C\nAna\n");
+    // The name may follow the answers.
+    EXPECT_EQ(Dump(ReadFixedWidth("ABCJosé\nAB\n", CharRange{4, 7}, CharRange{1, 3})),
+              "José|A|B|C\n|A|B\n");
 }
+
+struct FixedRangeCase {
+    const char* name;
+    CharRange names, answers;
+    std::string error;
+};
+
+class FixedRanges : public ::testing::TestWithParam<FixedRangeCase> {};
+
+// Ranges the file cannot be read with are refused before it is read, with the
+// message nilara-cli gives as a usage error.
+TEST_P(FixedRanges, AreCheckedBeforeReading) {
+    ImportOptions options;
+    options.Kind = Preset::Fixed;
+    options.FixedName = GetParam().names;
+    options.FixedAnswers = GetParam().answers;
+    EXPECT_EQ(FixedRangesProblem(options.FixedName, options.FixedAnswers), GetParam().error);
+    const std::string error = ImportErrorOf(ImportData("fixed.txt"), options);
+    if (GetParam().error.empty())
+        EXPECT_EQ(error.find("Rentang"), std::string::npos) << error;
+    else
+        EXPECT_EQ(error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FixedRanges,
+    ::testing::Values(
+        FixedRangeCase{"apart", {1, 10}, {11, 15}, ""},
+        FixedRangeCase{"name_after_answers", {6, 15}, {1, 5}, ""},
+        FixedRangeCase{"as_many_answers_as_items", {1, 10}, {11, 1010}, ""},
+        FixedRangeCase{"one_answer_too_many",
+                       {1, 10},
+                       {11, 1011},
+                       "Rentang jawaban 11-1011 memuat 1001 butir soal, batasnya 1000"},
+        FixedRangeCase{"answers_to_two_billion",
+                       {1, 10},
+                       {11, 2000000000},
+                       "Rentang jawaban 11-2000000000 memuat 1999999990 butir soal, batasnya 1000"},
+        FixedRangeCase{"sharing_a_position",
+                       {1, 10},
+                       {10, 14},
+                       "Rentang nama 1-10 dan rentang jawaban 10-14 bertumpang tindih"},
+        FixedRangeCase{"answers_inside_the_name",
+                       {1, 20},
+                       {11, 15},
+                       "Rentang nama 1-20 dan rentang jawaban 11-15 bertumpang tindih"},
+        FixedRangeCase{"name_inside_the_answers",
+                       {3, 4},
+                       {1, 10},
+                       "Rentang nama 3-4 dan rentang jawaban 1-10 bertumpang tindih"},
+        FixedRangeCase{"missing",
+                       {},
+                       {11, 15},
+                       "Prasetel fixed memerlukan rentang nama dan jawaban (--fixed "
+                       "name=S-E,answers=S-E)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace nilara
