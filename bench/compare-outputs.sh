@@ -4,7 +4,7 @@
 # and ","), the statistics in every format and the workbook's CSV tables.
 # Projects: every .nlr under tests/data (but the fuzzers' hostile files) and
 # examples, and COUNT generated ones (sizes, options, blanks and seeds
-# varied) by the generator in GEN (default ../shared/bench). For a change
+# varied) by the generator in PEER_DIR (default ../shared/bench). For a change
 # that must leave every output as it was:
 #   bench/compare-outputs.sh OLD/nilara-cli NEW/nilara-cli [COUNT]
 set -euo pipefail
@@ -12,7 +12,7 @@ old=${1:?old nilara-cli}
 new=${2:?new nilara-cli}
 count=${3:-200}
 root=$(cd "$(dirname "$0")/.." && pwd)
-gen=${GEN:-$root/../shared/bench}
+gen=${PEER_DIR:-$root/../shared/bench}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
