@@ -5,6 +5,14 @@ namespace nilara {
 void AnalysisView::UpdateView() {
     const bool recompute = NeedsRecalc();
     if (!recompute && Generation() == shown_) return;
+    Refill(recompute);
+}
+
+void AnalysisView::ShowComputed() {
+    if (Generation() != shown_) Refill(false);
+}
+
+void AnalysisView::Refill(bool recompute) {
     BlankLabels();
     TextGrid& grid = Grid();
     {

@@ -16,6 +16,9 @@ class AnalysisView : public ResultView {
   public:
     using ResultView::ResultView;
     void UpdateView() override;
+    // Refills from the analysis's results when they are not the ones shown,
+    // never computing.
+    void ShowComputed() override;
 
   protected:
     virtual bool NeedsRecalc() const = 0;
@@ -30,6 +33,8 @@ class AnalysisView : public ResultView {
     virtual TextGrid& Grid() = 0;
 
   private:
+    void Refill(bool recompute);
+
     std::uint64_t shown_ = 0;  // the generation the labels and grid show
 };
 

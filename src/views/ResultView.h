@@ -53,6 +53,9 @@ class ResultView {
     ResultView& operator=(const ResultView&) = delete;
 
     virtual void UpdateView() = 0;
+    // Shows results that the run of every analysis has just computed: a view
+    // that can refills from them without computing; by default as UpdateView.
+    virtual void ShowComputed() { UpdateView(); }
     virtual void FillGrid() = 0;
     // Writes the view's report into the preview, emptied first when asked.
     virtual void BuildReport(bool clearFirst) = 0;

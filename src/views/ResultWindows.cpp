@@ -44,13 +44,18 @@ void ResultWindows::OlahSemuaOtomatis() {
 }
 
 void ResultWindows::CollectReports() {
+    // The weighted scores go into the report before the groups put the list
+    // into score order.
     SkorDibobot.UpdateView();
     SkorDibobot.BuildReport(true);
-    for (Analysis analysis : kAllAnalyses) {
+    // Every analysis brought up to date as nilara-cli json does it (the
+    // distractors beside the rest on a long list); as each is done, its
+    // window refills from the results without computing and adds its report.
+    runner_.RunEveryAnalysis([this](Analysis analysis) {
         ResultView& view = ViewOf(analysis);
-        view.UpdateView();
+        view.ShowComputed();
         view.BuildReport(false);
-    }
+    });
 }
 
 char ResultWindows::DecimalSeparator() const {

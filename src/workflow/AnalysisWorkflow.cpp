@@ -55,11 +55,36 @@ void Recompute(AppObjects& app, Analysis analysis) {
     }
 }
 
-void RunEveryAnalysis(AppObjects& app, OnError onError) {
+namespace {
+
+// Whether an analysis's results are out of date. The groups are always
+// brought into score order (a list already in it stays as it is).
+bool Stale(const AppObjects& app, Analysis analysis) {
+    switch (analysis) {
+        case Analysis::Reliability:
+            return app.Reliabilitas.NeedsRecalc;
+        case Analysis::Groups:
+            return true;
+        case Analysis::Discrimination:
+            return app.Pembeda.NeedsRecalc;
+        case Analysis::Difficulty:
+            return app.Kesukaran.NeedsRecalc;
+        case Analysis::Correlation:
+            return app.Korelasi.NeedsRecalc;
+        case Analysis::Distractors:
+            return app.Pengecoh.NeedsRecalc;
+    }
+    return true;
+}
+
+}  // namespace
+
+void RunEveryAnalysis(AppObjects& app, OnError onError, const AnalysisDone& done) {
     // The distractors read only the raw answers and write only their own
     // table, so on a long list they are counted in a helper thread beside the
     // other analyses, which follow the scores. A failure is reported as a run
     // in order would report it.
+    const bool distractorsStale = Stale(app, Analysis::Distractors);
     std::exception_ptr distractorFailure;
     auto distractors = [&] {
         try {
@@ -69,7 +94,7 @@ void RunEveryAnalysis(AppObjects& app, OnError onError) {
         }
     };
     std::thread helper;
-    if (app.Mentah.JumSubyek >= kRowsWorthAThread) {
+    if (distractorsStale && app.Mentah.JumSubyek >= kRowsWorthAThread) {
         try {
             helper = std::thread(distractors);
         } catch (const std::system_error&) {
@@ -81,17 +106,19 @@ void RunEveryAnalysis(AppObjects& app, OnError onError) {
         for (Analysis analysis : kAllAnalyses) {
             try {
                 if (analysis != Analysis::Distractors) {
-                    Recompute(app, analysis);
-                    continue;
+                    if (Stale(app, analysis)) Recompute(app, analysis);
+                } else {
+                    if (aside)
+                        helper.join();
+                    else if (distractorsStale)
+                        distractors();
+                    if (distractorFailure) std::rethrow_exception(distractorFailure);
                 }
-                if (aside)
-                    helper.join();
-                else
-                    distractors();
-                if (distractorFailure) std::rethrow_exception(distractorFailure);
             } catch (const NilaraError&) {
                 if (onError == OnError::Stop) throw;
+                continue;
             }
+            if (done) done(analysis);
         }
     } catch (...) {
         if (helper.joinable()) helper.join();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "core/Statistics.h"
 
@@ -39,11 +40,17 @@ void Recompute(AppObjects& app, Analysis analysis);
 
 enum class OnError { Stop, Continue };
 
-// Every analysis in the order above, its results and its first failure as a
-// run in that order gives; on a long list the distractors are counted beside
-// the others. With OnError::Continue an analysis that fails is skipped and the
-// next one runs (the fuzz target wants every step).
-void RunEveryAnalysis(AppObjects& app, OnError onError = OnError::Stop);
+// Called after each analysis that succeeded, in the order above, on the
+// caller's thread: where a window shows what was just computed.
+using AnalysisDone = std::function<void(Analysis)>;
+
+// "Olah Semua Otomatis" for the desktop and nilara-cli alike: every analysis
+// whose results are out of date, in the order above, its results and its
+// first failure as a run in that order gives; on a long list the distractors
+// are counted beside the others. With OnError::Continue an analysis that
+// fails is skipped and the next one runs (the fuzz target wants every step).
+void RunEveryAnalysis(AppObjects& app, OnError onError = OnError::Stop,
+                      const AnalysisDone& done = {});
 
 // New weights of a right and a wrong answer, and every weighted score again.
 void ChangeWeights(AppObjects& app, int right, int wrong);
@@ -56,6 +63,9 @@ class AnalysisRunner {
 
     void BringScoresUpToDate() { nilara::BringScoresUpToDate(app_); }
     void Recompute(Analysis analysis) { nilara::Recompute(app_, analysis); }
+    void RunEveryAnalysis(const AnalysisDone& done) {
+        nilara::RunEveryAnalysis(app_, OnError::Stop, done);
+    }
     void ChangeWeights(int right, int wrong) { nilara::ChangeWeights(app_, right, wrong); }
     // The deeper statistics (StatisticsWorkflow.h) and fixing a key
     // (KeyWorkflow.h).

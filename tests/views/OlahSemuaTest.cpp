@@ -71,6 +71,29 @@ TEST(OlahSemuaOtomatis, RunAgainWithoutChangesShowsTheSameText) {
     EXPECT_GT(IndexOf(texts[1], msg::kKeterangan), 0);
 }
 
+TEST(OlahSemuaOtomatis, ComputesEachAnalysisOnceAndTheWindowsOnlyShowIt) {
+    ViewWorld world;
+    SetTenSubjects(world);
+    AppObjects& app = world.app;
+    const auto generations = [&] {
+        return std::vector<std::uint64_t>{app.Reliabilitas.Generation(), app.Pembeda.Generation(),
+                                          app.Kesukaran.Generation(), app.Korelasi.Generation(),
+                                          app.Pengecoh.Generation()};
+    };
+    const std::vector<std::uint64_t> before = generations();
+    world.windows.OlahSemuaOtomatis();
+    const std::vector<std::uint64_t> after = generations();
+    // One reset and one computation each: no window computed again.
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i] + 2) << i;
+    // Each window shows the run's results: a window shown now has nothing to
+    // compute but the correlations, which are computed whenever shown.
+    world.windows.DayaPembeda.UpdateView();
+    world.windows.Reliabilitas.UpdateView();
+    EXPECT_EQ(generations()[0], after[0]);
+    EXPECT_EQ(generations()[1], after[1]);
+    EXPECT_EQ(world.windows.DayaPembeda.SG.RowCount(), app.Pembeda.Count() + 1);
+}
+
 TEST(OlahSemuaOtomatis, StopsAtDiscriminationWithOneSubject) {
     ViewWorld world;
     world.SetRaw("ab", 2, std::vector<std::string>{"ab"});
