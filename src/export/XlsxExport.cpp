@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <memory>
 
@@ -215,7 +216,13 @@ std::string SaveWorkbook(const std::vector<WorkbookSheet>& sheets, char decimalS
             names.push_back(SheetName(sheet.name, names));
             WriteSheet(book, numbers, bold, names.back(), sheet, decimalSeparator, cut);
         }
-        Check(workbook_close(closer.release()));
+        errno = 0;
+        const lxw_error closed = workbook_close(closer.release());
+        // Writing the file itself failed (a full disk): the system's reason,
+        // as for every other file, rather than the zip library's.
+        if (closed >= LXW_ERROR_CREATING_XLSX_FILE && closed <= LXW_ERROR_ZIP_CLOSE && errno != 0)
+            target.Commit(errno);
+        Check(closed);
     }
     target.Commit();
     if (cut.count == 0) return {};
