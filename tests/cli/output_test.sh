@@ -231,6 +231,30 @@ else
   skip "no tmpfs could be mounted"
 fi
 
+# --- A killed export leaves nothing behind, in the target's folder or the
+# temporary one: a workbook of 40,000 subjects takes long enough to be killed
+# at several points.
+d=$(fresh); mkdir "$d/tmp"
+python3 - "$examples/kelas-xa.nlr" "$d/p.nlr" <<'PY'
+import re, sys
+text = open(sys.argv[1], encoding="utf-8").read()
+rows = re.search(r"<Jawaban><JumItem>40</JumItem>(.*?)</Jawaban>", text).group(1)
+text = text.replace(rows, rows * 1000, 1)
+text = text.replace("<JumSubyek>40</JumSubyek>", "<JumSubyek>40000</JumSubyek>", 1)
+text = text.replace("<Jawaban><JumItem>40</JumItem>", "<Jawaban><JumItem>40000</JumItem>", 1)
+open(sys.argv[2], "w", encoding="utf-8").write(text)
+PY
+for delay in 0.2 0.5 0.8 1.1 1.4 1.7 2; do
+  (TMPDIR="$d/tmp" timeout -s KILL "$delay" "$cli" export "$d/p.nlr" -o "$d/t.xlsx") > /dev/null 2>&1
+  [ -z "$(ls -A "$d/tmp")" ] || fail "killed export after $delay s: left in TMPDIR: $(ls -A "$d/tmp")"
+  [ -z "$(ls -A "$d" | grep -vx -e p.nlr -e forms.csv -e tmp -e t.xlsx)" ] ||
+    fail "killed export after $delay s: stray files: $(ls -A "$d")"
+  [ ! -e "$d/t.xlsx" ] ||
+    python3 -c 'import sys, zipfile; sys.exit(zipfile.ZipFile(sys.argv[1]).testzip() is not None)' "$d/t.xlsx" ||
+    fail "killed export after $delay s: a broken workbook"
+  rm -f "$d/tmp/"* "$d/tmp/".[!.]* "$d/t.xlsx"
+done
+
 if [ "$have_helper" = 1 ]; then
   # --- nilara-chart's failures, each told apart: a helper beside a copy of
   # nilara-cli that crashes, ends with another status or ends well without
