@@ -17,7 +17,6 @@
 #include "storage/ReplaceFile.h"
 #include "storage/StorageMessages.h"
 #include "workflow/ImportWorkflow.h"
-#include "workflow/ProjectWorkflow.h"
 
 namespace nilara::cli {
 

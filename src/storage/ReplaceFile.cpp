@@ -142,6 +142,9 @@ void ReplaceFile::Settle() {
 
 void ReplaceFile::Undo() {
     if (!placed_) return;
+    // Where the file system could not swap names, no old version was kept to
+    // put back; where swapping back fails, the old version keeps its short
+    // name rather than being lost.
     if (!old_.empty()) {
         if (renameat2(AT_FDCWD, old_.c_str(), AT_FDCWD, path_.c_str(), RENAME_EXCHANGE) == 0)
             unlink(old_.c_str());
