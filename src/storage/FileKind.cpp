@@ -72,7 +72,10 @@ bool SameFile(const std::string& a, const std::string& b) {
 }
 
 void RefuseSameFile(const std::string& input, const std::string& output) {
-    if (SameFile(input, output)) throw IoError(FormatMessage(msg::kSameAsInput, {output, input}));
+    // An input that is not there fails where it is read, with its own message.
+    struct stat info {};
+    if (stat(input.c_str(), &info) == 0 && SameFile(input, output))
+        throw IoError(FormatMessage(msg::kSameAsInput, {output, input}));
 }
 
 }  // namespace nilara

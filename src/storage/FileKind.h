@@ -27,7 +27,8 @@ std::string FolderOf(const std::string& path);
 // folder.
 bool SameFile(const std::string& a, const std::string& b);
 
-// Throws IoError when writing `output` would replace `input` (SameFile).
+// Throws IoError when writing `output` would replace `input` (SameFile), an
+// input that exists.
 void RefuseSameFile(const std::string& input, const std::string& output);
 
 }  // namespace nilara
