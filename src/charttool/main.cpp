@@ -1,10 +1,15 @@
 // nilara-chart: the drawing half of nilara-cli chart. It links Qt GUI, so it
 // is built with the desktop program only; nilara-cli runs it, and itself
 // starts without Qt for every other command.
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <QGuiApplication>
+#include <algorithm>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,9 +20,11 @@
 #include "core/NumberText.h"
 #include "render/ChartFile.h"
 #include "render/ChartPainter.h"
+#include "render/RenderMessages.h"
 #include "render/ReportPdf.h"
 #include "report/AppObjects.h"
 #include "report/ReportText.h"
+#include "storage/FileKind.h"
 #include "views/ThresholdOptions.h"
 #include "workflow/ProjectWorkflow.h"
 #include "workflow/StatisticsWorkflow.h"
@@ -29,7 +36,9 @@ constexpr const char* kUsage =
     "                    [--decimal-separator SEP] [--low-d D] [--hard P] [--easy P]\n"
     "                    [--functioning P] [--blanks P] -o OUT.png|OUT.svg|OUT.pdf\n"
     "       nilara-chart FILE.nlr --report [--decimal-separator SEP] -o OUT.pdf\n"
-    "                    (the report text on standard input, then every chart)\n";
+    "                    (the report text on standard input, after a line with its\n"
+    "                    length in bytes; then every chart)\n"
+    "       --parent PID: run for that process, and end with it\n";
 
 struct Usage {
     std::string message;
@@ -40,6 +49,7 @@ struct Options {
     int item = 0;  // 0: every item (options into a PDF), else the first
     char separator = 0;
     bool report = false;
+    pid_t parent = 0;  // the process it runs for (0: none)
     nilara::FlagThresholds thresholds;
 };
 
@@ -52,6 +62,11 @@ Options Parse(const std::vector<std::string>& args) {
             const std::optional<double> share = nilara::ParseProportion(args[++i]);
             if (!share) throw Usage{nilara::ProportionUsage(arg)};
             o.thresholds.*field = *share;
+        } else if (arg == "--parent" && hasValue) {
+            int pid = 0;
+            if (!nilara::ParseWholeNumber(args[++i], pid) || pid < 1)
+                throw Usage{"--parent takes a process id"};
+            if (o.parent == 0) o.parent = pid;  // nilara-cli's comes first
         } else if (arg == "--report") {
             o.report = true;
         } else if (arg == "--kind" && hasValue) {
@@ -86,17 +101,55 @@ Options Parse(const std::vector<std::string>& args) {
     return o;
 }
 
+// The report's text as nilara-cli sends it: a line with its length in bytes,
+// then the text. A text cut short (nilara-cli was killed while writing it) is
+// refused, so no report is ever saved from part of its text.
+nilara::ReportText ReadReport(const std::string& output) {
+    using namespace nilara;
+    std::string header;
+    for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar())
+        header += static_cast<char>(c);
+    unsigned long long length = 0;
+    const auto [end, error] = std::from_chars(header.data(), header.data() + header.size(), length);
+    const bool announced =
+        !header.empty() && error == std::errc() && end == header.data() + header.size();
+    ReportText report;
+    unsigned long long received = 0;
+    std::string line;
+    char buffer[1 << 16];
+    while (announced && received < length) {
+        const size_t got = std::fread(
+            buffer, 1,
+            static_cast<size_t>(std::min<unsigned long long>(sizeof buffer, length - received)),
+            stdin);
+        if (got == 0) break;
+        received += got;
+        std::string_view chunk(buffer, got);
+        for (size_t at; (at = chunk.find('\n')) != std::string_view::npos;
+             chunk.remove_prefix(at + 1)) {
+            report.Add(line.append(chunk.substr(0, at)));
+            line.clear();
+        }
+        line.append(chunk);
+    }
+    if (!announced || received != length)
+        throw InputError(FormatMessage(
+            msg::kReportTextIncomplete,
+            {FormatInt(static_cast<long long>(received)), announced ? header : "?", output}));
+    if (!line.empty()) report.Add(line);
+    return report;
+}
+
 int Run(const Options& o) {
     using namespace nilara;
+    RefuseSameFile(o.file, o.output);
     AppObjects app;
     const char separator = o.separator ? o.separator : UserDecimalSeparator();
     const FlagThresholds& thresholds = o.thresholds;
+    const ReportText report = o.report ? ReadReport(o.output) : ReportText();
     OpenProject(app, o.file);
     const StatisticsResult stats = RunStatistics(app, thresholds);
     if (o.report) {
-        ReportText report;
-        std::string line;
-        while (std::getline(std::cin, line)) report.Add(line);
         SaveReportPdf(report,
                       {BuildHistogram(stats), BuildDDMap(stats, thresholds),
                        BuildOptionPlots(app.Skor, app.Mentah, stats)},
@@ -128,6 +181,17 @@ int Run(const Options& o) {
     return 0;
 }
 
+// Qt warns on every start without XDG_RUNTIME_DIR (a cron job, a container,
+// su), though drawing into files never uses that folder: that one warning is
+// dropped, every other message goes on as before.
+QtMessageHandler qtMessages = nullptr;
+void DropRuntimeDirWarning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg &&
+        text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    qtMessages(type, context, text);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -140,6 +204,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nilara-chart: %s\n\n%s", e.message.c_str(), kUsage);
         return 2;
     }
+    if (options.parent) {
+        // Killed with the process it runs for, and not started at all when
+        // that one is already gone: a report nobody waits for is not saved.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != options.parent) return 1;
+    }
+    qtMessages = qInstallMessageHandler(DropRuntimeDirWarning);
     QGuiApplication app(argc, argv);
     try {
         return Run(options);

@@ -1,28 +1,34 @@
 // nilara-cli chart FILE.nlr --kind histogram|dd|options [--item N] -o OUT
 // Drawing needs Qt, which nilara-cli does without: the command hands its
-// arguments to nilara-chart beside it (built with the desktop program).
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
+// arguments to nilara-chart beside it (built with the desktop program), which
+// reads and checks them.
 #include "cli/ChartHelper.h"
 #include "cli/Commands.h"
-#include "core/Errors.h"
+#include "views/ThresholdOptions.h"
 
 namespace nilara::cli {
 
+namespace {
+
+// The file nilara-chart is to write, its arguments read as it reads them: the
+// value of the last -o or --output.
+std::string OutputOf(const std::vector<std::string>& args) {
+    std::string output;
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "-o" || arg == "--output")
+            output = args[++i];
+        else if (arg == "--kind" || arg == "--item" || arg == "--decimal-separator" ||
+                 arg == "--parent" || ThresholdOption(arg))
+            ++i;
+    }
+    return output;
+}
+
+}  // namespace
+
 int Chart(const std::vector<std::string>& args) {
-    const std::string helper = ChartHelperPath("nilara-cli chart");
-    std::vector<std::string> owned{helper};
-    owned.insert(owned.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : owned) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    std::fflush(stdout);
-    execv(helper.c_str(), argv.data());
-    throw NilaraError("nilara-cli chart: " + helper + ": " + std::strerror(errno));
+    return RunChartHelper("nilara-cli chart", args, "", OutputOf(args));
 }
 
 }  // namespace nilara::cli

@@ -1,12 +1,15 @@
 // nilara-cli export FILE.nlr -o OUT.xlsx
 // nilara-cli export FILE.nlr --table NAME [--format csv|xlsx] -o OUT
+#include <cstdio>
 #include <optional>
 
 #include "cli/CliPrompts.h"
 #include "cli/CommandArgs.h"
 #include "cli/Commands.h"
 #include "cli/RunObjects.h"
+#include "core/Errors.h"
 #include "report/AppObjects.h"
+#include "storage/FileKind.h"
 #include "views/NamedGrids.h"
 #include "views/Windows.h"
 
@@ -38,6 +41,7 @@ int Export(const std::vector<std::string>& args) {
     if (format.empty()) format = EndsWith(output, ".csv") ? "csv" : "xlsx";
     if (format == "csv" && table.empty())
         throw UsageError{"a CSV file holds one table: --table NAME"};
+    RefuseSameFile(file, output);
 
     AppObjects& app = RunObjects();
     app.Global.DecimalSeparator = separator ? *separator : UserDecimalSeparator();
@@ -51,8 +55,10 @@ int Export(const std::vector<std::string>& args) {
 
     // Loaded as "Baca File yg Ada" does.
     all.Utama.OpenFile(file);
-    SaveTables(all.Results, tables, table.empty() ? &app.Mentah : nullptr, format == "csv",
-               app.Global.DecimalSeparator, output);
+    const std::string warning =
+        SaveTables(all.Results, tables, table.empty() ? &app.Mentah : nullptr, format == "csv",
+                   app.Global.DecimalSeparator, output);
+    if (!warning.empty()) std::fprintf(stderr, "%s\n", ShownMessage(warning).c_str());
     return kOk;
 }
 

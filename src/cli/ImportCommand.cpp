@@ -2,7 +2,10 @@
 // spreadsheet, a CSV or a fixed-width file, saved as a never-scored project.
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cli/Commands.h"
 #include "cli/RunObjects.h"
@@ -10,9 +13,10 @@
 #include "core/NumberText.h"
 #include "import/ImportOptions.h"
 #include "report/AppObjects.h"
+#include "storage/FileKind.h"
 #include "storage/ReplaceFile.h"
+#include "storage/StorageMessages.h"
 #include "workflow/ImportWorkflow.h"
-#include "workflow/ProjectWorkflow.h"
 
 namespace nilara::cli {
 
@@ -92,22 +96,48 @@ void ParseArgs(const std::vector<std::string>& args, ImportOptions& options, std
         throw UsageError{"--preset fixed needs --fixed name=S-E,answers=S-E"};
 }
 
+// The outputs are none of the files read, and not one file twice.
+void RefuseSameFiles(const ImportOptions& options, const std::string& input,
+                     const std::string& output, const std::string& mapping) {
+    for (const std::string* read : {&input, &options.KeyFile}) {
+        if (read->empty()) continue;
+        RefuseSameFile(*read, output);
+        if (!mapping.empty()) RefuseSameFile(*read, mapping);
+    }
+    if (!mapping.empty() && SameFile(output, mapping))
+        throw IoError(FormatMessage(msg::kSameOutputs, {mapping, output}));
+}
+
+// The project and its mapping, both or neither: each target is checked and
+// written aside before either replaces its file.
+void SaveOutputs(AppObjects& app, const ImportReport& report, const std::string& output,
+                 const std::string& mapping) {
+    ReplaceFile project(output);
+    std::optional<ReplaceFile> table;
+    if (!mapping.empty()) table.emplace(mapping);
+    std::vector<std::pair<ReplaceFile*, int>> files{{&project, app.Engine.Write(project)}};
+    if (table) {
+        const std::string csv = MappingCsv(report);
+        errno = 0;
+        const bool written = std::fwrite(csv.data(), 1, csv.size(), table->File()) == csv.size();
+        files.emplace_back(&*table, written ? 0 : (errno ? errno : EIO));
+    }
+    ReplaceFile::CommitAll(files);
+    app.Engine.MarkSaved();
+    app.Global.FileName = output;
+}
+
 }  // namespace
 
 int Import(const std::vector<std::string>& args) {
     ImportOptions options;
     std::string input, output, mapping;
     ParseArgs(args, options, input, output, mapping);
+    RefuseSameFiles(options, input, output, mapping);
 
     AppObjects& app = RunObjects();
     const ImportReport report = ImportAnswers(app, input, options);
-    SaveProjectTo(app, output);
-    if (!mapping.empty()) {
-        const std::string csv = MappingCsv(report);
-        ReplaceFile file(mapping);
-        const bool written = std::fwrite(csv.data(), 1, csv.size(), file.File()) == csv.size();
-        file.Commit(written ? 0 : errno);
-    }
+    SaveOutputs(app, report, output, mapping);
     std::fputs(SummaryText(report).c_str(), stderr);
     return kOk;
 }

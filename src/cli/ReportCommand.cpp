@@ -10,6 +10,7 @@
 #include "cli/RunObjects.h"
 #include "core/Errors.h"
 #include "report/AppObjects.h"
+#include "storage/FileKind.h"
 #include "views/Windows.h"
 
 namespace nilara::cli {
@@ -33,6 +34,8 @@ int Report(const std::vector<std::string>& args) {
     const std::string& file = parsed.file;
     const std::string& output = parsed.output;
     const std::optional<char>& separator = parsed.separator;
+    for (const std::string& target : {pdf, output})
+        if (!target.empty()) RefuseSameFile(file, target);
 
     AppObjects& app = RunObjects();
     app.Global.DecimalSeparator = separator ? *separator : UserDecimalSeparator();
@@ -65,7 +68,7 @@ int Report(const std::vector<std::string>& args) {
         return RunChartHelper("nilara-cli report --pdf",
                               {file, "--report", "--decimal-separator",
                                std::string(1, app.Global.DecimalSeparator), "-o", pdf},
-                              text);
+                              text, pdf);
     }
     if (!output.empty()) {
         windows.MemoCetak.CetakKeFile(prompts);

@@ -11,6 +11,7 @@
 #include "report/AppObjects.h"
 #include "report/ReportText.h"
 #include "report/StatisticsReport.h"
+#include "storage/FileKind.h"
 #include "storage/ReplaceFile.h"
 #include "views/ThresholdOptions.h"
 #include "workflow/ProjectWorkflow.h"
@@ -72,6 +73,7 @@ bool WriteText(std::FILE* out, const StatisticsResult& result, const std::string
 
 int Stats(const std::vector<std::string>& args) {
     const StatsOptions o = ParseOptions(args);
+    if (!o.output.empty()) RefuseSameFile(o.file, o.output);
     AppObjects& app = RunObjects();
     OpenProject(app, o.file);
     const StatisticsResult result = RunStatistics(app, o.thresholds);

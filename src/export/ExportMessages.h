@@ -4,5 +4,9 @@
 namespace nilara::msg {
 
 inline constexpr const char* kCannotMakeWorkbook = "Buku kerja tidak dapat dibuat: %s";
+// Texts cut to what a cell holds: how many, the limit, where the first is.
+inline constexpr const char* kCellsCut =
+    "Peringatan: teks %d sel melebihi %d karakter, batas satu sel buku kerja, dan dipotong "
+    "sampai batas itu (yang pertama: lembar \"%s\", baris %d)";
 
 }  // namespace nilara::msg

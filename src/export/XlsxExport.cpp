@@ -1,15 +1,11 @@
 #include "export/XlsxExport.h"
 
 #include <locale.h>
-#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -26,6 +22,8 @@ namespace {
 
 constexpr size_t kSheetNameChars = 31;
 constexpr double kMaxColumnWidth = 60;
+// The most text one cell holds, in Excel's characters (UTF-16 units).
+constexpr size_t kCellChars = 32767;
 
 size_t CharCount(std::string_view text) {
     return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
@@ -43,24 +41,29 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A file in the temporary folder that is removed again whatever happens.
-class TemporaryFile {
-  public:
-    TemporaryFile() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "nilara-export-XXXXXX.xlsx").string();
-        const int fd = mkstemps(pattern.data(), 5);
-        if (fd < 0) throw IoError(FormatMessage(msg::kCannotMakeWorkbook, std::strerror(errno)));
-        close(fd);
-        path_ = pattern;
+// Cuts valid UTF-8 `text` to what one cell holds (a character beyond U+FFFF
+// counts twice, as in Excel); true when it was cut.
+bool CutToCell(std::string& text) {
+    if (text.size() <= kCellChars) return false;  // never more units than bytes
+    size_t units = 0;
+    for (size_t i = 0; i < text.size();) {
+        char32_t cp = 0;
+        const size_t length = std::max<size_t>(DecodeUtf8(text, i, cp), 1);
+        units += cp > 0xFFFF ? 2 : 1;
+        if (units > kCellChars) {
+            text.resize(i);
+            return true;
+        }
+        i += length;
     }
-    ~TemporaryFile() { std::remove(path_.c_str()); }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    const std::string& Path() const { return path_; }
+    return false;
+}
 
-  private:
-    std::string path_;
+// The cells cut to fit, for the warning: how many, and where the first is.
+struct CutCells {
+    int count = 0;
+    std::string sheet;
+    int row = 0;  // 1-based, as the spreadsheet shows it
 };
 
 // libxlsxwriter writes numbers and column widths with printf, which follows
@@ -113,7 +116,8 @@ class NumberFormats {
 };
 
 void WriteSheet(lxw_workbook* book, NumberFormats& numbers, lxw_format* bold,
-                const std::string& name, const WorkbookSheet& table, char decimalSeparator) {
+                const std::string& name, const WorkbookSheet& table, char decimalSeparator,
+                CutCells& cut) {
     const TextGrid& grid = *table.grid;
     lxw_worksheet* sheet = workbook_add_worksheet(book, name.c_str());
     if (!sheet) Check(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE);
@@ -135,6 +139,10 @@ void WriteSheet(lxw_workbook* book, NumberFormats& numbers, lxw_format* bold,
                                              numbers.For(number->decimals, header)));
             } else {
                 text = XmlCharsOnly(Trimmed(cells[col]));
+                if (CutToCell(text) && cut.count++ == 0) {
+                    cut.sheet = name;
+                    cut.row = row + 1;
+                }
                 Check(worksheet_write_string(sheet, r, c, text.c_str(), header ? bold : nullptr));
             }
         }
@@ -210,18 +218,19 @@ std::string SheetName(std::string_view wanted, const std::vector<std::string>& t
     return base;
 }
 
-void SaveWorkbook(const std::vector<WorkbookSheet>& sheets, char decimalSeparator,
-                  const std::string& path) {
-    // The target is checked before the work; the workbook is made aside and
-    // only copied in once it is complete.
+std::string SaveWorkbook(const std::vector<WorkbookSheet>& sheets, char decimalSeparator,
+                         const std::string& path) {
+    // The target is checked before the work; the workbook is made in the
+    // target's folder as a file without a name, so that a kill leaves nothing
+    // behind, and takes the target's name only once it is complete.
     ReplaceFile target(path);
-    TemporaryFile made;
+    CutCells cut;
     {
         const CLocaleForThisThread cLocale;
         lxw_workbook_options options = {};
         options.constant_memory = LXW_TRUE;  // rows go straight out, whatever the size
         options.use_zip64 = LXW_TRUE;
-        lxw_workbook* book = workbook_new_opt(made.Path().c_str(), &options);
+        lxw_workbook* book = workbook_new_opt(target.StagedPath().c_str(), &options);
         if (!book) Check(LXW_ERROR_CREATING_TMPFILE);
         // Closed (and freed) whatever happens below.
         std::unique_ptr<lxw_workbook, lxw_error (*)(lxw_workbook*)> closer(book, workbook_close);
@@ -231,24 +240,21 @@ void SaveWorkbook(const std::vector<WorkbookSheet>& sheets, char decimalSeparato
         std::vector<std::string> names;
         for (const WorkbookSheet& sheet : sheets) {
             names.push_back(SheetName(sheet.name, names));
-            WriteSheet(book, numbers, bold, names.back(), sheet, decimalSeparator);
+            WriteSheet(book, numbers, bold, names.back(), sheet, decimalSeparator, cut);
         }
-        Check(workbook_close(closer.release()));
+        errno = 0;
+        const lxw_error closed = workbook_close(closer.release());
+        // Writing the file itself failed (a full disk): the system's reason,
+        // as for every other file, rather than the zip library's.
+        if (closed >= LXW_ERROR_CREATING_XLSX_FILE && closed <= LXW_ERROR_ZIP_CLOSE && errno != 0)
+            target.Commit(errno);
+        Check(closed);
     }
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(made.Path().c_str(), "rb"),
-                                                       std::fclose);
-    if (!in) throw IoError(FormatMessage(msg::kCannotMakeWorkbook, std::strerror(errno)));
-    char buffer[1 << 16];
-    int error = 0;
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) {
-        if (std::fwrite(buffer, 1, got, target.File()) != got) {
-            error = errno != 0 ? errno : EIO;
-            break;
-        }
-    }
-    if (error == 0 && std::ferror(in.get())) error = EIO;
-    target.Commit(error);
+    target.Commit();
+    if (cut.count == 0) return {};
+    return FormatMessage(msg::kCellsCut,
+                         {FormatInt(cut.count), FormatInt(static_cast<long long>(kCellChars)),
+                          cut.sheet, FormatInt(cut.row)});
 }
 
 }  // namespace nilara

@@ -33,10 +33,11 @@ std::optional<ShownNumber> ReadShownNumber(std::string_view text, char decimalSe
 // unique within `taken` (a number is added when not).
 std::string SheetName(std::string_view wanted, const std::vector<std::string>& taken);
 
-// Writes the workbook to `path` through a temporary file renamed over it, so
-// a failure leaves no partial file; throws NilaraError with the program's
-// messages.
-void SaveWorkbook(const std::vector<WorkbookSheet>& sheets, char decimalSeparator,
-                  const std::string& path);
+// Writes the workbook to `path` through ReplaceFile, so a failure leaves no
+// partial file; throws NilaraError with the program's messages. A text longer
+// than a cell holds (32,767 characters) is cut to fit: the warning to show
+// then is returned (empty when nothing was cut).
+std::string SaveWorkbook(const std::vector<WorkbookSheet>& sheets, char decimalSeparator,
+                         const std::string& path);
 
 }  // namespace nilara

@@ -5,13 +5,15 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <cerrno>
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
 #include "render/RenderMessages.h"
+#include "render/ReplaceFileDevice.h"
+#include "storage/ReplaceFile.h"
 
 namespace nilara {
 
@@ -24,10 +26,6 @@ bool EndsWith(const std::string& text, std::string_view end) {
         if ((c >= 'A' && c <= 'Z' ? c + 32 : c) != end[i]) return false;
     }
     return true;
-}
-
-[[noreturn]] void Fail(const std::string& path, const QString& reason) {
-    throw IoError(FormatMessage(msg::kCannotWriteChart, {path, reason.toStdString()}));
 }
 
 }  // namespace
@@ -47,9 +45,10 @@ void SaveCharts(const std::vector<ChartPaint>& pages, QSize size, const std::str
     const bool png = EndsWith(path, ".png"), svg = EndsWith(path, ".svg"),
                pdf = EndsWith(path, ".pdf");
     if (!png && !svg && !pdf) throw InputError(FormatMessage(msg::kChartKindUnknown, path));
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) Fail(path, file.errorString());
+    ReplaceFile target(path, {msg::kCannotWriteChart, msg::kCannotWriteChart});
+    ReplaceFileDevice file(target);
     const QRectF area(QPointF(0, 0), QSizeF(size));
+    bool encoded = true;
     if (png) {
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
@@ -57,7 +56,7 @@ void SaveCharts(const std::vector<ChartPaint>& pages, QSize size, const std::str
             QPainter painter(&image);
             if (!pages.empty()) pages.front()(painter, area);
         }
-        if (!image.save(&file, "PNG")) Fail(path, file.errorString());
+        encoded = image.save(&file, "PNG");
     } else if (svg) {
         QSvgGenerator generator;
         generator.setOutputDevice(&file);
@@ -84,7 +83,7 @@ void SaveCharts(const std::vector<ChartPaint>& pages, QSize size, const std::str
             painter.restore();
         }
     }
-    if (file.error() != QFileDevice::NoError || !file.commit()) Fail(path, file.errorString());
+    target.Commit(file.Error() != 0 ? file.Error() : encoded ? 0 : EIO);
 }
 
 }  // namespace nilara

@@ -1,7 +1,8 @@
 // A painted chart into a file, the kind told by the extension: .png (at the
 // given size), .svg (QSvgGenerator) or .pdf (QPdfWriter, a landscape A4
-// page per chart). Written through QSaveFile, so a failure leaves no partial
-// file; throws IoError with the program's messages.
+// page per chart). Saved through ReplaceFile, so a target that may not be
+// replaced is refused before drawing and a failure leaves no partial file;
+// throws IoError with the program's messages.
 #pragma once
 
 #include <QSize>

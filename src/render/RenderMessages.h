@@ -8,5 +8,8 @@ inline constexpr const char* kChartKindUnknown =
     "Jenis gambar \"%s\" tidak dikenal: akhiri namanya dengan .png, .svg atau .pdf";
 
 inline constexpr const char* kCannotWriteReport = "Laporan \"%s\" tidak dapat disimpan: %s";
+// nilara-chart --report got less text than nilara-cli announced.
+inline constexpr const char* kReportTextIncomplete =
+    "Teks laporan tidak lengkap (%s dari %s byte diterima); laporan \"%s\" tidak disimpan";
 
 }  // namespace nilara::msg

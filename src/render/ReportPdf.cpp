@@ -4,7 +4,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <utility>
 
 #include "core/Errors.h"
@@ -12,7 +11,9 @@
 #include "render/ChartFile.h"
 #include "render/ChartPainter.h"
 #include "render/RenderMessages.h"
+#include "render/ReplaceFileDevice.h"
 #include "render/ReportPainter.h"
+#include "storage/ReplaceFile.h"
 #include "views/FormMemoCetak.h"
 
 namespace nilara {
@@ -22,16 +23,12 @@ namespace {
 // The page margins printing keeps clear.
 constexpr qreal kMarginMm = 15;
 
-[[noreturn]] void Fail(const std::string& path, const QString& reason) {
-    throw IoError(FormatMessage(msg::kCannotWriteReport, {path, reason.toStdString()}));
-}
-
 }  // namespace
 
 void SaveReportPdf(const ReportText& report, const ReportCharts& charts, char decimalSeparator,
                    const std::string& path) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) Fail(path, file.errorString());
+    ReplaceFile target(path, {msg::kCannotWriteReport, msg::kCannotWriteReport});
+    ReplaceFileDevice file(target);
     {
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral("Nilara"));
@@ -43,7 +40,8 @@ void SaveReportPdf(const ReportText& report, const ReportCharts& charts, char de
                                          QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                                          QPageLayout::Millimeter));
         QPainter painter;
-        if (!painter.begin(&writer)) Fail(path, QStringLiteral("PDF"));
+        if (!painter.begin(&writer))
+            throw IoError(FormatMessage(msg::kCannotWriteReport, {path, "PDF"}));
         TdmCetak source;
         source.SourceMemo = &report;
         PaintReportLines(painter, writer, source);
@@ -73,7 +71,7 @@ void SaveReportPdf(const ReportText& report, const ReportCharts& charts, char de
         }
         painter.end();
     }
-    if (file.error() != QFileDevice::NoError || !file.commit()) Fail(path, file.errorString());
+    target.Commit(file.Error());
 }
 
 }  // namespace nilara

@@ -18,8 +18,9 @@ struct ReportCharts {
     std::vector<OptionPlotData> Plots;
 };
 
-// Written through a temporary file renamed over `path`, so a failure leaves
-// no file; throws IoError with the program's messages.
+// Saved through ReplaceFile, so a target that may not be replaced is refused
+// before drawing and a failure leaves no file; throws IoError with the
+// program's messages.
 void SaveReportPdf(const ReportText& report, const ReportCharts& charts, char decimalSeparator,
                    const std::string& path);
 

@@ -5,42 +5,17 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <random>
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
 #include "storage/FileKind.h"
-#include "storage/StorageMessages.h"
 
 namespace nilara {
 
 namespace {
-
-[[noreturn]] void ThrowCreateError(const std::string& path, int error) {
-    throw IoError(FormatMessage(msg::kCannotCreateFile, {path, std::strerror(error)}));
-}
-
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The file a chain of symbolic links ends in (it need not exist yet).
-std::string FollowLinks(const std::string& target) {
-    std::string path = target;
-    for (int hops = 0;; ++hops) {
-        struct stat info {};
-        if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-        if (hops == 40) ThrowCreateError(target, ELOOP);
-        std::string link(static_cast<size_t>(info.st_size) + 1, '\0');
-        const ssize_t length = readlink(path.c_str(), link.data(), link.size());
-        if (length < 0) ThrowCreateError(target, errno);
-        link.resize(static_cast<size_t>(length));
-        path = (!link.empty() && link[0] == '/') ? link : FolderOf(path) + "/" + link;
-    }
-}
 
 mode_t DefaultMode() {
     const mode_t mask = umask(0);
@@ -50,17 +25,21 @@ mode_t DefaultMode() {
 
 }  // namespace
 
-ReplaceFile::ReplaceFile(const std::string& target)
-    : target_(target), path_(FollowLinks(target)), folder_(FolderOf(path_)), mode_(DefaultMode()) {
+ReplaceFile::ReplaceFile(const std::string& target, ReplaceMessages messages)
+    : target_(target),
+      messages_(messages),
+      path_(FollowLinks(target, messages.create)),
+      folder_(FolderOf(path_)),
+      mode_(DefaultMode()) {
     struct stat info {};
     if (stat(path_.c_str(), &info) == 0) {
         exists_ = true;
         RefuseSpecialFile(target_, info.st_mode);
-        if (S_ISDIR(info.st_mode)) ThrowCreateError(target_, EISDIR);
+        if (S_ISDIR(info.st_mode)) FailCreate(EISDIR);
         // As an editor does: a file without any write permission is not
         // replaced, whoever asks.
-        if (access(path_.c_str(), W_OK) != 0) ThrowCreateError(target_, errno);
-        if ((info.st_mode & 0222) == 0) ThrowCreateError(target_, EACCES);
+        if (access(path_.c_str(), W_OK) != 0) FailCreate(errno);
+        if ((info.st_mode & 0222) == 0) FailCreate(EACCES);
         if (info.st_nlink > 1)
             throw IoError(FormatMessage(
                 msg::kHardLinked, {target_, FormatInt(static_cast<long long>(info.st_nlink))}));
@@ -77,13 +56,13 @@ ReplaceFile::ReplaceFile(const std::string& target)
         fd = mkostemp(name.data(), O_CLOEXEC);
         if (fd >= 0) named_ = name;
     }
-    if (fd < 0) ThrowCreateError(target_, errno);
+    if (fd < 0) FailCreate(errno);
     file_ = fdopen(fd, "wb");
     if (!file_) {
         const int error = errno;
         close(fd);
         if (!named_.empty()) unlink(named_.c_str());
-        ThrowCreateError(target_, error);
+        FailCreate(error);
     }
 }
 
@@ -92,8 +71,17 @@ ReplaceFile::~ReplaceFile() {
     if (!named_.empty()) unlink(named_.c_str());
 }
 
-void ReplaceFile::FailWrite(int error) {
-    throw IoError(FormatMessage(msg::kCannotWriteFile, {target_, std::strerror(error)}));
+void ReplaceFile::FailCreate(int error) const {
+    throw IoError(FormatMessage(messages_.create, {target_, std::strerror(error)}));
+}
+
+void ReplaceFile::FailWrite(int error) const {
+    throw IoError(FormatMessage(messages_.write, {target_, std::strerror(error)}));
+}
+
+std::string ReplaceFile::StagedPath() const {
+    if (!anonymous_) return named_;
+    return "/proc/self/fd/" + std::to_string(fileno(file_));
 }
 
 std::string ReplaceFile::LinkUnderShortName() {
@@ -115,7 +103,7 @@ std::string ReplaceFile::LinkUnderShortName() {
     FailWrite(EEXIST);
 }
 
-void ReplaceFile::Commit(int error) {
+void ReplaceFile::Complete(int error) {
     if (error) FailWrite(error);
     const int fd = fileno(file_);
     if (std::fflush(file_) != 0) FailWrite(errno ? errno : EIO);
@@ -131,14 +119,68 @@ void ReplaceFile::Commit(int error) {
     std::FILE* file = file_;
     file_ = nullptr;
     if (std::fclose(file) != 0) FailWrite(errno);
-    if (std::rename(named_.c_str(), path_.c_str()) != 0) ThrowCreateError(target_, errno);
+}
+
+void ReplaceFile::Place(bool keepOld) {
+    // Swapped rather than renamed, the old version stays at hand under the
+    // short name until the caller knows it is not wanted back.
+    if (keepOld && exists_ &&
+        renameat2(AT_FDCWD, named_.c_str(), AT_FDCWD, path_.c_str(), RENAME_EXCHANGE) == 0) {
+        old_ = named_;
+    } else if (std::rename(named_.c_str(), path_.c_str()) != 0) {
+        FailCreate(errno);
+    }
     named_.clear();
+    placed_ = true;
+}
+
+void ReplaceFile::Settle() {
+    if (!old_.empty()) unlink(old_.c_str());
+    old_.clear();
+    SyncFolder();
+}
+
+void ReplaceFile::Undo() {
+    if (!placed_) return;
+    // Where the file system could not swap names, no old version was kept to
+    // put back; where swapping back fails, the old version keeps its short
+    // name rather than being lost.
+    if (!old_.empty()) {
+        if (renameat2(AT_FDCWD, old_.c_str(), AT_FDCWD, path_.c_str(), RENAME_EXCHANGE) == 0)
+            unlink(old_.c_str());
+    } else if (!exists_) {
+        unlink(path_.c_str());
+    }
+    old_.clear();
+    placed_ = false;
+    SyncFolder();
+}
+
+void ReplaceFile::SyncFolder() const {
     // The rename itself must survive a power cut.
     const int folder = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         fsync(folder);
         close(folder);
     }
+}
+
+void ReplaceFile::Commit(int error) {
+    Complete(error);
+    Place(false);
+    Settle();
+}
+
+void ReplaceFile::CommitAll(const std::vector<std::pair<ReplaceFile*, int>>& files) {
+    for (const auto& [file, error] : files) file->Complete(error);
+    size_t placed = 0;
+    try {
+        for (; placed < files.size(); ++placed) files[placed].first->Place(true);
+    } catch (...) {
+        while (placed > 0) files[--placed].first->Undo();
+        throw;
+    }
+    for (const auto& [file, error] : files) file->Settle();
 }
 
 }  // namespace nilara

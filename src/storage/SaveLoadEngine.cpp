@@ -105,12 +105,20 @@ void TSaveLoadEngine::LoadSections(const std::string& path) {
 
 void TSaveLoadEngine::Save(const std::string& path) {
     ReplaceFile file(path);
+    file.Commit(Write(file));
+    MarkSaved();
+}
+
+int TSaveLoadEngine::Write(ReplaceFile& file) {
     XmlWriter out(file.File());
     out.Declaration();
     out.Open(kRootName, "file_version", kFileVersion);
     for (const Section& section : sections_) section.write(out);
     out.Close(kRootName);
-    file.Commit(out.Flush() ? 0 : (errno ? errno : EIO));
+    return out.Flush() ? 0 : (errno ? errno : EIO);
+}
+
+void TSaveLoadEngine::MarkSaved() {
     for (const Section& section : sections_) section.object->Saved();
 }
 

@@ -13,6 +13,7 @@ namespace nilara {
 class TData;
 class TDataMentah;
 class TDataSkor;
+class ReplaceFile;
 class XmlWriter;
 
 class TSaveLoadEngine {
@@ -28,6 +29,12 @@ class TSaveLoadEngine {
     // Writes the file in one piece beside the target and puts it in place
     // only when complete, so a failed save never leaves a half-written file.
     void Save(const std::string& path);
+    // Save in two steps, for a caller that puts the file in place together
+    // with others (ReplaceFile::CommitAll): the project written into `file`
+    // (the errno of a failed write, 0 when all went out), and, once it is in
+    // place, the objects marked as saved.
+    int Write(ReplaceFile& file);
+    void MarkSaved();
 
   private:
     struct Section {

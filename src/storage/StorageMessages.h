@@ -44,4 +44,12 @@ inline constexpr const char* kHardLinked =
     "Berkas \"%s\" punya %d nama (hard link); menyimpan akan memisahkannya dari nama yang lain. "
     "Simpan dengan nama lain";
 
+// An output that names the file being read would replace it.
+inline constexpr const char* kSameAsInput =
+    "Berkas \"%s\" adalah berkas \"%s\" yang sedang dibaca; menyimpan ke sana akan menimpanya. "
+    "Simpan dengan nama lain";
+// Two outputs of one command that name one file.
+inline constexpr const char* kSameOutputs =
+    "Berkas \"%s\" dan \"%s\" adalah berkas yang sama; simpan salah satunya dengan nama lain";
+
 }  // namespace nilara::msg

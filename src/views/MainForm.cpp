@@ -320,7 +320,9 @@ void TFUtama::EksporBukuKerja() {
     const auto path =
         prompts_.AskExportFile(ExportKind::Workbook, ExportFileName(session_.FileName(), ".xlsx"));
     if (!path) return;
-    SaveTables(windows_, NamedGrids(windows_), &raw_, false, windows_.DecimalSeparator(), *path);
+    const std::string warning = SaveTables(windows_, NamedGrids(windows_), &raw_, false,
+                                           windows_.DecimalSeparator(), *path);
+    if (!warning.empty()) prompts_.ShowMessage(ShownMessage(warning));
     UpdateMenuState();
 }
 

@@ -35,8 +35,9 @@ std::string ExportFileName(const std::string& projectFileName, const std::string
     return name + suffix;
 }
 
-void SaveTables(ResultWindows& windows, const std::vector<NamedGrid>& tables,
-                const TDataMentah* raw, bool csv, char decimalSeparator, const std::string& path) {
+std::string SaveTables(ResultWindows& windows, const std::vector<NamedGrid>& tables,
+                       const TDataMentah* raw, bool csv, char decimalSeparator,
+                       const std::string& path) {
     windows.CollectReports();
     std::vector<WorkbookSheet> sheets;
     for (const NamedGrid& table : tables) {
@@ -45,10 +46,9 @@ void SaveTables(ResultWindows& windows, const std::vector<NamedGrid>& tables,
     }
     const TextGrid answers = raw ? AnswerGrid(*raw) : TextGrid();
     if (raw) sheets.push_back({"jawaban", &answers, false});
-    if (csv)
-        SaveCsv(*sheets.front().grid, decimalSeparator, path);
-    else
-        SaveWorkbook(sheets, decimalSeparator, path);
+    if (!csv) return SaveWorkbook(sheets, decimalSeparator, path);
+    SaveCsv(*sheets.front().grid, decimalSeparator, path);
+    return {};
 }
 
 }  // namespace nilara

@@ -36,8 +36,10 @@ std::string ExportFileName(const std::string& projectFileName, const std::string
 // alone, in the workbook and in the report), each of `tables` as showing its
 // window does, a sheet each; with `raw`, a last sheet of the answers that
 // nilara-cli import reads back. `csv` writes the first table alone as CSV.
-// Errors propagate; a failed write leaves no file.
-void SaveTables(ResultWindows& windows, const std::vector<NamedGrid>& tables,
-                const TDataMentah* raw, bool csv, char decimalSeparator, const std::string& path);
+// Errors propagate; a failed write leaves no file. Returns the workbook's
+// warning of texts cut to fit a cell (empty when none).
+std::string SaveTables(ResultWindows& windows, const std::vector<NamedGrid>& tables,
+                       const TDataMentah* raw, bool csv, char decimalSeparator,
+                       const std::string& path);
 
 }  // namespace nilara

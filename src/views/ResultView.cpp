@@ -61,7 +61,8 @@ void ResultView::Ekspor() {
         std::vector<WorkbookSheet> sheets;
         for (size_t i = 0; i < grids.size(); ++i)
             sheets.push_back({i < captions.size() ? captions[i] : Caption(), grids[i]});
-        SaveWorkbook(sheets, decimal, *path);
+        const std::string warning = SaveWorkbook(sheets, decimal, *path);
+        if (!warning.empty()) prompts_.ShowMessage(ShownMessage(warning));
     } else {
         throw InputError(FormatMessage(msg::kJenisEksporTabel, *path));
     }

@@ -113,6 +113,37 @@ for key in ("JumSubyek", "JumButir", "JumPilihan", "Kunci"):
 assert [r["SkorButir"] for r in a["scores"]["rows"]] == [r["SkorButir"] for r in b["scores"]["rows"]]
 PY
 
+# A name longer than a cell holds (32,767 characters, a character beyond
+# U+FFFF counting twice) is cut to fit, with a warning naming the first cut.
+"$py" - "$project" "$work/panjang.nlr" <<'PY'
+import sys
+text = open(sys.argv[1], encoding="utf-8").read()
+text = text.replace("<Nama>Ani</Nama>", "<Nama>" + "\u00e9" * 40000 + "</Nama>", 1)
+text = text.replace("<Nama>Budi</Nama>", "<Nama>" + "\U0001F600" * 20000 + "</Nama>", 1)
+open(sys.argv[2], "w", encoding="utf-8").write(text)
+PY
+expect_status 0 "names longer than a cell" "$cli" export "$work/panjang.nlr" -o "$work/panjang.xlsx"
+"$py" - "$work/panjang.xlsx" "$work/err" <<'PY' || fail "the long names are not cut as they should be"
+import sys
+from openpyxl import load_workbook
+units = lambda text: len(text.encode("utf-16-le")) // 2
+cut = []
+for sheet in load_workbook(sys.argv[1]):
+    for row in sheet.iter_rows():
+        for cell in row:
+            if isinstance(cell.value, str):
+                assert units(cell.value) <= 32767, (sheet.title, cell.coordinate)
+                if units(cell.value) >= 32766:
+                    assert set(cell.value) <= {"\u00e9", "\U0001F600"}, cell.coordinate
+                    cut.append((sheet.title, cell.row))
+assert cut, "no name was kept"
+first = cut[0]
+want = (f"Peringatan: teks {len(cut)} sel melebihi 32767 karakter, batas satu sel buku kerja, "
+        f'dan dipotong sampai batas itu (yang pertama: lembar "{first[0]}", baris {first[1]})\n')
+got = open(sys.argv[2], encoding="utf-8").read()
+assert got == want, (got, want)
+PY
+
 # Outputs that cannot be written: a clear error, status 1, no file left.
 expect_status 1 "missing folder" "$cli" export "$project" -o "$work/tidak-ada/buku.xlsx"
 grep -q "tidak-ada/buku.xlsx" "$work/err" || fail "the error does not name the file: $(cat "$work/err")"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using maintest::ReadText;
 using maintest::ScratchFolder;
+using maintest::WriteText;
 
 struct ExportWorld {
     AppObjects app;
@@ -101,6 +103,43 @@ TEST(EksporBukuKerja, EveryTableAndTheAnswersOrTheErrorAndNoFile) {
     world.windows.Utama.Click(MenuEntry::EksporBukuKerja);
     EXPECT_EQ(world.prompts.errors.size(), 1u);
     EXPECT_FALSE(fs::exists(world.dir.File("tidak-ada")));
+}
+
+// A name longer than a cell holds (32,767 characters) is cut to fit, and a
+// message says so, whether the whole workbook or one window is exported.
+TEST(EksporBukuKerja, ANameLongerThanACellIsCutAndTheUserIsTold) {
+    ExportWorld world;
+    std::string text = ReadText(std::string(NILARA_TEST_DATA) + "/stats/kunci-salah.nlr");
+    const std::string ani = "<Nama>Ani</Nama>";
+    text.replace(text.find(ani), ani.size(), "<Nama>" + std::string(40000, 'n') + "</Nama>");
+    WriteText(world.dir.File("panjang.nlr"), text);
+    world.windows.Utama.OpenFile(world.dir.File("panjang.nlr"));
+    world.results.SkorDibobot.UpdateView();
+    world.results.Skor.UpdateView();
+
+    const std::vector<std::pair<std::string, std::function<void()>>> exports{
+        {"semua.xlsx", [&] { world.windows.Utama.Click(MenuEntry::EksporBukuKerja); }},
+        {"skor.xlsx", [&] { world.results.Skor.Ekspor(); }}};
+    for (const auto& [file, run] : exports) {
+        world.prompts.messages.clear();
+        world.prompts.exportPath = world.dir.File(file);
+        run();
+        ASSERT_TRUE(world.prompts.errors.empty()) << world.prompts.errors.front();
+        ASSERT_EQ(world.prompts.messages.size(), 1u) << file;
+        EXPECT_EQ(world.prompts.messages[0].rfind("Peringatan: teks ", 0), 0u)
+            << world.prompts.messages[0];
+        EXPECT_NE(world.prompts.messages[0].find(" melebihi 32767 karakter"), std::string::npos)
+            << world.prompts.messages[0];
+        // The name, cut, is in the score sheet (the first sheet of each).
+        const ZipArchive zip(world.dir.File(file));
+        const CellGrid cells = ReadXlsx(zip, file, "");
+        bool found = false;
+        for (size_t row = 0; row < cells.RowCount(); ++row)
+            cells.ForEachCell(row, [&](size_t, std::string_view cell) {
+                found = found || cell == std::string(32767, 'n');
+            });
+        EXPECT_TRUE(found) << file;
+    }
 }
 
 TEST(LaporanPdf, TheReportAndTheChartsAreReadyBeforeItDraws) {
