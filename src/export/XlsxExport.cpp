@@ -132,11 +132,16 @@ void WriteSheet(lxw_workbook* book, NumberFormats& numbers, lxw_format* bold,
             if (cells[col].empty()) continue;
             const auto r = static_cast<lxw_row_t>(row);
             const auto c = static_cast<lxw_col_t>(col);
-            const auto number =
-                table.numbers ? ReadShownNumber(cells[col], decimalSeparator) : std::nullopt;
+            std::optional<ShownNumber> number;
+            if (table.typed)
+                number = table.typed(static_cast<int>(col), row);
+            else if (table.numbers)
+                number = ReadShownNumber(cells[col], decimalSeparator);
             if (number) {
-                Check(worksheet_write_number(sheet, r, c, number->value,
-                                             numbers.For(number->decimals, header)));
+                lxw_format* format = number->decimals >= 0 ? numbers.For(number->decimals, header)
+                                     : header              ? bold
+                                                           : nullptr;
+                Check(worksheet_write_number(sheet, r, c, number->value, format));
             } else {
                 text = XmlCharsOnly(Trimmed(cells[col]));
                 if (CutToCell(text) && cut.count++ == 0) {

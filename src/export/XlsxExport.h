@@ -4,6 +4,7 @@
 // bold header, frozen; column widths follow the longest text.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,20 +14,29 @@ namespace nilara {
 
 class TextGrid;
 
+// A number and the decimals it is shown with (-1: as many as it needs).
+struct ShownNumber {
+    double value;
+    int decimals;
+};
+
+// The number a grid cell (column, row) shows, from the values behind the
+// grid, or nothing for a cell that shows text.
+using CellNumbers = std::function<std::optional<ShownNumber>(int col, int row)>;
+
 struct WorkbookSheet {
     std::string name;  // made fit for a sheet name by SheetName
     const TextGrid* grid;
     bool numbers = true;  // false: every cell stays text
+    // Where the grid shows a typed table: its numbers, never read back from
+    // the shown text.
+    CellNumbers typed = {};
 };
 
 // A number as the windows show them: optional minus, digits without a
 // needless leading zero, optionally the decimal separator and digits;
 // surrounding blanks allowed. Anything else (a name, "01", "1.234,5", "-")
 // stays text.
-struct ShownNumber {
-    double value;
-    int decimals;
-};
 std::optional<ShownNumber> ReadShownNumber(std::string_view text, char decimalSeparator);
 
 // Excel's rules: at most 31 characters (not bytes), none of []:*?/\,

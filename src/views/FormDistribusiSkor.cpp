@@ -8,13 +8,13 @@
 namespace nilara {
 
 TFDistribusiSkor::TFDistribusiSkor(const ViewContext& context, StatisticsBoard& board)
-    : StatisticsView(context, board) {
-    SetupTableGrid(SG, BuildStatisticsTables({})[kDistributionTable]);
+    : StatisticsView(context, board, kDistributionTable) {
+    SetupTableGrid(SG, BuildStatisticsTables({})[table_]);
 }
 
 void TFDistribusiSkor::FillGrid() {
     const StatisticsResult& result = board_.Result();
-    FillTableGrid(SG, result.Tables[kDistributionTable], global_.DecimalSeparator);
+    FillTableGrid(SG, result.Tables[table_], global_.DecimalSeparator);
     LjumSubyek = FormatInt(result.Test.N);
     LRata2 = Value(result.Test.Mean, 2);
     LSD = Value(result.Test.Sd, 2);

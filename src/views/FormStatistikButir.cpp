@@ -23,14 +23,14 @@ std::string Letter(char c) {
 }  // namespace
 
 TFStatistikButir::TFStatistikButir(const ViewContext& context, StatisticsBoard& board)
-    : StatisticsView(context, board) {
-    SetupTableGrid(SG, BuildStatisticsTables({})[kItemTable]);
+    : StatisticsView(context, board, kItemTable) {
+    SetupTableGrid(SG, BuildStatisticsTables({})[table_]);
 }
 
 void TFStatistikButir::FillGrid() {
     const StatisticsResult& result = board_.Result();
     GridUpdate update(SG);
-    FillTableGrid(SG, result.Tables[kItemTable], global_.DecimalSeparator);
+    FillTableGrid(SG, result.Tables[table_], global_.DecimalSeparator);
     int wrongKeys = 0;
     size_t longestFlags = 0;
     for (size_t i = 0; i < result.Items.size(); ++i) {

@@ -14,13 +14,13 @@ enum Col { kItem, kOption, kN, kP, kUpper, kMiddle, kLower, kMean, kPbis, kWorks
 }  // namespace
 
 TFStatistikPilihan::TFStatistikPilihan(const ViewContext& context, StatisticsBoard& board)
-    : StatisticsView(context, board) {
-    SetupTableGrid(SG, BuildStatisticsTables({})[kOptionTable]);
+    : StatisticsView(context, board, kOptionTable) {
+    SetupTableGrid(SG, BuildStatisticsTables({})[table_]);
 }
 
 void TFStatistikPilihan::FillGrid() {
     const StatisticsResult& result = board_.Result();
-    FillTableGrid(SG, result.Tables[kOptionTable], global_.DecimalSeparator);
+    FillTableGrid(SG, result.Tables[table_], global_.DecimalSeparator);
     LjumSubyek = FormatInt(result.Test.N);
     LButirSoal = FormatInt(result.Test.K);
     LJumKel = FormatInt(result.GroupSize);

@@ -9,14 +9,14 @@
 namespace nilara {
 
 TFReliabilitasLengkap::TFReliabilitasLengkap(const ViewContext& context, StatisticsBoard& board)
-    : StatisticsView(context, board) {
-    SetupTableGrid(SG, BuildStatisticsTables({})[kTestTable]);
+    : StatisticsView(context, board, kTestTable) {
+    SetupTableGrid(SG, BuildStatisticsTables({})[table_]);
 }
 
 void TFReliabilitasLengkap::FillGrid() {
     const StatisticsResult& result = board_.Result();
     const TestSummary& t = result.Test;
-    FillTableGrid(SG, result.Tables[kTestTable], global_.DecimalSeparator);
+    FillTableGrid(SG, result.Tables[table_], global_.DecimalSeparator);
     LjumSubyek = FormatInt(t.N);
     LButirSoal = FormatInt(t.K);
     LKr20 = Value(t.Kr20, 3);

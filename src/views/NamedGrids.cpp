@@ -5,6 +5,7 @@
 #include "export/XlsxExport.h"
 #include "report/ReportFile.h"
 #include "views/ResultWindows.h"
+#include "views/TableGrid.h"
 
 namespace nilara {
 
@@ -42,7 +43,8 @@ std::string SaveTables(ResultWindows& windows, const std::vector<NamedGrid>& tab
     std::vector<WorkbookSheet> sheets;
     for (const NamedGrid& table : tables) {
         UpdateTable(windows, table);
-        sheets.push_back({table.name, table.grid});
+        sheets.push_back(
+            {table.name, table.grid, true, GridNumbers(table.view->TableOf(*table.grid))});
     }
     const TextGrid answers = raw ? AnswerGrid(*raw) : TextGrid();
     if (raw) sheets.push_back({"jawaban", &answers, false});

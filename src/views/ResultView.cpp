@@ -7,6 +7,7 @@
 #include "export/XlsxExport.h"
 #include "views/DialogMessages.h"
 #include "views/NamedGrids.h"
+#include "views/TableGrid.h"
 #include "views/UserPrompts.h"
 
 namespace nilara {
@@ -60,7 +61,8 @@ void ResultView::Ekspor() {
         const std::vector<std::string> captions = GridCaptions();
         std::vector<WorkbookSheet> sheets;
         for (size_t i = 0; i < grids.size(); ++i)
-            sheets.push_back({i < captions.size() ? captions[i] : Caption(), grids[i]});
+            sheets.push_back({i < captions.size() ? captions[i] : Caption(), grids[i], true,
+                              GridNumbers(TableOf(*grids[i]))});
         const std::string warning = SaveWorkbook(sheets, decimal, *path);
         if (!warning.empty()) prompts_.ShowMessage(ShownMessage(warning));
     } else {

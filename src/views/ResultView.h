@@ -13,6 +13,7 @@ namespace nilara {
 
 class AnalysisRunner;
 class ReportText;
+struct ResultTable;
 class TCetakSG;
 class TGlobal;
 class UserPrompts;
@@ -76,6 +77,8 @@ class ResultView {
     virtual std::vector<SummaryValue> Summary() const = 0;
     virtual std::vector<std::string> Legend() const { return {}; }
     virtual std::vector<TextGrid*> Grids() = 0;
+    // The typed table behind one of the grids, where there is one.
+    virtual const ResultTable* TableOf(const TextGrid& /*grid*/) const { return nullptr; }
     virtual CellStyle Style(const TextGrid& grid, int col, int row) const = 0;
 
     // The sort check box, where a view has one.

@@ -7,8 +7,14 @@
 
 namespace nilara {
 
-StatisticsView::StatisticsView(const ViewContext& context, StatisticsBoard& board)
-    : ResultView(context), board_(board) {}
+StatisticsView::StatisticsView(const ViewContext& context, StatisticsBoard& board,
+                               StatisticsTableIndex table)
+    : ResultView(context), board_(board), table_(table) {}
+
+const ResultTable* StatisticsView::TableOf(const TextGrid&) const {
+    const std::vector<ResultTable>& tables = board_.Result().Tables;
+    return static_cast<size_t>(table_) < tables.size() ? &tables[table_] : nullptr;
+}
 
 void StatisticsView::UpdateView() {
     board_.Refresh();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/StatFlags.h"
+#include "core/StatisticsTables.h"
 #include "views/ResultView.h"
 
 namespace nilara {
@@ -16,11 +17,13 @@ class StatisticsBoard;
 
 class StatisticsView : public ResultView {
   public:
-    StatisticsView(const ViewContext& context, StatisticsBoard& board);
+    // The view shows the statistics' table `table`.
+    StatisticsView(const ViewContext& context, StatisticsBoard& board, StatisticsTableIndex table);
 
     // Computes the statistics again and fills the grid.
     void UpdateView() override;
     void BuildReport(bool clearFirst) override;
+    const ResultTable* TableOf(const TextGrid& grid) const override;
 
   protected:
     // The report: title (underlined), the lines above the grid, and the
@@ -33,6 +36,7 @@ class StatisticsView : public ResultView {
     std::string Value(const std::optional<double>& value, int decimals) const;
 
     StatisticsBoard& board_;
+    const StatisticsTableIndex table_;
 };
 
 // The legend under the item and option grids.

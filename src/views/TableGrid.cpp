@@ -83,6 +83,33 @@ std::string GridText(const ResultTable& table, size_t row, size_t col, char sepa
     return text;
 }
 
+CellNumbers GridNumbers(const ResultTable* table) {
+    if (!table) return {};
+    return [table, shown = ShownColumns(*table)](int col, int row) -> std::optional<ShownNumber> {
+        if (row < 1) return std::nullopt;
+        size_t column = 0, line = 0;
+        if (table->Record) {
+            if (col == 0) return ShownNumber{static_cast<double>(row), 0};
+            if (col != 2 || table->Rows.empty()) return std::nullopt;
+            if (static_cast<size_t>(row) > shown.size()) return std::nullopt;
+            column = shown[row - 1];
+        } else {
+            if (col < 0 || static_cast<size_t>(col) >= shown.size()) return std::nullopt;
+            if (static_cast<size_t>(row) > table->Rows.size()) return std::nullopt;
+            column = shown[col];
+            line = static_cast<size_t>(row) - 1;
+        }
+        const TableColumn& spec = table->Columns[column];
+        // A pair and a marked letter show text.
+        if (!spec.PairKey.empty()) return std::nullopt;
+        const CellValue& value = table->Rows[line][column];
+        if (const auto* i = std::get_if<long long>(&value))
+            return ShownNumber{static_cast<double>(*i), 0};
+        if (const auto* d = std::get_if<double>(&value)) return ShownNumber{*d, spec.Decimals};
+        return std::nullopt;
+    };
+}
+
 void FillTableGrid(TextGrid& grid, const ResultTable& table, char separator) {
     GridUpdate update(grid);
     const std::vector<size_t> shown = ShownColumns(table);

@@ -8,6 +8,7 @@
 
 #include "core/ResultTable.h"
 #include "core/TextGrid.h"
+#include "export/XlsxExport.h"
 
 namespace nilara {
 
@@ -16,6 +17,10 @@ void SetupTableGrid(TextGrid& grid, const ResultTable& table);
 
 // Clears the grid's cells and writes the table's rows (at least one row).
 void FillTableGrid(TextGrid& grid, const ResultTable& table, char decimalSeparator);
+
+// The numbers of a grid that FillTableGrid filled, from the table's values
+// (what a workbook stores); nothing for a null table.
+CellNumbers GridNumbers(const ResultTable* table);
 
 // A cell as the window shows it.
 std::string GridText(const ResultTable& table, size_t row, size_t col, char decimalSeparator);

@@ -4,6 +4,8 @@
 // draws; a cancelled dialog writes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -84,6 +86,32 @@ TEST(Ekspor, TheWindowsTablesByTheChosenExtension) {
     one.Ekspor();  // cancelled
     EXPECT_EQ(std::distance(fs::directory_iterator(world.dir.File("")), fs::directory_iterator()),
               4);
+}
+
+// A statistics window's workbook holds the figures themselves, not the
+// rounded text the window shows; text cells stay as shown.
+TEST(Ekspor, StatisticsGoInAsTheirValuesNotAsTheShownText) {
+    ExportWorld world;
+    TFStatistikButir& view = world.results.StatistikButir;
+    view.UpdateView();
+    world.prompts.exportPath = world.dir.File("butir.xlsx");
+    view.Ekspor();
+    const ZipArchive zip(world.dir.File("butir.xlsx"));
+    const CellGrid cells = ReadXlsx(zip, world.dir.File("butir.xlsx"), view.Caption());
+    const std::vector<ItemStatistics>& items = world.results.Statistics.Result().Items;
+    ASSERT_FALSE(items.empty());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        EXPECT_EQ(cells.Cell(row, 0), view.SG.Cell(0, row));
+        EXPECT_EQ(cells.Cell(row, 1), view.SG.Cell(1, row));  // the key letter
+        ASSERT_TRUE(items[i].RPbis);
+        EXPECT_NEAR(std::stod(std::string(cells.Cell(row, 4))), *items[i].RPbis, 1e-12) << row;
+    }
+    // At least one of them has more digits than the window shows.
+    const bool unrounded = std::any_of(items.begin(), items.end(), [](const ItemStatistics& item) {
+        return std::fabs(*item.RPbis * 1000 - std::round(*item.RPbis * 1000)) > 1e-6;
+    });
+    EXPECT_TRUE(unrounded);
 }
 
 TEST(EksporBukuKerja, EveryTableAndTheAnswersOrTheErrorAndNoFile) {
