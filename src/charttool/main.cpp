@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/ChartData.h"
+#include "core/ChartKinds.h"
 #include "core/Errors.h"
 #include "core/Global.h"
 #include "core/NumberText.h"
@@ -31,8 +32,9 @@
 
 namespace {
 
+// "%s": the chart kinds.
 constexpr const char* kUsage =
-    "Usage: nilara-chart FILE.nlr --kind histogram|dd|options [--item N]\n"
+    "Usage: nilara-chart FILE.nlr --kind %s [--item N]\n"
     "                    [--decimal-separator SEP] [--low-d D] [--hard P] [--easy P]\n"
     "                    [--functioning P] [--blanks P] -o OUT.png|OUT.svg|OUT.pdf\n"
     "       nilara-chart FILE.nlr --report [--decimal-separator SEP] -o OUT.pdf\n"
@@ -45,7 +47,8 @@ struct Usage {
 };
 
 struct Options {
-    std::string file, kind, output;
+    std::string file, output;
+    std::optional<nilara::ChartKind> kind;
     int item = 0;  // 0: every item (options into a PDF), else the first
     char separator = 0;
     bool report = false;
@@ -70,9 +73,9 @@ Options Parse(const std::vector<std::string>& args) {
         } else if (arg == "--report") {
             o.report = true;
         } else if (arg == "--kind" && hasValue) {
-            o.kind = args[++i];
-            if (o.kind != "histogram" && o.kind != "dd" && o.kind != "options")
-                throw Usage{"--kind is histogram, dd or options"};
+            const std::optional<nilara::ChartKind> kind = nilara::ParseChartKind(args[++i]);
+            if (!kind) throw Usage{"--kind is " + nilara::ChartKindNames(", ", " or ")};
+            o.kind = *kind;
         } else if (arg == "--item" && hasValue) {
             if (!nilara::ParseWholeNumber(args[++i], o.item) || o.item < 1)
                 throw Usage{"--item takes an item number from 1"};
@@ -91,13 +94,15 @@ Options Parse(const std::vector<std::string>& args) {
     }
     if (o.file.empty()) throw Usage{"chart needs a project file"};
     if (o.report) {
-        if (!o.kind.empty()) throw Usage{"--report goes without --kind"};
+        if (o.kind) throw Usage{"--report goes without --kind"};
         if (o.output.empty()) throw Usage{"--report needs -o OUT.pdf"};
         return o;
     }
-    if (o.kind.empty()) throw Usage{"chart needs --kind"};
+    if (!o.kind) throw Usage{"chart needs --kind"};
     if (o.output.empty()) throw Usage{"chart needs -o OUT"};
-    if (o.item > 0 && o.kind != "options") throw Usage{"--item goes with --kind options"};
+    if (o.item > 0 && o.kind != nilara::ChartKind::OptionPlots)
+        throw Usage{"--item goes with --kind " +
+                    std::string(nilara::ChartKindEntryOf(nilara::ChartKind::OptionPlots).Key)};
     return o;
 }
 
@@ -158,11 +163,11 @@ int Run(const Options& o) {
     }
     std::vector<ChartPaint> pages;
     QSize size = kChartFileSize;
-    if (o.kind == "histogram") {
+    if (o.kind == ChartKind::Histogram) {
         const HistogramData data = BuildHistogram(stats);
         pages.push_back(
             [=](QPainter& p, const QRectF& r) { PaintHistogram(p, r, data, separator); });
-    } else if (o.kind == "dd") {
+    } else if (o.kind == ChartKind::DDMap) {
         const DDMapData data = BuildDDMap(stats, thresholds);
         size = kMapFileSize;
         pages.push_back([=](QPainter& p, const QRectF& r) { PaintDDMap(p, r, data, separator); });
@@ -201,7 +206,8 @@ int main(int argc, char** argv) {
     try {
         options = Parse(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const Usage& e) {
-        std::fprintf(stderr, "nilara-chart: %s\n\n%s", e.message.c_str(), kUsage);
+        std::fprintf(stderr, "nilara-chart: %s\n\n", e.message.c_str());
+        std::fprintf(stderr, kUsage, nilara::ChartKindNames("|", "|").c_str());
         return 2;
     }
     if (options.parent) {

@@ -12,6 +12,7 @@
 #include "core/Errors.h"
 #include "core/NumberText.h"
 #include "import/ImportOptions.h"
+#include "import/PresetRegistry.h"
 #include "report/AppObjects.h"
 #include "storage/FileKind.h"
 #include "storage/ReplaceFile.h"
@@ -40,8 +41,7 @@ void ParseArgs(const std::vector<std::string>& args, ImportOptions& options, std
             output = value();
         } else if (arg == "--preset" && hasValue) {
             const auto preset = ParsePreset(value());
-            if (!preset)
-                throw UsageError{"--preset is one of auto, sheet, zipgrade, forms, moodle, fixed"};
+            if (!preset) throw UsageError{"--preset is one of " + PresetNames(", ")};
             options.Kind = *preset;
         } else if (arg == "--sheet" && hasValue) {
             options.Sheet = value();

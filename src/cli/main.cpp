@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "core/ChartKinds.h"
 #include "core/Errors.h"
 #include "core/Version.h"
+#include "import/PresetRegistry.h"
+#include "views/ResultWindows.h"
 
 namespace {
 
-constexpr const char* kUsage =
+// The usage text; the names in braces come from the registries.
+constexpr const char* kUsageText =
     "Usage: nilara-cli COMMAND [ARGS]\n"
     "\n"
     "Commands:\n"
@@ -28,11 +32,9 @@ constexpr const char* kUsage =
     "      Open the project as \"Baca File yg Ada\" does, run \"Olah Semua\n"
     "      Otomatis\" and print its preview, one line per preview line. With\n"
     "      --view, print the report of one window as its \"Cetak\" does after\n"
-    "      the window was shown; NAME is one of skor, skor-dibobot,\n"
-    "      reliabilitas, unggul-asor, daya-pembeda, kesukaran, korelasi,\n"
-    "      pengecoh, or one of the statistics windows reliabilitas-lengkap,\n"
-    "      statistik-butir, statistik-pilihan, distribusi-skor. Numbers use the decimal separator "
-    "of the user's locale\n"
+    "      the window was shown; NAME is one of\n"
+    "{views}.\n"
+    "      Numbers use the decimal separator of the user's locale\n"
     "      (LC_ALL, LC_NUMERIC, LANG) unless --decimal-separator names one.\n"
     "      --output appends the report to a text file (CR LF line ends) the\n"
     "      way \"Cetak ke file\" does, instead of printing it.\n"
@@ -57,7 +59,7 @@ constexpr const char* kUsage =
     "      0.2), --easy (p above, 0.9), --functioning (a distractor chosen by\n"
     "      fewer, 0.05), --blanks (blanks above, 0.1). --output writes to a file\n"
     "      (replaced safely) instead of standard output.\n"
-    "  import INPUT -o OUT.nlr [--preset auto|sheet|zipgrade|forms|moodle|fixed]\n"
+    "  import INPUT -o OUT.nlr [--preset {presets}]\n"
     "         [--sheet NAME] [--key TEXT | --key-row N | --key-file FILE] [--options M]\n"
     "         [--name-columns A[,B]] [--items FIRST:LAST] [--fixed name=S-E,answers=S-E]\n"
     "         [--encoding NAME] [--delimiter C] [--invalid error|blank] [--mapping OUT.csv]\n"
@@ -80,7 +82,7 @@ constexpr const char* kUsage =
     "      for its two groups) as XLSX or CSV (UTF-8 with BOM; ';' between the\n"
     "      fields when the decimal separator is ','). The format follows OUT's\n"
     "      extension unless --format names it; OUT is replaced safely.\n"
-    "  chart FILE.nlr --kind histogram|dd|options [--item N] [--decimal-separator SEP]\n"
+    "  chart FILE.nlr --kind {charts} [--item N] [--decimal-separator SEP]\n"
     "        -o OUT.png|OUT.svg|OUT.pdf\n"
     "      Draw a chart of the deeper statistics: the score histogram with the\n"
     "      mean and SD, the difficulty-discrimination map, or the option plot of\n"
@@ -94,13 +96,41 @@ constexpr const char* kUsage =
     "Errors are printed to standard error as the program shows them.\n"
     "Exit status: 0 success, 1 the command failed, 2 wrong usage.\n";
 
+// Names joined by ", ", in lines of at most 78 characters indented by 8.
+std::string Wrapped(const std::vector<std::string_view>& names) {
+    std::string text, line = "        ";
+    for (size_t i = 0; i < names.size(); ++i) {
+        std::string word(names[i]);
+        if (i + 1 < names.size()) word += ',';
+        if (line.size() > 8 && line.size() + 1 + word.size() > 78) {
+            text += line + '\n';
+            line = "        ";
+        }
+        if (line.size() > 8) line += ' ';
+        line += word;
+    }
+    return text + line;
+}
+
+std::string Usage() {
+    std::string text = kUsageText;
+    const auto replace = [&](std::string_view token, const std::string& with) {
+        for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at))
+            text.replace(at, token.size(), with), at += with.size();
+    };
+    replace("{presets}", nilara::PresetNames("|"));
+    replace("{charts}", nilara::ChartKindNames("|", "|"));
+    replace("{views}", Wrapped(nilara::ResultWindowNames()));
+    return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace nilara;
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
-        std::fputs(kUsage, stderr);
+        std::fputs(Usage().c_str(), stderr);
         return cli::kUsage;
     }
     const std::string command = args.front();
@@ -108,7 +138,7 @@ int main(int argc, char** argv) {
     int status = cli::kFailed;
     try {
         if (command == "-h" || command == "--help" || command == "help") {
-            std::fputs(kUsage, stdout);
+            std::fputs(Usage().c_str(), stdout);
             return cli::kOk;
         }
         if (command == "--version" && args.empty()) {
@@ -138,7 +168,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s\n", ShownMessage(message).c_str());
             });
     } catch (const cli::UsageError& e) {
-        std::fprintf(stderr, "nilara-cli: %s\n\n%s", e.message.c_str(), kUsage);
+        std::fprintf(stderr, "nilara-cli: %s\n\n%s", e.message.c_str(), Usage().c_str());
         return cli::kUsage;
     }
     return status;

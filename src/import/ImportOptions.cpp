@@ -28,15 +28,6 @@ bool ParseCharRange(std::string_view text, CharRange& range) {
 
 }  // namespace
 
-std::optional<Preset> ParsePreset(std::string_view name) {
-    if (name == "auto" || name == "sheet") return Preset::Sheet;
-    if (name == "zipgrade") return Preset::ZipGrade;
-    if (name == "forms") return Preset::Forms;
-    if (name == "moodle") return Preset::Moodle;
-    if (name == "fixed") return Preset::Fixed;
-    return std::nullopt;
-}
-
 std::optional<ColumnRange> ParseColumnRange(std::string_view text) {
     const auto parts = Split(text, ':');
     if (parts.size() != 2) return std::nullopt;

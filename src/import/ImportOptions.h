@@ -58,7 +58,6 @@ struct ImportOptions {
     ZipLimits Zip;
 };
 
-std::optional<Preset> ParsePreset(std::string_view name);
 // "D:AH", "4:34", "d:ah".
 std::optional<ColumnRange> ParseColumnRange(std::string_view text);
 // "A", "A,B", "2,3".

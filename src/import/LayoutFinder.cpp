@@ -7,7 +7,7 @@
 #include "core/NumberText.h"
 #include "import/AnswerCoding.h"
 #include "import/ImportMessages.h"
-#include "import/PresetLayouts.h"
+#include "import/PresetRegistry.h"
 
 namespace nilara {
 
@@ -204,23 +204,9 @@ ImportLayout FindSheetLayout(const CellGrid& cells, const ImportOptions& options
 }
 
 ImportLayout FindLayout(const CellGrid& cells, const ImportOptions& options) {
-    ImportLayout layout;
-    switch (options.Kind) {
-        case Preset::Sheet:
-            return FindSheetLayout(cells, options);
-        case Preset::ZipGrade:
-            layout = FindZipGradeLayout(cells);
-            break;
-        case Preset::Forms:
-            layout = FindFormsLayout(cells, options);
-            break;
-        case Preset::Moodle:
-            layout = FindMoodleLayout(cells);
-            break;
-        case Preset::Fixed:
-            layout = FindFixedLayout(cells, options);
-            break;
-    }
+    // The automatic layout takes the user's columns and key itself.
+    if (options.Kind == Preset::Sheet) return FindSheetLayout(cells, options);
+    ImportLayout layout = PresetEntryOf(options.Kind).Find(cells, options);
     if (!options.NameColumns.empty()) layout.NameColumns = options.NameColumns;
     if (options.Items && options.Kind != Preset::Forms) {
         layout.ItemColumns.clear();

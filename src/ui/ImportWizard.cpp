@@ -12,6 +12,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "import/PresetRegistry.h"
 #include "ui/Colors.h"
 #include "ui/GridView.h"
 #include "ui/Panels.h"
@@ -20,15 +21,6 @@
 namespace nilara::ui {
 
 namespace {
-
-// The presets in the order of the list, with what a teacher calls them.
-constexpr std::pair<Preset, const char*> kPresets[] = {
-    {Preset::Sheet, "Otomatis: satu baris per siswa (Excel, LibreOffice, CSV)"},
-    {Preset::ZipGrade, "Ekspor ZipGrade"},
-    {Preset::Forms, "Jawaban Google Formulir (CSV)"},
-    {Preset::Moodle, "Laporan jawaban kuis Moodle"},
-    {Preset::Fixed, "Berkas lebar tetap dari pemindai"},
-};
 
 enum KeyKind { kKeyFound, kKeyTyped, kKeyRow, kKeyFile };
 
@@ -55,7 +47,9 @@ ImportWizard::ImportWizard(TFImporData& logic, QWidget* parent) : QDialog(parent
     auto* choices = ColorPanel(colors::kSkyBlue);
     auto* form = new QFormLayout(choices);
     preset_ = new QComboBox;
-    for (const auto& [preset, text] : kPresets) preset_->addItem(QString::fromUtf8(text));
+    for (const PresetEntry& entry : Presets())
+        preset_->addItem(
+            QString::fromUtf8(entry.Label.data(), static_cast<int>(entry.Label.size())));
     form->addRow(QStringLiteral("Jenis berkas"), preset_);
     sheet_ = new QLineEdit;
     sheet_->setPlaceholderText(QStringLiteral("lembar pertama"));
@@ -162,7 +156,7 @@ void ImportWizard::OpenFile(const QString& path) {
 void ImportWizard::ChoicesChanged(bool reread) {
     ImportOptions& options = logic_.Options;
     options = ImportOptions{};
-    options.Kind = kPresets[std::max(preset_->currentIndex(), 0)].first;
+    options.Kind = Presets()[static_cast<size_t>(std::max(preset_->currentIndex(), 0))].Kind;
     options.Sheet = sheet_->text().trimmed().toStdString();
     const std::string key = key_->text().trimmed().toStdString();
     switch (keyKind_->currentIndex()) {

@@ -71,18 +71,8 @@ void TFGrafik::Next() {
 }
 
 void TFGrafik::SimpanGambar(const std::function<void(const std::string&)>& save) {
-    std::string suffix;
-    switch (kind_) {
-        case ChartKind::Histogram:
-            suffix = "-histogram.png";
-            break;
-        case ChartKind::DDMap:
-            suffix = "-peta-butir.png";
-            break;
-        case ChartKind::OptionPlots:
-            suffix = "-butir-" + std::to_string(page_ + 1) + ".png";
-            break;
-    }
+    std::string suffix(ChartKindEntryOf(kind_).Suffix);
+    if (kind_ == ChartKind::OptionPlots) suffix += std::to_string(page_ + 1) + ".png";
     const auto path =
         prompts_.AskExportFile(ExportKind::Picture, ExportFileName(global_.FileName, suffix));
     if (!path) return;

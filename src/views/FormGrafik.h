@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ChartData.h"
+#include "core/ChartKinds.h"
 
 namespace nilara {
 
@@ -17,8 +18,6 @@ class TDataMentah;
 class TDataSkor;
 class TGlobal;
 class UserPrompts;
-
-enum class ChartKind { Histogram, DDMap, OptionPlots };
 
 class TFGrafik {
   public:

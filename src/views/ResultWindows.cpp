@@ -80,19 +80,40 @@ ResultView& ResultWindows::ViewOf(Analysis analysis) {
     return Reliabilitas;
 }
 
+namespace {
+
+struct WindowEntry {
+    std::string_view name;
+    ResultView& (*of)(ResultWindows&);
+};
+
+constexpr WindowEntry kWindows[] = {
+    {"skor", [](ResultWindows& w) -> ResultView& { return w.Skor; }},
+    {"unggul-asor", [](ResultWindows& w) -> ResultView& { return w.UnggulAsor; }},
+    {"reliabilitas", [](ResultWindows& w) -> ResultView& { return w.Reliabilitas; }},
+    {"daya-pembeda", [](ResultWindows& w) -> ResultView& { return w.DayaPembeda; }},
+    {"pengecoh", [](ResultWindows& w) -> ResultView& { return w.Pengecoh; }},
+    {"korelasi", [](ResultWindows& w) -> ResultView& { return w.KorelasiButir; }},
+    {"kesukaran", [](ResultWindows& w) -> ResultView& { return w.TingkatKesukaran; }},
+    {"skor-dibobot", [](ResultWindows& w) -> ResultView& { return w.SkorDibobot; }},
+    {"reliabilitas-lengkap", [](ResultWindows& w) -> ResultView& { return w.ReliabilitasLengkap; }},
+    {"statistik-butir", [](ResultWindows& w) -> ResultView& { return w.StatistikButir; }},
+    {"statistik-pilihan", [](ResultWindows& w) -> ResultView& { return w.StatistikPilihan; }},
+    {"distribusi-skor", [](ResultWindows& w) -> ResultView& { return w.DistribusiSkor; }},
+};
+
+}  // namespace
+
 std::vector<ResultWindows::NamedView> ResultWindows::All() {
-    return {{"skor", &Skor},
-            {"unggul-asor", &UnggulAsor},
-            {"reliabilitas", &Reliabilitas},
-            {"daya-pembeda", &DayaPembeda},
-            {"pengecoh", &Pengecoh},
-            {"korelasi", &KorelasiButir},
-            {"kesukaran", &TingkatKesukaran},
-            {"skor-dibobot", &SkorDibobot},
-            {"reliabilitas-lengkap", &ReliabilitasLengkap},
-            {"statistik-butir", &StatistikButir},
-            {"statistik-pilihan", &StatistikPilihan},
-            {"distribusi-skor", &DistribusiSkor}};
+    std::vector<NamedView> all;
+    for (const WindowEntry& entry : kWindows) all.push_back({entry.name, &entry.of(*this)});
+    return all;
+}
+
+std::vector<std::string_view> ResultWindowNames() {
+    std::vector<std::string_view> names;
+    for (const WindowEntry& entry : kWindows) names.push_back(entry.name);
+    return names;
 }
 
 ResultView* ResultWindows::ByName(std::string_view name) {

@@ -75,7 +75,7 @@ class ResultWindows {
     ResultView& ViewOf(Analysis analysis);
 
     // Every result view with the name a caller can give it, in the order
-    // their windows are made. A new result view is registered here.
+    // of ResultWindowNames.
     struct NamedView {
         std::string_view name;
         ResultView* view;
@@ -85,5 +85,10 @@ class ResultWindows {
     // The view of that name, or null.
     ResultView* ByName(std::string_view name);
 };
+
+// The names of the result views (report --view, export --table), in the
+// order their windows are made; a new result view is registered in
+// ResultWindows.cpp, and the usage text reads the names from here.
+std::vector<std::string_view> ResultWindowNames();
 
 }  // namespace nilara

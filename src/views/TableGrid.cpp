@@ -1,6 +1,7 @@
 #include "views/TableGrid.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/DataMentah.h"
 #include "core/NumberText.h"
@@ -85,7 +86,10 @@ std::string GridText(const ResultTable& table, size_t row, size_t col, char sepa
 
 CellNumbers GridNumbers(const ResultTable* table) {
     if (!table) return {};
-    return [table, shown = ShownColumns(*table)](int col, int row) -> std::optional<ShownNumber> {
+    // A copy: the workbook is written after every window was brought up to
+    // date, which may replace the results the grid was filled from.
+    return [table = std::make_shared<const ResultTable>(*table), shown = ShownColumns(*table)](
+               int col, int row) -> std::optional<ShownNumber> {
         if (row < 1) return std::nullopt;
         size_t column = 0, line = 0;
         if (table->Record) {

@@ -18,8 +18,8 @@ void SetupTableGrid(TextGrid& grid, const ResultTable& table);
 // Clears the grid's cells and writes the table's rows (at least one row).
 void FillTableGrid(TextGrid& grid, const ResultTable& table, char decimalSeparator);
 
-// The numbers of a grid that FillTableGrid filled, from the table's values
-// (what a workbook stores); nothing for a null table.
+// The numbers of a grid that FillTableGrid filled, from (a copy of) the
+// table's values, what a workbook stores; nothing for a null table.
 CellNumbers GridNumbers(const ResultTable* table);
 
 // A cell as the window shows it.
