@@ -50,6 +50,11 @@ struct TableColumn {
     int Decimals = 3;    // numbers in the window; -1: general notation
     int GridWidth = 64;  // pixels
     bool InGrid = true;
+    // Fixed-decimal numbers in the window take at least this many
+    // characters, blanks in front.
+    int GridPad = 1;
+    // Characters of the column in the printed copy of the window's grid.
+    int PrintWidth = 10;
 
     // The fixed-width report: caption, width (right-aligned; 0 leaves the
     // column out; -1 is the tail: two blanks and the text, only when there is
@@ -82,6 +87,9 @@ struct ResultTable {
     std::vector<std::string> Notes;
     std::vector<TableColumn> Columns;
     std::vector<std::vector<CellValue>> Rows;
+    // The window's grid keeps at least this many rows below the captions,
+    // empty where the table has none.
+    int GridMinRows = 1;
 
     // A record: one row, shown as a list of caption and value; the window's
     // grid then has these columns (number, caption, value) and widths.

@@ -107,8 +107,12 @@ void AppendTableCsv(const ResultTable& table, std::string& out) {
 }
 
 void WriteTableJson(JsonWriter& j, const ResultTable& table) {
-    const std::vector<size_t> order = JsonOrder(table);
     j.Key(table.Key);
+    WriteTableJsonValue(j, table);
+}
+
+void WriteTableJsonValue(JsonWriter& j, const ResultTable& table) {
+    const std::vector<size_t> order = JsonOrder(table);
     if (table.Record) {
         if (table.Rows.empty())
             j.Null();

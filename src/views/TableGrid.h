@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/ResultTable.h"
 #include "core/TextGrid.h"
@@ -14,8 +15,13 @@ namespace nilara {
 // The grid's columns, widths and captions, no rows.
 void SetupTableGrid(TextGrid& grid, const ResultTable& table);
 
-// Clears the grid's cells and writes the table's rows (at least one row).
+// Clears the grid's cells and writes the table's rows (at least
+// GridMinRows rows).
 void FillTableGrid(TextGrid& grid, const ResultTable& table, char decimalSeparator);
+
+// The characters of each of the grid's columns in its printed copy (none
+// for a record).
+std::vector<int> TablePrintWidths(const ResultTable& table);
 
 // A cell as the window shows it.
 std::string GridText(const ResultTable& table, size_t row, size_t col, char decimalSeparator);

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <thread>
 
+#include "core/AnalysisTables.h"
 #include "core/Errors.h"
 #include "core/Groups.h"
 #include "core/TwoHalves.h"
@@ -39,14 +40,17 @@ void Recompute(AppObjects& app, Analysis analysis) {
         case Analysis::Discrimination:
             app.Pembeda.Reset();
             app.Pembeda.Calculate(app.Skor);
+            app.Pembeda.Table = DiscriminationTable(app.Pembeda.List().Entries());
             return;
         case Analysis::Difficulty:
             app.Kesukaran.Reset();
             app.Kesukaran.Calculate(app.Skor);
+            app.Kesukaran.Table = DifficultyTable(app.Kesukaran.List().Entries());
             return;
         case Analysis::Correlation:
             app.Korelasi.Reset();
             app.Korelasi.Calculate(app.Skor);
+            app.Korelasi.Table = CorrelationTable(app.Korelasi.List().Entries());
             return;
         case Analysis::Distractors:
             app.Pengecoh.Reset();
