@@ -13,9 +13,7 @@ using K = ColumnKind;
 // A table of a classical analysis: without items its grid has no row
 // below the captions.
 ResultTable Titled(const char* key, const char* title) {
-    ResultTable table;
-    table.Key = key;
-    table.Title = title;
+    ResultTable table = TitledTable(key, title);
     table.GridMinRows = 0;
     return table;
 }
@@ -26,11 +24,7 @@ ResultTable Titled(const char* key, const char* title) {
 // them.
 TableColumn Col(const char* key, K kind, const char* header, int gridWidth, int printWidth,
                 int decimals = 0) {
-    TableColumn column;
-    column.Key = key;
-    column.Kind = kind;
-    column.Header = header;
-    column.Decimals = decimals;
+    TableColumn column = MakeColumn(key, kind, header, decimals);
     column.GridWidth = gridWidth;
     column.GridPad = 4;
     column.PrintWidth = printWidth;

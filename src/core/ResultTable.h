@@ -101,6 +101,12 @@ struct ResultTable {
     int ColumnIndex(std::string_view key) const;
 };
 
+// A column with its key, kind, caption and decimals, the rest as by default.
+TableColumn MakeColumn(std::string key, ColumnKind kind, std::string header, int decimals);
+
+// A table with its key and title, before its columns.
+ResultTable TitledTable(std::string key, std::string title);
+
 // A column and how a row gives its value: the definition of a table is one
 // line per column.
 template <class Row>
