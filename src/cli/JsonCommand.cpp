@@ -101,28 +101,7 @@ void WriteAnalyses(JsonWriter& j, const AppObjects& app) {
 
     j.Key("distractors");
     j.BeginObject();
-    j.Key("rows");
-    j.BeginArray();
-    for (const auto& row : app.Pengecoh.List().Entries()) {
-        j.BeginObject();
-        j.Key("NoButir"), j.Integer(row->NoButir);
-        j.Key("JmlBetul"), j.Integer(row->JmlBetul);
-        j.Key("JmlKosong"), j.Integer(row->JmlKosong);
-        j.Key("JmlPemilih");
-        j.BeginArray();
-        for (int count : row->JmlPemilih) j.Integer(count);
-        j.EndArray();
-        j.Key("IndeksPengecoh");
-        j.BeginArray();
-        for (double index : row->IndeksPengecoh) j.Number(index);
-        j.EndArray();
-        j.Key("Tanda");
-        j.BeginArray();
-        for (const auto& mark : row->Tanda) j.String(mark);
-        j.EndArray();
-        j.EndObject();
-    }
-    j.EndArray();
+    j.Key("rows"), WriteTableJsonValue(j, app.Pengecoh.Table);
     j.EndObject();
 }
 

@@ -1,8 +1,12 @@
 #include "core/AnalysisTables.h"
 
+#include <algorithm>
+#include <string>
+
 #include "core/DataKesukaran.h"
 #include "core/DataKorelasiButir.h"
 #include "core/DataPembeda.h"
+#include "core/DataPengecoh.h"
 
 namespace nilara {
 
@@ -22,9 +26,9 @@ ResultTable Titled(const char* key, const char* title) {
 // the window's caption and width, its width in print; fixed-decimal numbers
 // are padded to 4 characters in the window, as the program always showed
 // them.
-TableColumn Col(const char* key, K kind, const char* header, int gridWidth, int printWidth,
+TableColumn Col(std::string key, K kind, std::string header, int gridWidth, int printWidth,
                 int decimals = 0) {
-    TableColumn column = MakeColumn(key, kind, header, decimals);
+    TableColumn column = MakeColumn(std::move(key), kind, std::move(header), decimals);
     column.GridWidth = gridWidth;
     column.GridPad = 4;
     column.PrintWidth = printWidth;
@@ -75,6 +79,52 @@ ResultTable CorrelationTable(const std::vector<std::unique_ptr<TitemKorelasiButi
          [](const R& r) { return CellValue(r->Significance); }},
     };
     return MakeTable<R>(Titled("correlation", "KORELASI SKOR BUTIR DG SKOR TOTAL"), columns, rows);
+}
+
+ResultTable DistractorTable(const std::vector<std::unique_ptr<TitemPengecoh>>& rows, int options) {
+    using R = std::unique_ptr<TitemPengecoh>;
+    constexpr int kOptionWidth = 50;
+    // An option's figure of a row, none where the row has fewer options.
+    auto at = [](const auto& values, size_t i) -> const auto* {
+        return i < values.size() ? &values[i] : nullptr;
+    };
+    std::vector<ColumnSpec<R>> columns = {
+        {Col("NoButir", K::Integer, "No Butir", 60, 8),
+         [](const R& r) { return IntCell(r->NoButir); }},
+        {DataColumn("JmlBetul", K::Integer), [](const R& r) { return IntCell(r->JmlBetul); }},
+    };
+    for (size_t i = 0; i < static_cast<size_t>(std::max(options, 0)); ++i) {
+        const std::string letter(1, static_cast<char>('a' + i));
+        // The count of choices, with the option's mark in the window.
+        TableColumn chosen = Col("JmlPemilih_" + letter, K::Integer, letter, kOptionWidth, 5);
+        chosen.GridSuffixKey = "Tanda_" + letter;
+        chosen.JsonArray = "JmlPemilih";
+        TableColumn index = DataColumn("IndeksPengecoh_" + letter, K::Number);
+        index.JsonArray = "IndeksPengecoh";
+        TableColumn mark = DataColumn("Tanda_" + letter, K::Text);
+        mark.JsonArray = "Tanda";
+        columns.push_back({chosen, [at, i](const R& r) {
+                               const int* n = at(r->JmlPemilih, i);
+                               return n ? IntCell(*n) : CellValue();
+                           }});
+        columns.push_back({index, [at, i](const R& r) {
+                               const double* v = at(r->IndeksPengecoh, i);
+                               return v ? CellValue(*v) : CellValue();
+                           }});
+        columns.push_back({mark, [at, i](const R& r) {
+                               const std::string* s = at(r->Tanda, i);
+                               return s ? CellValue(*s) : CellValue();
+                           }});
+    }
+    TableColumn blank = Col("JmlKosong", K::Integer, "*", kOptionWidth, 5);
+    blank.JsonAfter = "JmlBetul";
+    columns.push_back({blank, [](const R& r) { return IntCell(r->JmlKosong); }});
+
+    // The seventh column of the grid has always printed 1 wide: the blank
+    // column with five options.
+    for (size_t c = 0, shown = 0; c < columns.size(); ++c)
+        if (columns[c].Column.InGrid && shown++ == 6) columns[c].Column.PrintWidth = 1;
+    return MakeTable<R>(Titled("distractors", "KUALITAS PENGECOH"), columns, rows);
 }
 
 }  // namespace nilara

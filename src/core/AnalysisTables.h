@@ -13,9 +13,12 @@ namespace nilara {
 class TItemKesukaran;
 class TItemPembeda;
 class TitemKorelasiButir;
+class TitemPengecoh;
 
 ResultTable DifficultyTable(const std::vector<std::unique_ptr<TItemKesukaran>>& rows);
 ResultTable DiscriminationTable(const std::vector<std::unique_ptr<TItemPembeda>>& rows);
 ResultTable CorrelationTable(const std::vector<std::unique_ptr<TitemKorelasiButir>>& rows);
+// Columns for `options` options (a negative count as none).
+ResultTable DistractorTable(const std::vector<std::unique_ptr<TitemPengecoh>>& rows, int options);
 
 }  // namespace nilara

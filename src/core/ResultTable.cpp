@@ -17,6 +17,12 @@ TableColumn MakeColumn(std::string key, ColumnKind kind, std::string header, int
     return column;
 }
 
+TableColumn DataColumn(std::string key, ColumnKind kind) {
+    TableColumn column = MakeColumn(std::move(key), kind, "", 3);
+    column.InGrid = false;
+    return column;
+}
+
 ResultTable TitledTable(std::string key, std::string title) {
     ResultTable table;
     table.Key = std::move(key);

@@ -79,6 +79,12 @@ struct TableColumn {
     // JSON writes this column after the one with this key instead of in
     // its place.
     std::string JsonAfter;
+    // JSON gathers the columns with the same JsonArray into one list under
+    // that name, in the place of the first of them.
+    std::string JsonArray;
+    // The window writes the text of the row's column with this key right
+    // after this one's (a count and its mark).
+    std::string GridSuffixKey;
 };
 
 struct ResultTable {
@@ -103,6 +109,9 @@ struct ResultTable {
 
 // A column with its key, kind, caption and decimals, the rest as by default.
 TableColumn MakeColumn(std::string key, ColumnKind kind, std::string header, int decimals);
+
+// A column of CSV and JSON only.
+TableColumn DataColumn(std::string key, ColumnKind kind);
 
 // A table with its key and title, before its columns.
 ResultTable TitledTable(std::string key, std::string title);

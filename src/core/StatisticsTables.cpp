@@ -78,15 +78,6 @@ TableColumn Col(const char* key, K kind, const char* header, int gridWidth,
     return column;
 }
 
-// A column of CSV and JSON only.
-TableColumn DataOnly(const char* key, K kind) {
-    TableColumn column;
-    column.Key = key;
-    column.Kind = kind;
-    column.InGrid = false;
-    return column;
-}
-
 TableColumn Letters(TableColumn column) {
     column.GridUpper = true;
     return column;
@@ -111,7 +102,7 @@ ResultTable ItemTable(const std::vector<ItemStatistics>& items) {
          [](const I& i) { return NumberCell(i.AlphaIfDeleted); }},
         {Col("blank", K::Number, "Kosong", 60, "kosong", 8),
          [](const I& i) { return NumberCell(i.BlankShare); }},
-        {DataOnly("suggested_key", K::Letter),
+        {DataColumn("suggested_key", K::Letter),
          [](const I& i) { return LetterCell(i.SuggestedKey); }},
         {Col("flags", K::Flags, "Tanda", 330, "Tanda", -1),
          [](const I& i) { return FlagsOf(i.Flags, i.SuggestedKey); }},
@@ -131,7 +122,7 @@ ResultTable OptionTable(const std::vector<OptionStatistics>& options) {
         {Col("item", K::Integer, "No Butir", 60, "Butir", 5),
          [](const O& o) { return IntCell(o.Item); }},
         {letter, [](const O& o) { return LetterCell(o.Option); }},
-        {DataOnly("is_key", K::Bool), [](const O& o) { return BoolCell(o.IsKey); }},
+        {DataColumn("is_key", K::Bool), [](const O& o) { return BoolCell(o.IsKey); }},
         {Col("n", K::Integer, "n", 60, "n", 8), [](const O& o) { return IntCell(o.N); }},
         {Col("p", K::Number, "p", 60, "p", 8), [](const O& o) { return NumberCell(o.P); }},
         {Col("p_upper", K::Number, "Kel. Atas", 70, "p-atas", 8),

@@ -82,6 +82,11 @@ std::string GridText(const ResultTable& table, size_t row, size_t col, char sepa
         if (!both) return msg::kNoValue;
         text += column.GridJoin + Text(table.Columns[col + 1], cells[col + 1], separator);
     }
+    if (!column.GridSuffixKey.empty()) {
+        const int suffix = table.ColumnIndex(column.GridSuffixKey);
+        if (suffix >= 0 && !std::holds_alternative<std::monostate>(cells[suffix]))
+            text += Text(table.Columns[suffix], cells[suffix], separator);
+    }
     if (!column.MarkKey.empty()) {
         const int mark = table.ColumnIndex(column.MarkKey);
         if (mark >= 0 && std::get_if<bool>(&cells[mark]) && std::get<bool>(cells[mark]))
