@@ -180,6 +180,35 @@ TEST(TableWriters, TheWindowsPaddingAndPrintWidthsAreTheColumns) {
     EXPECT_TRUE(TablePrintWidths(table).empty());
 }
 
+TEST(TableWriters, ACountShowsItsMarkAndJsonGathersListsOfColumns) {
+    // Per option a count shown with its mark; JSON: the blank count after
+    // the item, then the list of counts and the list of marks.
+    ResultTable table = TitledTable("options", "PILIHAN");
+    table.Columns = {Column("item", ColumnKind::Integer, "No", 4)};
+    for (const char* letter : {"a", "b"}) {
+        TableColumn count = Column(letter, ColumnKind::Integer, letter, 4);
+        count.GridSuffixKey = std::string("mark_") + letter;
+        count.JsonArray = "counts";
+        TableColumn mark = DataColumn(std::string("mark_") + letter, ColumnKind::Text);
+        mark.JsonArray = "marks";
+        table.Columns.push_back(count);
+        table.Columns.push_back(mark);
+    }
+    TableColumn blank = Column("blank", ColumnKind::Integer, "*", 4);
+    blank.JsonAfter = "item";
+    table.Columns.push_back(blank);
+    table.Rows = {
+        {IntCell(1), IntCell(3), std::string("**"), IntCell(0), std::string("--"), IntCell(2)},
+        {IntCell(2), IntCell(5), std::string(""), CellValue(), CellValue(), IntCell(0)}};
+    EXPECT_EQ(GridRows(table, '.'),
+              "No|a|b|*|\n"
+              "1|3**|0--|2|\n"
+              "2|5|-|0|\n");
+    EXPECT_EQ(Json(table), R"({"options":[{"item":1,"blank":2,"counts":[3,0],"marks":["**","--"]},)"
+                           R"({"item":2,"blank":0,"counts":[5,null],"marks":["",null]}]})");
+    EXPECT_EQ(Csv(table), "[options]\nitem,a,mark_a,b,mark_b,blank\n1,3,**,0,--,2\n2,5,,,,0\n");
+}
+
 TEST(TableWriters, AnEmptyTableKeepsItsMinimumOfGridRows) {
     for (int minimum : {0, 1, 3}) {
         ResultTable table = TitledTable("t", "T");

@@ -121,6 +121,7 @@ TEST(AnalysisWorkflow, EachItemAnalysisKeepsItsRowsAsATable) {
         {"difficulty", app.Kesukaran.Table, "NoButir: 1 2 3"},
         {"discrimination", app.Pembeda.Table, "NoButir: 1 2 3"},
         {"correlation", app.Korelasi.Table, "ItemNumber: 1 2 3"},
+        {"distractors", app.Pengecoh.Table, "NoButir: 1 2 3"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.table.Key, c.name);
