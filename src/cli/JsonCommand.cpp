@@ -5,6 +5,7 @@
 #include "cli/RunObjects.h"
 #include "core/Groups.h"
 #include "export/JsonWriter.h"
+#include "export/TableData.h"
 #include "report/AppObjects.h"
 #include "workflow/AnalysisWorkflow.h"
 #include "workflow/ProjectWorkflow.h"
@@ -85,73 +86,22 @@ void WriteAnalyses(JsonWriter& j, const AppObjects& app) {
     j.Key("discrimination");
     j.BeginObject();
     j.Key("JumKel"), j.Integer(app.Pembeda.JumKel);
-    j.Key("rows");
-    j.BeginArray();
-    for (const auto& row : app.Pembeda.List().Entries()) {
-        j.BeginObject();
-        j.Key("NoButir"), j.Integer(row->NoButir);
-        j.Key("KelAtas"), j.Number(row->KelAtas);
-        j.Key("KelBawah"), j.Number(row->KelBawah);
-        j.Key("Beda"), j.Number(row->Beda);
-        j.Key("IndeksDP"), j.Number(row->IndeksDP);
-        j.EndObject();
-    }
-    j.EndArray();
+    j.Key("rows"), WriteTableJsonValue(j, app.Pembeda.Table);
     j.EndObject();
 
     j.Key("difficulty");
     j.BeginObject();
-    j.Key("rows");
-    j.BeginArray();
-    for (const auto& row : app.Kesukaran.List().Entries()) {
-        j.BeginObject();
-        j.Key("NoButir"), j.Integer(row->NoButir);
-        j.Key("JmlBetul"), j.Integer(row->JmlBetul);
-        j.Key("TktKesukaran"), j.Number(row->TktKesukaran);
-        j.Key("Tafsiran"), j.String(row->Tafsiran);
-        j.EndObject();
-    }
-    j.EndArray();
+    j.Key("rows"), WriteTableJsonValue(j, app.Kesukaran.Table);
     j.EndObject();
 
     j.Key("correlation");
     j.BeginObject();
-    j.Key("rows");
-    j.BeginArray();
-    for (const auto& row : app.Korelasi.List().Entries()) {
-        j.BeginObject();
-        j.Key("ItemNumber"), j.Integer(row->ItemNumber);
-        j.Key("Correlation"), j.Number(row->Correlation);
-        j.Key("Significance"), j.String(row->Significance);
-        j.EndObject();
-    }
-    j.EndArray();
+    j.Key("rows"), WriteTableJsonValue(j, app.Korelasi.Table);
     j.EndObject();
 
     j.Key("distractors");
     j.BeginObject();
-    j.Key("rows");
-    j.BeginArray();
-    for (const auto& row : app.Pengecoh.List().Entries()) {
-        j.BeginObject();
-        j.Key("NoButir"), j.Integer(row->NoButir);
-        j.Key("JmlBetul"), j.Integer(row->JmlBetul);
-        j.Key("JmlKosong"), j.Integer(row->JmlKosong);
-        j.Key("JmlPemilih");
-        j.BeginArray();
-        for (int count : row->JmlPemilih) j.Integer(count);
-        j.EndArray();
-        j.Key("IndeksPengecoh");
-        j.BeginArray();
-        for (double index : row->IndeksPengecoh) j.Number(index);
-        j.EndArray();
-        j.Key("Tanda");
-        j.BeginArray();
-        for (const auto& mark : row->Tanda) j.String(mark);
-        j.EndArray();
-        j.EndObject();
-    }
-    j.EndArray();
+    j.Key("rows"), WriteTableJsonValue(j, app.Pengecoh.Table);
     j.EndObject();
 }
 

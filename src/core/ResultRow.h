@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/Data.h"
+#include "core/ResultTable.h"
 
 namespace nilara {
 
@@ -35,9 +36,14 @@ template <class Row>
 class TAnalysisData : public TData, public ResultGeneration {
   public:
     bool NeedsRecalc = false;
+    // The rows as the result table the windows, reports and JSON read:
+    // filled by the analysis workflow right after each computation, emptied
+    // with the rows.
+    ResultTable Table;
 
     void Reset() override {
         items_.Clear();
+        Table.Rows.clear();
         NeedsRecalc = true;
         Changed();
     }

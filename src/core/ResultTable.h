@@ -50,6 +50,11 @@ struct TableColumn {
     int Decimals = 3;    // numbers in the window; -1: general notation
     int GridWidth = 64;  // pixels
     bool InGrid = true;
+    // Fixed-decimal numbers in the window take at least this many
+    // characters, blanks in front.
+    int GridPad = 1;
+    // Characters of the column in the printed copy of the window's grid.
+    int PrintWidth = 10;
 
     // The fixed-width report: caption, width (right-aligned; 0 leaves the
     // column out; -1 is the tail: two blanks and the text, only when there is
@@ -74,6 +79,12 @@ struct TableColumn {
     // JSON writes this column after the one with this key instead of in
     // its place.
     std::string JsonAfter;
+    // JSON gathers the columns with the same JsonArray into one list under
+    // that name, in the place of the first of them.
+    std::string JsonArray;
+    // The window writes the text of the row's column with this key right
+    // after this one's (a count and its mark).
+    std::string GridSuffixKey;
 };
 
 struct ResultTable {
@@ -82,6 +93,9 @@ struct ResultTable {
     std::vector<std::string> Notes;
     std::vector<TableColumn> Columns;
     std::vector<std::vector<CellValue>> Rows;
+    // The window's grid keeps at least this many rows below the captions,
+    // empty where the table has none.
+    int GridMinRows = 1;
 
     // A record: one row, shown as a list of caption and value; the window's
     // grid then has these columns (number, caption, value) and widths.
@@ -92,6 +106,15 @@ struct ResultTable {
     // The column with this key, or -1.
     int ColumnIndex(std::string_view key) const;
 };
+
+// A column with its key, kind, caption and decimals, the rest as by default.
+TableColumn MakeColumn(std::string key, ColumnKind kind, std::string header, int decimals);
+
+// A column of CSV and JSON only.
+TableColumn DataColumn(std::string key, ColumnKind kind);
+
+// A table with its key and title, before its columns.
+ResultTable TitledTable(std::string key, std::string title);
 
 // A column and how a row gives its value: the definition of a table is one
 // line per column.

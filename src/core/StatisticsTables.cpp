@@ -6,22 +6,11 @@ namespace {
 
 using K = ColumnKind;
 
-ResultTable Titled(const char* key, const char* title) {
-    ResultTable table;
-    table.Key = key;
-    table.Title = title;
-    return table;
-}
-
 // A column of a record: its caption in the window and in the report, the
 // decimals of each.
 TableColumn Line(const char* key, K kind, const char* header, int decimals,
                  const char* reportHeader, int reportDecimals) {
-    TableColumn column;
-    column.Key = key;
-    column.Kind = kind;
-    column.Header = header;
-    column.Decimals = decimals;
+    TableColumn column = MakeColumn(key, kind, header, decimals);
     column.ReportHeader = reportHeader;
     column.ReportWidth = 40;
     column.ReportDecimals = reportDecimals;
@@ -72,7 +61,7 @@ ResultTable TestTable(const TestSummary& test) {
               "Reliabilitas belah dua (ganjil-genap)", 3),
          [](const T& t) { return NumberCell(t.SplitHalf); }},
     };
-    ResultTable table = Titled("test", "RINGKASAN TES");
+    ResultTable table = TitledTable("test", "RINGKASAN TES");
     table.Record = true;
     table.RecordHeaders = {"No", "Ukuran", "Nilai"};
     table.RecordWidths = {40, 330, 120};
@@ -82,23 +71,10 @@ ResultTable TestTable(const TestSummary& test) {
 // A column of a list: window caption and width, report caption and width.
 TableColumn Col(const char* key, K kind, const char* header, int gridWidth,
                 const char* reportHeader, int reportWidth, int decimals = 3) {
-    TableColumn column;
-    column.Key = key;
-    column.Kind = kind;
-    column.Header = header;
-    column.Decimals = decimals;
+    TableColumn column = MakeColumn(key, kind, header, decimals);
     column.GridWidth = gridWidth;
     column.ReportHeader = reportHeader;
     column.ReportWidth = reportWidth;
-    return column;
-}
-
-// A column of CSV and JSON only.
-TableColumn DataOnly(const char* key, K kind) {
-    TableColumn column;
-    column.Key = key;
-    column.Kind = kind;
-    column.InGrid = false;
     return column;
 }
 
@@ -126,12 +102,12 @@ ResultTable ItemTable(const std::vector<ItemStatistics>& items) {
          [](const I& i) { return NumberCell(i.AlphaIfDeleted); }},
         {Col("blank", K::Number, "Kosong", 60, "kosong", 8),
          [](const I& i) { return NumberCell(i.BlankShare); }},
-        {DataOnly("suggested_key", K::Letter),
+        {DataColumn("suggested_key", K::Letter),
          [](const I& i) { return LetterCell(i.SuggestedKey); }},
         {Col("flags", K::Flags, "Tanda", 330, "Tanda", -1),
          [](const I& i) { return FlagsOf(i.Flags, i.SuggestedKey); }},
     };
-    return MakeTable<I>(Titled("items", "STATISTIK BUTIR"), columns, items);
+    return MakeTable<I>(TitledTable("items", "STATISTIK BUTIR"), columns, items);
 }
 
 ResultTable OptionTable(const std::vector<OptionStatistics>& options) {
@@ -146,7 +122,7 @@ ResultTable OptionTable(const std::vector<OptionStatistics>& options) {
         {Col("item", K::Integer, "No Butir", 60, "Butir", 5),
          [](const O& o) { return IntCell(o.Item); }},
         {letter, [](const O& o) { return LetterCell(o.Option); }},
-        {DataOnly("is_key", K::Bool), [](const O& o) { return BoolCell(o.IsKey); }},
+        {DataColumn("is_key", K::Bool), [](const O& o) { return BoolCell(o.IsKey); }},
         {Col("n", K::Integer, "n", 60, "n", 8), [](const O& o) { return IntCell(o.N); }},
         {Col("p", K::Number, "p", 60, "p", 8), [](const O& o) { return NumberCell(o.P); }},
         {Col("p_upper", K::Number, "Kel. Atas", 70, "p-atas", 8),
@@ -164,7 +140,7 @@ ResultTable OptionTable(const std::vector<OptionStatistics>& options) {
         {Col("flags", K::Flags, "Tanda", 200, "Tanda", -1),
          [](const O& o) { return FlagsOf(o.Flags); }},
     };
-    return MakeTable<O>(Titled("options", "STATISTIK PILIHAN JAWABAN (** kunci, * kosong)"),
+    return MakeTable<O>(TitledTable("options", "STATISTIK PILIHAN JAWABAN (** kunci, * kosong)"),
                         columns, options);
 }
 
@@ -189,7 +165,7 @@ ResultTable DistributionTable(const std::vector<DistributionRow>& rows) {
         {Col("stanine", K::Integer, "Stanin", 60, "stanine", 9),
          [](const D& d) { return IntCell(d.Stanine); }},
     };
-    return MakeTable<D>(Titled("distribution", "DISTRIBUSI SKOR"), columns, rows);
+    return MakeTable<D>(TitledTable("distribution", "DISTRIBUSI SKOR"), columns, rows);
 }
 
 }  // namespace

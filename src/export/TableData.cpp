@@ -47,13 +47,22 @@ void JsonValue(JsonWriter& j, const CellValue& value) {
     }
 }
 
+// The first column of the table with this JsonArray.
+size_t FirstOfArray(const ResultTable& table, const std::string& array) {
+    size_t c = 0;
+    while (table.Columns[c].JsonArray != array) ++c;
+    return c;
+}
+
 // The columns in JSON's order: a column with JsonAfter moves behind its
-// anchor; the second of a pair goes with the first.
+// anchor; the second of a pair goes with the first; a list stands for all
+// its columns.
 std::vector<size_t> JsonOrder(const ResultTable& table) {
     std::vector<size_t> order;
     for (size_t c = 0; c < table.Columns.size(); ++c) {
         const TableColumn& column = table.Columns[c];
         if (column.PairSecond || !column.JsonAfter.empty()) continue;
+        if (!column.JsonArray.empty() && FirstOfArray(table, column.JsonArray) != c) continue;
         order.push_back(c);
         for (size_t m = 0; m < table.Columns.size(); ++m)
             if (table.Columns[m].JsonAfter == column.Key) order.push_back(m);
@@ -66,6 +75,14 @@ void JsonRow(JsonWriter& j, const ResultTable& table, const std::vector<size_t>&
     j.BeginObject();
     for (size_t c : order) {
         const TableColumn& column = table.Columns[c];
+        if (!column.JsonArray.empty()) {
+            j.Key(column.JsonArray);
+            j.BeginArray();
+            for (size_t m = c; m < table.Columns.size(); ++m)
+                if (table.Columns[m].JsonArray == column.JsonArray) JsonValue(j, cells[m]);
+            j.EndArray();
+            continue;
+        }
         if (column.PairKey.empty()) {
             j.Key(column.Key);
             JsonValue(j, cells[c]);
@@ -107,8 +124,12 @@ void AppendTableCsv(const ResultTable& table, std::string& out) {
 }
 
 void WriteTableJson(JsonWriter& j, const ResultTable& table) {
-    const std::vector<size_t> order = JsonOrder(table);
     j.Key(table.Key);
+    WriteTableJsonValue(j, table);
+}
+
+void WriteTableJsonValue(JsonWriter& j, const ResultTable& table) {
+    const std::vector<size_t> order = JsonOrder(table);
     if (table.Record) {
         if (table.Rows.empty())
             j.Null();

@@ -20,4 +20,8 @@ void AppendTableCsv(const ResultTable& table, std::string& out);
 // Writes the member `table.Key` into the object open in `j`.
 void WriteTableJson(JsonWriter& j, const ResultTable& table);
 
+// Writes the table's value alone (the list of rows, or a record's object),
+// for a member named by the caller.
+void WriteTableJsonValue(JsonWriter& j, const ResultTable& table);
+
 }  // namespace nilara

@@ -1,5 +1,9 @@
 #include "views/AnalysisView.h"
 
+#include "report/CetakSG.h"
+#include "report/TextWidth.h"
+#include "views/TableGrid.h"
+
 namespace nilara {
 
 void AnalysisView::UpdateView() {
@@ -25,6 +29,19 @@ void AnalysisView::Refill(bool recompute) {
     SetLabels();
     FillGrid();
     shown_ = Generation();
+}
+
+void AnalysisView::PrintTable(const ResultTable& table, const std::vector<std::string>& lines,
+                              std::vector<std::string> footer, bool clearFirst) {
+    TCetakSG& builder = cetakSG_;
+    builder.SetGrid(Grid());
+    const std::vector<int> widths = TablePrintWidths(table);
+    for (size_t c = 0; c < widths.size(); ++c) builder.SetWidth(static_cast<int>(c), widths[c]);
+    builder.Header = {table.Title, std::string(CharCount(table.Title), '='), ""};
+    builder.Header.insert(builder.Header.end(), lines.begin(), lines.end());
+    builder.Footer = std::move(footer);
+    builder.Memo = &preview_;
+    builder.Build(clearFirst);
 }
 
 }  // namespace nilara

@@ -7,10 +7,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "views/ResultView.h"
 
 namespace nilara {
+
+struct ResultTable;
 
 class AnalysisView : public ResultView {
   public:
@@ -31,6 +35,11 @@ class AnalysisView : public ResultView {
     virtual void Recompute() = 0;
     virtual void SetLabels() = 0;
     virtual TextGrid& Grid() = 0;
+
+    // The report of the grid filled from `table`: the table's title
+    // underlined, `lines`, the grid in the table's print widths, `footer`.
+    void PrintTable(const ResultTable& table, const std::vector<std::string>& lines,
+                    std::vector<std::string> footer, bool clearFirst);
 
   private:
     void Refill(bool recompute);

@@ -1,9 +1,10 @@
 #include "views/FormDayaPembeda.h"
 
+#include "core/AnalysisTables.h"
 #include "core/DataPembeda.h"
 #include "core/DataSkor.h"
 #include "core/NumberText.h"
-#include "report/CetakSG.h"
+#include "views/TableGrid.h"
 #include "workflow/AnalysisWorkflow.h"
 
 namespace nilara {
@@ -11,8 +12,7 @@ namespace nilara {
 TFDayaPembeda::TFDayaPembeda(const ViewContext& context, const TDataSkor& skor,
                              const TDataPembeda& pembeda)
     : AnalysisView(context), skor_(skor), pembeda_(pembeda) {
-    SetupGrid(SG, 5, 2, {"No Butir", "Kel. Atas", "Kel. Bawah", "Beda", "Indeks DP (%)"},
-              {60, 71, 69, 67, 94}, 64);
+    SetupTableGrid(SG, DiscriminationTable({}));
 }
 
 bool TFDayaPembeda::NeedsRecalc() const {
@@ -38,31 +38,14 @@ void TFDayaPembeda::SetLabels() {
 }
 
 void TFDayaPembeda::FillGrid() {
-    const TDataPembeda& data = pembeda_;
-    GridUpdate update(SG);
-    SG.SetRowCount(data.Count() + 1);
-    int r = 1;
-    for (const auto& row : data.List().Entries()) {
-        const std::string cells[] = {FormatInt(row->NoButir), Fixed(row->KelAtas, 0),
-                                     Fixed(row->KelBawah, 0), Fixed(row->Beda, 0),
-                                     Fixed(row->IndeksDP, 2)};
-        SG.SetCells(r++, 0, {std::begin(cells), std::end(cells)});
-    }
+    FillTableGrid(SG, pembeda_.Table, global_.DecimalSeparator);
 }
 
 void TFDayaPembeda::BuildReport(bool clearFirst) {
-    TCetakSG& builder = cetakSG_;
-    builder.SetGrid(SG);
-    const int widths[] = {8, 9, 10, 5, 14};
-    for (int c = 0; c < 5; ++c) builder.SetWidth(c, widths[c]);
-    builder.Header = {"DAYA PEMBEDA",
-                      "============",
-                      "",
-                      "Jumlah Subyek= " + LjumSubyek,
-                      "Klp atas/bawah(n)= " + LJumKel,
-                      "Butir Soal= " + LButirSoal};
-    builder.Memo = &preview_;
-    builder.Build(clearFirst);
+    PrintTable(pembeda_.Table,
+               {"Jumlah Subyek= " + LjumSubyek, "Klp atas/bawah(n)= " + LJumKel,
+                "Butir Soal= " + LButirSoal},
+               {}, clearFirst);
 }
 
 std::vector<SummaryValue> TFDayaPembeda::Summary() const {

@@ -1,9 +1,10 @@
 #include "views/FormKorelasiButir.h"
 
+#include "core/AnalysisTables.h"
 #include "core/DataKorelasiButir.h"
 #include "core/DataSkor.h"
 #include "core/NumberText.h"
-#include "report/CetakSG.h"
+#include "views/TableGrid.h"
 #include "views/UserPrompts.h"
 #include "views/ViewMessages.h"
 #include "workflow/AnalysisWorkflow.h"
@@ -17,7 +18,7 @@ std::vector<std::string> InfoBatasSigLines() {
 TFKorelasiButir::TFKorelasiButir(const ViewContext& context, const TDataSkor& skor,
                                  const TDataKorelasiButir& korelasi)
     : AnalysisView(context), skor_(skor), korelasi_(korelasi) {
-    SetupGrid(SG, 3, 2, {"No Butir", "Korelasi", "Signifikansi"}, {60, 81, 164}, 64);
+    SetupTableGrid(SG, CorrelationTable({}));
 }
 
 bool TFKorelasiButir::NeedsRecalc() const {
@@ -42,28 +43,15 @@ void TFKorelasiButir::SetLabels() {
 }
 
 void TFKorelasiButir::FillGrid() {
-    const TDataKorelasiButir& data = korelasi_;
-    GridUpdate update(SG);
-    SG.SetRowCount(data.Count() + 1);
-    int r = 1;
-    for (const auto& row : data.List().Entries()) {
-        const std::string cells[] = {FormatInt(row->ItemNumber), Fixed(row->Correlation, 3),
-                                     row->Significance};
-        SG.SetCells(r++, 0, {std::begin(cells), std::end(cells)});
-    }
+    FillTableGrid(SG, korelasi_.Table, global_.DecimalSeparator);
 }
 
 void TFKorelasiButir::BuildReport(bool clearFirst) {
-    TCetakSG& builder = cetakSG_;
-    builder.SetGrid(SG);
-    builder.SetAllWidths(20);
-    builder.Header = {"KORELASI SKOR BUTIR DG SKOR TOTAL", "=================================", "",
-                      "Jumlah Subyek= " + LjumSubyek, "Butir Soal= " + LButirSoal};
-    builder.Footer = {""};
-    for (const auto& line : InfoBatasSigLines()) builder.Footer.push_back(line);
-    builder.Footer.push_back("");
-    builder.Memo = &preview_;
-    builder.Build(clearFirst);
+    std::vector<std::string> footer = {""};
+    for (const auto& line : InfoBatasSigLines()) footer.push_back(line);
+    footer.push_back("");
+    PrintTable(korelasi_.Table, {"Jumlah Subyek= " + LjumSubyek, "Butir Soal= " + LButirSoal},
+               std::move(footer), clearFirst);
 }
 
 void TFKorelasiButir::ExtraButtonClicked() {

@@ -40,9 +40,6 @@ class TFPengecoh : public AnalysisView {
     TextGrid& Grid() override { return SG; }
 
   private:
-    // Columns "No Butir", one per option letter, and "*".
-    void BuildColumns(int options);
-
     const TDataSkor& skor_;
     const TDataMentah& mentah_;
     const TDataPengecoh& pengecoh_;

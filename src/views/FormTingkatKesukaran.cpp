@@ -1,9 +1,10 @@
 #include "views/FormTingkatKesukaran.h"
 
+#include "core/AnalysisTables.h"
 #include "core/DataKesukaran.h"
 #include "core/DataSkor.h"
 #include "core/NumberText.h"
-#include "report/CetakSG.h"
+#include "views/TableGrid.h"
 #include "workflow/AnalysisWorkflow.h"
 
 namespace nilara {
@@ -11,8 +12,7 @@ namespace nilara {
 TFTingkatKesukaran::TFTingkatKesukaran(const ViewContext& context, const TDataSkor& skor,
                                        const TDataKesukaran& kesukaran)
     : AnalysisView(context), skor_(skor), kesukaran_(kesukaran) {
-    SetupGrid(SG, 4, 2, {"No Butir", "Jml Betul", "Tkt. Kesukaran(%)", "Tafsiran"},
-              {60, 79, 114, 150}, 64);
+    SetupTableGrid(SG, DifficultyTable({}));
 }
 
 bool TFTingkatKesukaran::NeedsRecalc() const {
@@ -37,27 +37,12 @@ void TFTingkatKesukaran::SetLabels() {
 }
 
 void TFTingkatKesukaran::FillGrid() {
-    const TDataKesukaran& data = kesukaran_;
-    GridUpdate update(SG);
-    SG.SetRowCount(data.Count() + 1);
-    int r = 1;
-    for (const auto& row : data.List().Entries()) {
-        const std::string cells[] = {FormatInt(row->NoButir), FormatInt(row->JmlBetul),
-                                     Fixed(row->TktKesukaran, 2), row->Tafsiran};
-        SG.SetCells(r++, 0, {std::begin(cells), std::end(cells)});
-    }
+    FillTableGrid(SG, kesukaran_.Table, global_.DecimalSeparator);
 }
 
 void TFTingkatKesukaran::BuildReport(bool clearFirst) {
-    TCetakSG& builder = cetakSG_;
-    builder.SetGrid(SG);
-    const int widths[] = {8, 9, 17, 12};
-    for (int c = 0; c < 4; ++c) builder.SetWidth(c, widths[c]);
-    builder.LastRepeatedCol = 1;
-    builder.Header = {"TINGKAT KESUKARAN", "=================", "", "Jumlah Subyek= " + LjumSubyek,
-                      "Butir Soal= " + LButirSoal};
-    builder.Memo = &preview_;
-    builder.Build(clearFirst);
+    PrintTable(kesukaran_.Table, {"Jumlah Subyek= " + LjumSubyek, "Butir Soal= " + LButirSoal}, {},
+               clearFirst);
 }
 
 std::vector<SummaryValue> TFTingkatKesukaran::Summary() const {

@@ -11,9 +11,9 @@ namespace nilara {
 
 namespace {
 
-std::string Number(double value, int decimals, char separator) {
-    return decimals < 0 ? FormatGeneral(value, separator)
-                        : FormatFixed(value, 1, decimals, separator);
+std::string Number(double value, const TableColumn& column, char separator) {
+    return column.Decimals < 0 ? FormatGeneral(value, separator)
+                               : FormatFixed(value, column.GridPad, column.Decimals, separator);
 }
 
 std::vector<size_t> ShownColumns(const ResultTable& table) {
@@ -26,7 +26,7 @@ std::vector<size_t> ShownColumns(const ResultTable& table) {
 std::string Text(const TableColumn& column, const CellValue& value, char separator) {
     if (std::holds_alternative<std::monostate>(value)) return msg::kNoValue;
     if (const auto* i = std::get_if<long long>(&value)) return FormatInt(*i);
-    if (const auto* d = std::get_if<double>(&value)) return Number(*d, column.Decimals, separator);
+    if (const auto* d = std::get_if<double>(&value)) return Number(*d, column, separator);
     if (const auto* c = std::get_if<char>(&value))
         return std::string(1, column.GridUpper ? UpperAscii(*c) : *c);
     if (const auto* b = std::get_if<bool>(&value)) return *b ? "ya" : "tidak";
@@ -64,6 +64,13 @@ void SetupTableGrid(TextGrid& grid, const ResultTable& table) {
     }
 }
 
+std::vector<int> TablePrintWidths(const ResultTable& table) {
+    std::vector<int> widths;
+    if (table.Record) return widths;
+    for (size_t c : ShownColumns(table)) widths.push_back(table.Columns[c].PrintWidth);
+    return widths;
+}
+
 std::string GridText(const ResultTable& table, size_t row, size_t col, char separator) {
     const TableColumn& column = table.Columns[col];
     const std::vector<CellValue>& cells = table.Rows[row];
@@ -75,6 +82,11 @@ std::string GridText(const ResultTable& table, size_t row, size_t col, char sepa
                           !std::holds_alternative<std::monostate>(cells[col + 1]);
         if (!both) return msg::kNoValue;
         text += column.GridJoin + Text(table.Columns[col + 1], cells[col + 1], separator);
+    }
+    if (!column.GridSuffixKey.empty()) {
+        const int suffix = table.ColumnIndex(column.GridSuffixKey);
+        if (suffix >= 0 && !std::holds_alternative<std::monostate>(cells[suffix]))
+            text += Text(table.Columns[suffix], cells[suffix], separator);
     }
     if (!column.MarkKey.empty()) {
         const int mark = table.ColumnIndex(column.MarkKey);
@@ -104,8 +116,8 @@ CellNumbers GridNumbers(const ResultTable* table) {
             line = static_cast<size_t>(row) - 1;
         }
         const TableColumn& spec = table->Columns[column];
-        // A pair and a marked letter show text.
-        if (!spec.PairKey.empty()) return std::nullopt;
+        // A pair and a count shown with its mark are text.
+        if (!spec.PairKey.empty() || !spec.GridSuffixKey.empty()) return std::nullopt;
         const CellValue& value = table->Rows[line][column];
         if (const auto* i = std::get_if<long long>(&value))
             return ShownNumber{static_cast<double>(*i), 0};
@@ -129,7 +141,7 @@ void FillTableGrid(TextGrid& grid, const ResultTable& table, char separator) {
         return;
     }
     ClearGridCells(grid);
-    grid.SetRowCount(std::max<int>(static_cast<int>(table.Rows.size()), 1) + 1);
+    grid.SetRowCount(std::max(static_cast<int>(table.Rows.size()), table.GridMinRows) + 1);
     std::vector<std::string> texts(shown.size());
     std::vector<std::string_view> cells(shown.size());
     for (size_t r = 0; r < table.Rows.size(); ++r) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/ResultTable.h"
 #include "core/TextGrid.h"
@@ -15,12 +16,17 @@ namespace nilara {
 // The grid's columns, widths and captions, no rows.
 void SetupTableGrid(TextGrid& grid, const ResultTable& table);
 
-// Clears the grid's cells and writes the table's rows (at least one row).
+// Clears the grid's cells and writes the table's rows (at least
+// GridMinRows rows).
 void FillTableGrid(TextGrid& grid, const ResultTable& table, char decimalSeparator);
 
 // The numbers of a grid that FillTableGrid filled, from (a copy of) the
 // table's values, what a workbook stores; nothing for a null table.
 CellNumbers GridNumbers(const ResultTable* table);
+
+// The characters of each of the grid's columns in its printed copy (none
+// for a record).
+std::vector<int> TablePrintWidths(const ResultTable& table);
 
 // A cell as the window shows it.
 std::string GridText(const ResultTable& table, size_t row, size_t col, char decimalSeparator);

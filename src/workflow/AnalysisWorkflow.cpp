@@ -4,6 +4,7 @@
 #include <system_error>
 #include <thread>
 
+#include "core/AnalysisTables.h"
 #include "core/Errors.h"
 #include "core/Groups.h"
 #include "core/TwoHalves.h"
@@ -27,6 +28,21 @@ void RescoreFromAnswers(AppObjects& app) {
     app.Skor.Calculate(app.Mentah, app.Analyses);
 }
 
+namespace {
+
+// Resets an item analysis, computes it and fills its table from the rows.
+// The table has its columns before the computation, so that a window whose
+// computation failed still shows and prints its captions as defined.
+template <class Data, class Tabulate, class Compute>
+void ComputeTabulated(Data& data, Tabulate tabulate, Compute compute) {
+    data.Reset();
+    data.Table = tabulate(data.List().Entries());
+    compute();
+    data.Table = tabulate(data.List().Entries());
+}
+
+}  // namespace
+
 void Recompute(AppObjects& app, Analysis analysis) {
     switch (analysis) {
         case Analysis::Reliability:
@@ -37,21 +53,25 @@ void Recompute(AppObjects& app, Analysis analysis) {
             if (app.Skor.Count() > 0) BringIntoScoreOrder(app.Skor);
             return;
         case Analysis::Discrimination:
-            app.Pembeda.Reset();
-            app.Pembeda.Calculate(app.Skor);
+            ComputeTabulated(app.Pembeda, DiscriminationTable,
+                             [&] { app.Pembeda.Calculate(app.Skor); });
             return;
         case Analysis::Difficulty:
-            app.Kesukaran.Reset();
-            app.Kesukaran.Calculate(app.Skor);
+            ComputeTabulated(app.Kesukaran, DifficultyTable,
+                             [&] { app.Kesukaran.Calculate(app.Skor); });
             return;
         case Analysis::Correlation:
-            app.Korelasi.Reset();
-            app.Korelasi.Calculate(app.Skor);
+            ComputeTabulated(app.Korelasi, CorrelationTable,
+                             [&] { app.Korelasi.Calculate(app.Skor); });
             return;
-        case Analysis::Distractors:
-            app.Pengecoh.Reset();
-            app.Pengecoh.Calculate(app.Mentah);
+        case Analysis::Distractors: {
+            const int options = app.Mentah.JumPilihan;
+            ComputeTabulated(
+                app.Pengecoh,
+                [options](const auto& rows) { return DistractorTable(rows, options); },
+                [&] { app.Pengecoh.Calculate(app.Mentah); });
             return;
+        }
     }
 }
 

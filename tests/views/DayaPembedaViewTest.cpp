@@ -109,5 +109,19 @@ TEST(TFDayaPembeda, OneSubjectShowsTheErrorAndStaysCleared) {
     EXPECT_EQ(world.prompts.errors.size(), 2u);
 }
 
+TEST(TFDayaPembeda, AFailedFirstComputationPrintsTheCaptionsInTheirWidths) {
+    ViewWorld world;
+    world.SetRaw("ab", 2, std::vector<std::string>{"ba"});
+    world.Score();
+    TFDayaPembeda& view = world.windows.DayaPembeda;
+    view.Showing();
+    ASSERT_EQ(world.prompts.errors.size(), 1u);
+    view.BuildReport(true);
+    const std::vector<std::string> lines = world.Preview();
+    ASSERT_GE(lines.size(), 9u);
+    EXPECT_EQ(lines[8], " No Butir " + std::string(" Kel. Atas ") + " Kel. Bawah " + "  Beda " +
+                            "  Indeks DP (%) ");
+}
+
 }  // namespace
 }  // namespace nilara::viewtest

@@ -113,5 +113,20 @@ TEST(TFPengecoh, ColumnsFollowTheNumberOfOptionsAtTheNextRecomputation) {
     EXPECT_EQ(RowOf(view.SG, 2), (Row{"2", "1++", "1**", "0"}));
 }
 
+TEST(TFPengecoh, AFailedComputationPrintsTheCaptionsOfItsOptionsInTheirWidths) {
+    // A key beyond the one option leaves no share of the wrong answers.
+    ViewWorld world;
+    world.SetRaw("b", 1, std::vector<std::string>{"a", "b"});
+    world.Score();
+    TFPengecoh& view = world.windows.Pengecoh;
+    view.Showing();
+    ASSERT_EQ(world.prompts.errors.size(), 1u);
+    EXPECT_EQ(RowOf(view.SG, 0), (Row{"No Butir", "a", "*"}));
+    view.BuildReport(true);
+    const std::vector<std::string> lines = world.Preview();
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ(lines[7], " No Butir " + Sp(5) + "a " + Sp(5) + "* ");
+}
+
 }  // namespace
 }  // namespace nilara::viewtest

@@ -4,6 +4,7 @@
 // itself (a mark, a pair, upper-case letters) follows the column.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -154,6 +155,73 @@ TEST(TableWriters, ANewColumnReachesEveryWriter) {
     for (const auto& c : cases) {
         EXPECT_EQ(c.before.find("mega"), std::string::npos) << c.writer;
         EXPECT_NE(c.after.find(c.expected), std::string::npos) << c.writer << "\n" << c.after;
+    }
+}
+
+TEST(TableWriters, TheWindowsPaddingAndPrintWidthsAreTheColumns) {
+    TableColumn padded = Column("n", ColumnKind::Number, "n", 0, 0);
+    padded.GridPad = 4;
+    padded.PrintWidth = 9;
+    TableColumn hidden = Column("x", ColumnKind::Number, "x", 0);
+    hidden.InGrid = false;
+    TableColumn share = Column("p", ColumnKind::Number, "p", 0, 2);
+    share.GridPad = 4;
+    share.PrintWidth = 17;
+    ResultTable table;
+    table.Columns = {padded, hidden, share, Column("q", ColumnKind::Number, "q", 0, 1)};
+    table.Rows = {{3.0, 1.0, 15.0, 2.5}, {-12.0, 1.0, 100.0, 0.25}};
+    EXPECT_EQ(GridRows(table, ','),
+              "n|p|q|\n"
+              "   3|15,00|2,5|\n"
+              " -12|100,00|0,3|\n");
+    // The printed copy takes the widths of the grid's columns, default 10.
+    EXPECT_EQ(TablePrintWidths(table), (std::vector<int>{9, 17, 10}));
+    table.Record = true;
+    EXPECT_TRUE(TablePrintWidths(table).empty());
+}
+
+TEST(TableWriters, ACountShowsItsMarkAndJsonGathersListsOfColumns) {
+    // Per option a count shown with its mark; JSON: the blank count after
+    // the item, then the list of counts and the list of marks.
+    ResultTable table = TitledTable("options", "PILIHAN");
+    table.Columns = {Column("item", ColumnKind::Integer, "No", 4)};
+    for (const char* letter : {"a", "b"}) {
+        TableColumn count = Column(letter, ColumnKind::Integer, letter, 4);
+        count.GridSuffixKey = std::string("mark_") + letter;
+        count.JsonArray = "counts";
+        TableColumn mark = DataColumn(std::string("mark_") + letter, ColumnKind::Text);
+        mark.JsonArray = "marks";
+        table.Columns.push_back(count);
+        table.Columns.push_back(mark);
+    }
+    TableColumn blank = Column("blank", ColumnKind::Integer, "*", 4);
+    blank.JsonAfter = "item";
+    table.Columns.push_back(blank);
+    table.Rows = {
+        {IntCell(1), IntCell(3), std::string("**"), IntCell(0), std::string("--"), IntCell(2)},
+        {IntCell(2), IntCell(5), std::string(""), CellValue(), CellValue(), IntCell(0)}};
+    EXPECT_EQ(GridRows(table, '.'),
+              "No|a|b|*|\n"
+              "1|3**|0--|2|\n"
+              "2|5|-|0|\n");
+    EXPECT_EQ(Json(table), R"({"options":[{"item":1,"blank":2,"counts":[3,0],"marks":["**","--"]},)"
+                           R"({"item":2,"blank":0,"counts":[5,null],"marks":["",null]}]})");
+    EXPECT_EQ(Csv(table), "[options]\nitem,a,mark_a,b,mark_b,blank\n1,3,**,0,--,2\n2,5,,,,0\n");
+}
+
+TEST(TableWriters, AnEmptyTableKeepsItsMinimumOfGridRows) {
+    for (int minimum : {0, 1, 3}) {
+        ResultTable table = TitledTable("t", "T");
+        table.Columns = {Column("n", ColumnKind::Integer, "n", 4)};
+        table.GridMinRows = minimum;
+        TextGrid grid;
+        SetupTableGrid(grid, table);
+        FillTableGrid(grid, table, '.');
+        EXPECT_EQ(grid.RowCount(), minimum + 1) << minimum;
+        table.Rows = {{IntCell(7)}};
+        FillTableGrid(grid, table, '.');
+        EXPECT_EQ(grid.RowCount(), std::max(minimum, 1) + 1) << minimum;
+        EXPECT_EQ(grid.Cell(0, 1), "7") << minimum;
     }
 }
 

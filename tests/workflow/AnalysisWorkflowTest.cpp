@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Errors.h"
+#include "core/ResultTable.h"
 #include "report/AppObjects.h"
 #include "workflow/AnalysisWorkflow.h"
 
@@ -99,6 +100,47 @@ TEST(AnalysisWorkflow, AFailingDistractorCountIsReportedAsInTurn) {
         EXPECT_NO_THROW(RunEveryAnalysis(goOn, OnError::Continue));
         EXPECT_FALSE(goOn.Kesukaran.NeedsRecalc);
     }
+}
+
+// The first column's values of a table, and the first field of each row.
+std::string FirstColumn(const ResultTable& table) {
+    std::string out = table.Columns.empty() ? "" : table.Columns[0].Key + ":";
+    for (const auto& cells : table.Rows) out += " " + std::to_string(std::get<long long>(cells[0]));
+    return out;
+}
+
+TEST(AnalysisWorkflow, EachItemAnalysisKeepsItsRowsAsATable) {
+    AppObjects app;
+    FillAnswers(app, 40, 3, 4);
+    RunEveryAnalysis(app);
+    const struct {
+        const char* name;
+        const ResultTable& table;
+        std::string expected;
+    } cases[] = {
+        {"difficulty", app.Kesukaran.Table, "NoButir: 1 2 3"},
+        {"discrimination", app.Pembeda.Table, "NoButir: 1 2 3"},
+        {"correlation", app.Korelasi.Table, "ItemNumber: 1 2 3"},
+        {"distractors", app.Pengecoh.Table, "NoButir: 1 2 3"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.table.Key, c.name);
+        ASSERT_EQ(FirstColumn(c.table), c.expected) << c.name;
+    }
+    // The figures are the analysis's own.
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(std::get<double>(app.Kesukaran.Table.Rows[k][2]),
+                  app.Kesukaran.Items(k).TktKesukaran);
+        EXPECT_EQ(std::get<double>(app.Pembeda.Table.Rows[k][4]), app.Pembeda.Items(k).IndeksDP);
+        EXPECT_EQ(std::get<std::string>(app.Korelasi.Table.Rows[k][2]),
+                  app.Korelasi.Items(k).Significance);
+    }
+
+    // Emptied with the rows: no figures of a previous computation remain.
+    app.Analyses.ResetAll();
+    for (const auto& c : cases) EXPECT_TRUE(c.table.Rows.empty()) << c.name;
+    Recompute(app, Analysis::Difficulty);
+    EXPECT_EQ(FirstColumn(app.Kesukaran.Table), "NoButir: 1 2 3");
 }
 
 }  // namespace
