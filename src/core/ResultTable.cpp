@@ -1,6 +1,28 @@
 #include "core/ResultTable.h"
 
+#include "core/DataMentah.h"
+#include "core/NumberText.h"
+
 namespace nilara {
+
+std::string CellText(const CellValue& value, const CellNotation& how, char separator) {
+    if (std::holds_alternative<std::monostate>(value)) return std::string(how.Absent);
+    if (const auto* i = std::get_if<long long>(&value)) return FormatInt(*i);
+    if (const auto* d = std::get_if<double>(&value))
+        return how.Decimals < 0 ? FormatGeneral(*d, separator)
+                                : FormatFixed(*d, how.Pad, how.Decimals, separator);
+    if (const auto* c = std::get_if<char>(&value))
+        return std::string(1, how.Upper ? UpperAscii(*c) : *c);
+    if (const auto* b = std::get_if<bool>(&value)) return *b ? "ya" : "tidak";
+    if (const auto* s = std::get_if<std::string>(&value)) return *s;
+    std::string text;
+    for (const FlagEntry& flag : std::get<FlagList>(value)) {
+        if (!text.empty()) text += ", ";
+        text.append(flag.label);
+        if (how.FlagNotes && !flag.note.empty()) text.append(" (").append(flag.note).append(")");
+    }
+    return text;
+}
 
 int ResultTable::ColumnIndex(std::string_view key) const {
     for (size_t c = 0; c < Columns.size(); ++c)

@@ -87,6 +87,18 @@ struct TableColumn {
     std::string GridSuffixKey;
 };
 
+// How a writer shows a value: the figures' decimals (-1: general notation)
+// and the width they are padded to, letters' case, the flags' notes, the
+// text of an absent value. One place for every writer's notation.
+struct CellNotation {
+    int Decimals = 3;
+    int Pad = 0;
+    bool Upper = false;
+    bool FlagNotes = false;
+    std::string_view Absent = "-";
+};
+std::string CellText(const CellValue& value, const CellNotation& how, char separator);
+
 struct ResultTable {
     std::string Key;    // the section's name (CSV) or member (JSON)
     std::string Title;  // the report's heading

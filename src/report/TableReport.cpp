@@ -21,23 +21,8 @@ std::string Left(std::string text, int width) {
 }
 
 std::string Text(const TableColumn& column, const CellValue& value, char separator) {
-    if (std::holds_alternative<std::monostate>(value)) return "-";
-    if (const auto* i = std::get_if<long long>(&value)) return FormatInt(*i);
-    if (const auto* d = std::get_if<double>(&value)) {
-        const int decimals = column.ReportDecimals == -2 ? column.Decimals : column.ReportDecimals;
-        return decimals < 0 ? FormatGeneral(*d, separator)
-                            : FormatFixed(*d, 0, decimals, separator);
-    }
-    if (const auto* c = std::get_if<char>(&value)) return std::string(1, *c);
-    if (const auto* b = std::get_if<bool>(&value)) return *b ? "ya" : "tidak";
-    if (const auto* s = std::get_if<std::string>(&value)) return *s;
-    std::string text;
-    for (const FlagEntry& flag : std::get<FlagList>(value)) {
-        if (!text.empty()) text += ", ";
-        text.append(flag.label);
-        if (!flag.note.empty()) text.append(" (").append(flag.note).append(")");
-    }
-    return text;
+    const int decimals = column.ReportDecimals == -2 ? column.Decimals : column.ReportDecimals;
+    return CellText(value, {decimals, 0, false, true, "-"}, separator);
 }
 
 // A cell with what its column adds: the second of a pair, a mark.

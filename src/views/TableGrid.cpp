@@ -3,18 +3,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/DataMentah.h"
 #include "core/NumberText.h"
 #include "views/StatisticsMessages.h"
 
 namespace nilara {
 
 namespace {
-
-std::string Number(double value, const TableColumn& column, char separator) {
-    return column.Decimals < 0 ? FormatGeneral(value, separator)
-                               : FormatFixed(value, column.GridPad, column.Decimals, separator);
-}
 
 std::vector<size_t> ShownColumns(const ResultTable& table) {
     std::vector<size_t> shown;
@@ -24,19 +18,9 @@ std::vector<size_t> ShownColumns(const ResultTable& table) {
 }
 
 std::string Text(const TableColumn& column, const CellValue& value, char separator) {
-    if (std::holds_alternative<std::monostate>(value)) return msg::kNoValue;
-    if (const auto* i = std::get_if<long long>(&value)) return FormatInt(*i);
-    if (const auto* d = std::get_if<double>(&value)) return Number(*d, column, separator);
-    if (const auto* c = std::get_if<char>(&value))
-        return std::string(1, column.GridUpper ? UpperAscii(*c) : *c);
-    if (const auto* b = std::get_if<bool>(&value)) return *b ? "ya" : "tidak";
-    if (const auto* s = std::get_if<std::string>(&value)) return *s;
-    std::string text;
-    for (const FlagEntry& flag : std::get<FlagList>(value)) {
-        if (!text.empty()) text += ", ";
-        text.append(flag.label);
-    }
-    return text;
+    return CellText(value,
+                    {column.Decimals, column.GridPad, column.GridUpper, false, msg::kNoValue},
+                    separator);
 }
 
 }  // namespace
