@@ -114,6 +114,7 @@ struct ResultTable {
     bool Record = false;
     std::vector<std::string> RecordHeaders;
     std::vector<int> RecordWidths;
+    std::vector<int> RecordPrintWidths;  // characters in the printed copy
 
     // The column with this key, or -1.
     int ColumnIndex(std::string_view key) const;

@@ -65,14 +65,18 @@ ResultTable TestTable(const TestSummary& test) {
     table.Record = true;
     table.RecordHeaders = {"No", "Ukuran", "Nilai"};
     table.RecordWidths = {40, 330, 120};
+    table.RecordPrintWidths = {4, 40, 16};
     return MakeTable<T>(std::move(table), columns, {test});
 }
 
 // A column of a list: window caption and width, report caption and width.
-TableColumn Col(const char* key, K kind, const char* header, int gridWidth,
+// A column of a list: window caption, width in pixels and in the printed
+// copy, report caption and width.
+TableColumn Col(const char* key, K kind, const char* header, int gridWidth, int printWidth,
                 const char* reportHeader, int reportWidth, int decimals = 3) {
     TableColumn column = MakeColumn(key, kind, header, decimals);
     column.GridWidth = gridWidth;
+    column.PrintWidth = printWidth;
     column.ReportHeader = reportHeader;
     column.ReportWidth = reportWidth;
     return column;
@@ -86,32 +90,32 @@ TableColumn Letters(TableColumn column) {
 ResultTable ItemTable(const std::vector<ItemStatistics>& items) {
     using I = ItemStatistics;
     const std::vector<ColumnSpec<I>> columns = {
-        {Col("item", K::Integer, "No Butir", 60, "Butir", 5),
+        {Col("item", K::Integer, "No Butir", 60, 8, "Butir", 5),
          [](const I& i) { return IntCell(i.Item); }},
-        {Letters(Col("key", K::Letter, "Kunci", 50, "Kunci", 6)),
+        {Letters(Col("key", K::Letter, "Kunci", 50, 6, "Kunci", 6)),
          [](const I& i) { return LetterCell(i.Key); }},
-        {Col("p", K::Number, "p", 60, "p", 8), [](const I& i) { return NumberCell(i.P); }},
-        {Col("d", K::Number, "D", 60, "D", 8), [](const I& i) { return NumberCell(i.D); }},
-        {Col("r_pbis", K::Number, "r pbis", 60, "r_pbis", 8),
+        {Col("p", K::Number, "p", 60, 6, "p", 8), [](const I& i) { return NumberCell(i.P); }},
+        {Col("d", K::Number, "D", 60, 6, "D", 8), [](const I& i) { return NumberCell(i.D); }},
+        {Col("r_pbis", K::Number, "r pbis", 60, 7, "r_pbis", 8),
          [](const I& i) { return NumberCell(i.RPbis); }},
-        {Col("r_rest", K::Number, "r butir-sisa", 90, "r_rest", 8),
+        {Col("r_rest", K::Number, "r butir-sisa", 90, 7, "r_rest", 8),
          [](const I& i) { return NumberCell(i.RRest); }},
-        {Col("r_bis", K::Number, "r bis", 60, "r_bis", 8),
+        {Col("r_bis", K::Number, "r bis", 60, 7, "r_bis", 8),
          [](const I& i) { return NumberCell(i.RBis); }},
-        {Col("alpha_if_deleted", K::Number, "Alfa jk dihapus", 110, "alpha-h", 9),
+        {Col("alpha_if_deleted", K::Number, "Alfa jk dihapus", 110, 8, "alpha-h", 9),
          [](const I& i) { return NumberCell(i.AlphaIfDeleted); }},
-        {Col("blank", K::Number, "Kosong", 60, "kosong", 8),
+        {Col("blank", K::Number, "Kosong", 60, 7, "kosong", 8),
          [](const I& i) { return NumberCell(i.BlankShare); }},
         {DataColumn("suggested_key", K::Letter),
          [](const I& i) { return LetterCell(i.SuggestedKey); }},
-        {Col("flags", K::Flags, "Tanda", 330, "Tanda", -1),
+        {Col("flags", K::Flags, "Tanda", 330, 40, "Tanda", -1),
          [](const I& i) { return FlagsOf(i.Flags, i.SuggestedKey); }},
     };
     return MakeTable<I>(TitledTable("items", "STATISTIK BUTIR"), columns, items);
 }
 
 ResultTable OptionTable(const std::vector<OptionStatistics>& options) {
-    TableColumn letter = Letters(Col("option", K::Letter, "Pilihan", 80, "Pilihan", 8));
+    TableColumn letter = Letters(Col("option", K::Letter, "Pilihan", 80, 9, "Pilihan", 8));
     letter.MarkKey = "is_key";
     letter.GridMark = " (kunci)";
     letter.ReportMark = "**";
@@ -119,25 +123,25 @@ ResultTable OptionTable(const std::vector<OptionStatistics>& options) {
 
     using O = OptionStatistics;
     const std::vector<ColumnSpec<O>> columns = {
-        {Col("item", K::Integer, "No Butir", 60, "Butir", 5),
+        {Col("item", K::Integer, "No Butir", 60, 8, "Butir", 5),
          [](const O& o) { return IntCell(o.Item); }},
         {letter, [](const O& o) { return LetterCell(o.Option); }},
         {DataColumn("is_key", K::Bool), [](const O& o) { return BoolCell(o.IsKey); }},
-        {Col("n", K::Integer, "n", 60, "n", 8), [](const O& o) { return IntCell(o.N); }},
-        {Col("p", K::Number, "p", 60, "p", 8), [](const O& o) { return NumberCell(o.P); }},
-        {Col("p_upper", K::Number, "Kel. Atas", 70, "p-atas", 8),
+        {Col("n", K::Integer, "n", 60, 7, "n", 8), [](const O& o) { return IntCell(o.N); }},
+        {Col("p", K::Number, "p", 60, 6, "p", 8), [](const O& o) { return NumberCell(o.P); }},
+        {Col("p_upper", K::Number, "Kel. Atas", 70, 6, "p-atas", 8),
          [](const O& o) { return NumberCell(o.PUpper); }},
-        {Col("p_middle", K::Number, "Kel. Tengah", 80, "p-tengah", 9),
+        {Col("p_middle", K::Number, "Kel. Tengah", 80, 6, "p-tengah", 9),
          [](const O& o) { return NumberCell(o.PMiddle); }},
-        {Col("p_lower", K::Number, "Kel. Bawah", 75, "p-bawah", 8),
+        {Col("p_lower", K::Number, "Kel. Bawah", 75, 6, "p-bawah", 8),
          [](const O& o) { return NumberCell(o.PLower); }},
-        {Col("mean_score", K::Number, "Rata2 Skor", 80, "rerata", 8, 2),
+        {Col("mean_score", K::Number, "Rata2 Skor", 80, 8, "rerata", 8, 2),
          [](const O& o) { return NumberCell(o.MeanScore); }},
-        {Col("r_pbis", K::Number, "r pbis", 60, "r_pbis", 8),
+        {Col("r_pbis", K::Number, "r pbis", 60, 7, "r_pbis", 8),
          [](const O& o) { return NumberCell(o.RPbis); }},
-        {Col("functioning", K::Bool, "Berfungsi", 70, "berfungsi", 11),
+        {Col("functioning", K::Bool, "Berfungsi", 70, 9, "berfungsi", 11),
          [](const O& o) { return BoolCell(o.Functioning); }},
-        {Col("flags", K::Flags, "Tanda", 200, "Tanda", -1),
+        {Col("flags", K::Flags, "Tanda", 200, 26, "Tanda", -1),
          [](const O& o) { return FlagsOf(o.Flags); }},
     };
     return MakeTable<O>(TitledTable("options", "STATISTIK PILIHAN JAWABAN (** kunci, * kosong)"),
@@ -145,24 +149,26 @@ ResultTable OptionTable(const std::vector<OptionStatistics>& options) {
 }
 
 ResultTable DistributionTable(const std::vector<DistributionRow>& rows) {
-    TableColumn score = Col("score", K::Number, "Skor", 60, "Skor", 5, 0);
+    TableColumn score = Col("score", K::Number, "Skor", 60, 6, "Skor", 5, 0);
     score.ReportDecimals = -1;
-    TableColumn z = Col("z", K::Number, "Skor z", 70, "z", 8);
+    TableColumn z = Col("z", K::Number, "Skor z", 70, 8, "z", 8);
     z.ReportDecimals = 2;
 
     using D = DistributionRow;
     const std::vector<ColumnSpec<D>> columns = {
         {score, [](const D& d) { return CellValue(d.Score); }},
-        {Col("n", K::Integer, "Frekuensi", 80, "n", 8), [](const D& d) { return IntCell(d.N); }},
-        {Col("percent", K::Number, "Persen", 70, "persen", 9, 2),
+        {Col("n", K::Integer, "Frekuensi", 80, 8, "n", 8), [](const D& d) { return IntCell(d.N); }},
+        {Col("percent", K::Number, "Persen", 70, 8, "persen", 9, 2),
          [](const D& d) { return CellValue(d.Percent); }},
-        {Col("cum_percent", K::Number, "Persen Kum.", 90, "pers.kum", 10, 2),
+        {Col("cum_percent", K::Number, "Persen Kum.", 90, 9, "pers.kum", 10, 2),
          [](const D& d) { return CellValue(d.CumPercent); }},
-        {Col("percentile_rank", K::Number, "Peringkat Persentil", 140, "peringkat-pers.", 17, 2),
+        {Col("percentile_rank", K::Number, "Peringkat Persentil", 140, 11, "peringkat-pers.", 17,
+             2),
          [](const D& d) { return CellValue(d.PercentileRank); }},
         {z, [](const D& d) { return NumberCell(d.Z); }},
-        {Col("t", K::Number, "Skor T", 70, "T", 8, 2), [](const D& d) { return NumberCell(d.T); }},
-        {Col("stanine", K::Integer, "Stanin", 60, "stanine", 9),
+        {Col("t", K::Number, "Skor T", 70, 8, "T", 8, 2),
+         [](const D& d) { return NumberCell(d.T); }},
+        {Col("stanine", K::Integer, "Stanin", 60, 7, "stanine", 9),
          [](const D& d) { return IntCell(d.Stanine); }},
     };
     return MakeTable<D>(TitledTable("distribution", "DISTRIBUSI SKOR"), columns, rows);

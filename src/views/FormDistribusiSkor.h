@@ -25,7 +25,6 @@ class TFDistribusiSkor : public StatisticsView {
 
   protected:
     std::vector<std::string> ReportHeader() const override;
-    std::vector<int> PrintWidths() const override { return {6, 8, 8, 9, 11, 8, 8, 7}; }
 };
 
 }  // namespace nilara

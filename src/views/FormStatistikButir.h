@@ -38,7 +38,6 @@ class TFStatistikButir : public StatisticsView {
 
   protected:
     std::vector<std::string> ReportHeader() const override;
-    std::vector<int> PrintWidths() const override { return {8, 6, 6, 6, 7, 7, 7, 8, 7, 40}; }
 
   private:
     int selectedRow_ = 0;

@@ -27,7 +27,6 @@ class TFStatistikPilihan : public StatisticsView {
 
   protected:
     std::vector<std::string> ReportHeader() const override;
-    std::vector<int> PrintWidths() const override { return {8, 9, 7, 6, 6, 6, 6, 8, 7, 9, 26}; }
 };
 
 }  // namespace nilara

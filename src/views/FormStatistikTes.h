@@ -26,7 +26,6 @@ class TFReliabilitasLengkap : public StatisticsView {
 
   protected:
     std::vector<std::string> ReportHeader() const override;
-    std::vector<int> PrintWidths() const override { return {4, 40, 16}; }
 };
 
 }  // namespace nilara

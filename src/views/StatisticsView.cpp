@@ -4,6 +4,7 @@
 #include "report/CetakSG.h"
 #include "views/StatisticsBoard.h"
 #include "views/StatisticsMessages.h"
+#include "views/TableGrid.h"
 
 namespace nilara {
 
@@ -25,7 +26,7 @@ void StatisticsView::BuildReport(bool clearFirst) {
     std::vector<TextGrid*> grids = Grids();
     TCetakSG& builder = cetakSG_;
     builder.SetGrid(*grids.front());
-    const std::vector<int> widths = PrintWidths();
+    const std::vector<int> widths = TablePrintWidths(BuildStatisticsTables({})[table_]);
     for (size_t c = 0; c < widths.size(); ++c) builder.SetWidth(static_cast<int>(c), widths[c]);
     builder.Header = ReportHeader();
     builder.Footer = ReportFooter();

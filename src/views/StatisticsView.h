@@ -26,10 +26,9 @@ class StatisticsView : public ResultView {
     const ResultTable* TableOf(const TextGrid& grid) const override;
 
   protected:
-    // The report: title (underlined), the lines above the grid, and the
-    // grid's print widths in characters.
+    // The report: title (underlined) and the lines above the grid; the
+    // grid's print widths are its table's.
     virtual std::vector<std::string> ReportHeader() const = 0;
-    virtual std::vector<int> PrintWidths() const = 0;
     virtual std::vector<std::string> ReportFooter() const { return {}; }
 
     // A figure with fixed decimals, or "-".

@@ -50,7 +50,7 @@ void SetupTableGrid(TextGrid& grid, const ResultTable& table) {
 
 std::vector<int> TablePrintWidths(const ResultTable& table) {
     std::vector<int> widths;
-    if (table.Record) return widths;
+    if (table.Record) return table.RecordPrintWidths;
     for (size_t c : ShownColumns(table)) widths.push_back(table.Columns[c].PrintWidth);
     return widths;
 }

@@ -24,8 +24,7 @@ void FillTableGrid(TextGrid& grid, const ResultTable& table, char decimalSeparat
 // table's values, what a workbook stores; nothing for a null table.
 CellNumbers GridNumbers(const ResultTable* table);
 
-// The characters of each of the grid's columns in its printed copy (none
-// for a record).
+// The characters of each of the grid's columns in its printed copy.
 std::vector<int> TablePrintWidths(const ResultTable& table);
 
 // A cell as the window shows it.
