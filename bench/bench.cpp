@@ -25,8 +25,8 @@
 #include <string>
 #include <string_view>
 
-#include "report/AppObjects.h"
 #include "workflow/AnalysisWorkflow.h"
+#include "workflow/AppObjects.h"
 #include "workflow/ProjectWorkflow.h"
 #include "workflow/StatisticsWorkflow.h"
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/Limits.h"
-#include "report/AppObjects.h"
+#include "workflow/AppObjects.h"
 #include "workflow/ProjectWorkflow.h"
 
 namespace {

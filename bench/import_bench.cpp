@@ -8,7 +8,7 @@
 #include <string>
 
 #include "import/Importer.h"
-#include "report/AppObjects.h"
+#include "workflow/AppObjects.h"
 #include "workflow/ProjectWorkflow.h"
 
 namespace {

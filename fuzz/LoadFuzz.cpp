@@ -14,8 +14,8 @@
 #include <string>
 
 #include "core/Errors.h"
-#include "report/AppObjects.h"
 #include "workflow/AnalysisWorkflow.h"
+#include "workflow/AppObjects.h"
 #include "workflow/ProjectWorkflow.h"
 #include "workflow/StatisticsWorkflow.h"
 

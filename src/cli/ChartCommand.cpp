@@ -4,7 +4,7 @@
 // reads and checks them.
 #include "cli/ChartHelper.h"
 #include "cli/Commands.h"
-#include "views/ThresholdOptions.h"
+#include "core/ThresholdOptions.h"
 
 namespace nilara::cli {
 

@@ -13,10 +13,10 @@
 #include "core/NumberText.h"
 #include "import/ImportOptions.h"
 #include "import/PresetRegistry.h"
-#include "report/AppObjects.h"
 #include "storage/FileKind.h"
 #include "storage/ReplaceFile.h"
 #include "storage/StorageMessages.h"
+#include "workflow/AppObjects.h"
 #include "workflow/ImportWorkflow.h"
 
 namespace nilara::cli {

@@ -6,8 +6,8 @@
 #include "core/Groups.h"
 #include "export/JsonWriter.h"
 #include "export/TableData.h"
-#include "report/AppObjects.h"
 #include "workflow/AnalysisWorkflow.h"
+#include "workflow/AppObjects.h"
 #include "workflow/ProjectWorkflow.h"
 
 namespace nilara::cli {

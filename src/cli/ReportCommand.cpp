@@ -9,9 +9,9 @@
 #include "cli/Commands.h"
 #include "cli/RunObjects.h"
 #include "core/Errors.h"
-#include "report/AppObjects.h"
 #include "storage/FileKind.h"
 #include "views/Windows.h"
+#include "workflow/AppObjects.h"
 
 namespace nilara::cli {
 

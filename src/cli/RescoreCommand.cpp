@@ -4,8 +4,8 @@
 #include "cli/Commands.h"
 #include "cli/RunObjects.h"
 #include "core/NumberText.h"
-#include "report/AppObjects.h"
 #include "workflow/AnalysisWorkflow.h"
+#include "workflow/AppObjects.h"
 #include "workflow/ProjectWorkflow.h"
 
 namespace nilara::cli {

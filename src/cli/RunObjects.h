@@ -1,7 +1,7 @@
 // The objects of one nilara-cli run.
 #pragma once
 
-#include "report/AppObjects.h"
+#include "workflow/AppObjects.h"
 
 namespace nilara::cli {
 

@@ -14,6 +14,12 @@ namespace nilara {
 // surrogates and values past U+10FFFF are not valid).
 size_t DecodeUtf8(std::string_view text, size_t i, char32_t& cp);
 
+// The characters of UTF-8 text: the bytes that do not continue a sequence.
+size_t CharCount(std::string_view text);
+
+// `text` without the `blanks` it begins and ends with.
+std::string_view Trim(std::string_view text, std::string_view blanks = " ");
+
 // Offset of the first byte of `text` that is not valid UTF-8, or npos.
 size_t FindInvalidUtf8(std::string_view text);
 

@@ -25,18 +25,6 @@ constexpr double kMaxColumnWidth = 60;
 // The most text one cell holds, in Excel's characters (UTF-16 units).
 constexpr size_t kCellChars = 32767;
 
-size_t CharCount(std::string_view text) {
-    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
-std::string_view Trimmed(std::string_view text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -143,7 +131,7 @@ void WriteSheet(lxw_workbook* book, NumberFormats& numbers, lxw_format* bold,
                                                            : nullptr;
                 Check(worksheet_write_number(sheet, r, c, number->value, format));
             } else {
-                text = XmlCharsOnly(Trimmed(cells[col]));
+                text = XmlCharsOnly(Trim(cells[col]));
                 if (CutToCell(text) && cut.count++ == 0) {
                     cut.sheet = name;
                     cut.row = row + 1;
@@ -163,7 +151,7 @@ void WriteSheet(lxw_workbook* book, NumberFormats& numbers, lxw_format* bold,
 }  // namespace
 
 std::optional<ShownNumber> ReadShownNumber(std::string_view text, char decimalSeparator) {
-    text = Trimmed(text);
+    text = Trim(text);
     size_t i = (!text.empty() && text[0] == '-') ? 1 : 0;
     const size_t whole = i;
     while (i < text.size() && IsDigit(text[i])) ++i;

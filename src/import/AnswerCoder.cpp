@@ -21,7 +21,7 @@ namespace {
 constexpr int kMaxOptions = 5;
 
 std::string Folded(std::string_view text) {
-    std::string folded(Trim(text));
+    std::string folded(TrimCell(text));
     for (char& c : folded)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
     return folded;
@@ -38,7 +38,7 @@ class TextLetters {
         if (folded.find(", ") != std::string::npos)
             joined_.insert(folded);
         else
-            texts_.emplace(folded, std::string(Trim(cell)));
+            texts_.emplace(folded, std::string(TrimCell(cell)));
     }
     void Settle(int item) {
         for (const std::string& joined : joined_) {
@@ -151,7 +151,7 @@ class Coder {
         cells_.RowInto(r, row);
         std::string name;
         for (size_t c : layout_.NameColumns) {
-            const std::string_view part = Trim(At(row, c));
+            const std::string_view part = TrimCell(At(row, c));
             if (part.empty()) continue;
             if (!name.empty()) name += ' ';
             name += part;
@@ -185,7 +185,7 @@ class Coder {
                     break;
                 case CodedAnswer::Blank:
                     ++blanks;
-                    if (!Trim(cell).empty()) any = true;
+                    if (!TrimCell(cell).empty()) any = true;
                     break;
                 case CodedAnswer::Multiple:
                     ++report_.Multiples;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/Utf8Text.h"
+
 namespace nilara {
 
 namespace {
@@ -52,15 +54,13 @@ bool IsNumber(std::string_view text) {
 
 }  // namespace
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-    return text;
+std::string_view TrimCell(std::string_view text) {
+    return Trim(text, " \t\r\n");
 }
 
 CellClass Classify(std::string_view cell) {
     if (cell.empty()) return CellClass::Empty;
-    const std::string_view text = Trim(cell);
+    const std::string_view text = TrimCell(cell);
     if (text.empty()) return CellClass::Blank;
     if (text.size() == 1) {
         const char c = text[0];
@@ -76,7 +76,7 @@ CellClass Classify(std::string_view cell) {
 
 CodedAnswer CodeAnswer(std::string_view cell) {
     std::string_view text = cell;
-    if (text.size() != 1) text = Trim(cell);
+    if (text.size() != 1) text = TrimCell(cell);
     if (text.empty()) return {CodedAnswer::Blank, '*'};
     if (text.size() == 1) {
         const char c = text[0];
@@ -96,7 +96,7 @@ std::string_view FoldInto(std::string_view text, char* buffer, size_t size) {
 }
 
 bool IsKeyLabel(std::string_view cell) {
-    const std::string_view text = Trim(cell);
+    const std::string_view text = TrimCell(cell);
     if (text.size() > 16) return false;
     char buffer[16];
     const std::string_view folded = FoldInto(text, buffer, sizeof buffer);

@@ -10,7 +10,8 @@ namespace nilara {
 
 enum class CellClass { Empty, Blank, Letter, Digit, Multiple, Number, Text };
 
-std::string_view Trim(std::string_view text);
+// A cell's text without the white space around it.
+std::string_view TrimCell(std::string_view text);
 
 CellClass Classify(std::string_view cell);
 

@@ -56,7 +56,7 @@ std::vector<std::string> KeyOfFile(const std::string& path, const ImportOptions&
         // A cell may hold the whole key as text ("ABCDA", "1324").
         if (bestLength == 0) {
             for (std::string_view cell : row) {
-                const std::string_view text = Trim(cell);
+                const std::string_view text = TrimCell(cell);
                 if (text.size() > 1 && Classify(text) != CellClass::Number &&
                     std::ranges::all_of(text, [](char ch) {
                         return Classify(std::string_view(&ch, 1)) == CellClass::Letter ||
@@ -86,7 +86,7 @@ std::vector<std::string> SplitKeyText(const std::string& text, bool textAnswers)
     for (;;) {
         const size_t at = text.find_first_of(separators, start);
         const std::string part = text.substr(start, at == std::string::npos ? at : at - start);
-        if (textAnswers || !Trim(part).empty()) parts.push_back(part);
+        if (textAnswers || !TrimCell(part).empty()) parts.push_back(part);
         if (at == std::string::npos) return parts;
         start = at + 1;
     }
@@ -115,7 +115,7 @@ KeyCells FindKey(const CellGrid& cells, const ImportLayout& layout, const Import
         for (size_t r = layout.FirstDataRow; r < cells.RowCount(); ++r) {
             if (cells.RowEmpty(r) || std::ranges::count(layout.SkippedRows, r)) continue;
             std::vector<std::string> row = Pick(cells, r, layout.KeyColumns);
-            if (std::ranges::all_of(row, [](const std::string& c) { return Trim(c).empty(); }))
+            if (std::ranges::all_of(row, [](const std::string& c) { return TrimCell(c).empty(); }))
                 continue;
             if (first == ImportLayout::kNone) {
                 first = r;

@@ -86,7 +86,7 @@ bool NumbersItems(const CellGrid& cells, size_t row, const std::vector<size_t>& 
     int previous = 0;
     for (size_t i = 0; i < items.size(); ++i) {
         int n = 0;
-        if (!ParseInt(Trim(cells.Cell(row, items[i])), n) || (i > 0 && n != previous + 1))
+        if (!ParseInt(TrimCell(cells.Cell(row, items[i])), n) || (i > 0 && n != previous + 1))
             return false;
         previous = n;
     }
@@ -104,7 +104,7 @@ bool LooksLikeAnswers(const CellGrid& cells, size_t row) {
         ++nonEmpty;
         if (k == CellClass::Letter || k == CellClass::Digit || k == CellClass::Multiple) ++answers;
         int n = 0;
-        if (ParseInt(Trim(text), n)) {
+        if (ParseInt(TrimCell(text), n)) {
             if (n == previous + 1) ++ascending;
             previous = n;
         }

@@ -16,7 +16,7 @@ namespace nilara {
 namespace {
 
 std::string Folded(std::string_view text) {
-    std::string folded(Trim(text));
+    std::string folded(TrimCell(text));
     for (char& c : folded)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
     return folded;
@@ -50,7 +50,7 @@ std::vector<size_t> Numbered(const std::vector<std::string>& headers, std::strin
     for (size_t c = 0; c < headers.size(); ++c) {
         int n = 0;
         if (headers[c].starts_with(prefix) &&
-            ParseInt(Trim(std::string_view(headers[c]).substr(prefix.size())), n) && n > 0)
+            ParseInt(TrimCell(std::string_view(headers[c]).substr(prefix.size())), n) && n > 0)
             byNumber.emplace(n, c);
     }
     std::vector<size_t> columns;
@@ -83,7 +83,7 @@ ImportLayout FindZipGradeLayout(const CellGrid& cells) {
     if (version != ImportLayout::kNone) {
         std::set<std::string> versions;
         for (size_t r = layout.FirstDataRow; r < cells.RowCount(); ++r)
-            if (!cells.RowEmpty(r)) versions.insert(std::string(Trim(cells.Cell(r, version))));
+            if (!cells.RowEmpty(r)) versions.insert(std::string(TrimCell(cells.Cell(r, version))));
         if (versions.size() > 1) {
             std::string list;
             for (const auto& v : versions) AppendJoined(list, v, ", ");

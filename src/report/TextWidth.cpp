@@ -8,12 +8,6 @@ bool IsContinuation(char c) {
 }
 }  // namespace
 
-size_t CharCount(std::string_view text) {
-    size_t count = 0;
-    for (char c : text) count += !IsContinuation(c);
-    return count;
-}
-
 std::string_view FirstChars(std::string_view text, size_t count) {
     size_t i = 0;
     for (size_t seen = 0; i < text.size(); ++i) {

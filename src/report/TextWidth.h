@@ -5,10 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace nilara {
+#include "core/Utf8Text.h"  // CharCount
 
-// Number of characters (code points) of UTF-8 text.
-size_t CharCount(std::string_view text);
+namespace nilara {
 
 // The first `count` characters of UTF-8 text.
 std::string_view FirstChars(std::string_view text, size_t count);

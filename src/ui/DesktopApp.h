@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "report/AppObjects.h"
 #include "ui/ChartWindow.h"
 #include "ui/Dialogs.h"
 #include "ui/EditorWindow.h"
@@ -17,6 +16,7 @@
 #include "ui/QtPrompts.h"
 #include "ui/ResultWindow.h"
 #include "views/Windows.h"
+#include "workflow/AppObjects.h"
 
 namespace nilara::ui {
 

@@ -19,12 +19,6 @@ namespace nilara {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 // Drops the last character of UTF-8 text.
 void DropLastChar(std::string& text) {
     while (!text.empty()) {

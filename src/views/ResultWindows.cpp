@@ -1,8 +1,8 @@
 #include "views/ResultWindows.h"
 
 #include "core/Global.h"
-#include "report/AppObjects.h"
 #include "views/UserPrompts.h"
+#include "workflow/AppObjects.h"
 
 namespace nilara {
 

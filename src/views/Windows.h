@@ -6,6 +6,7 @@
 #include "views/FormInfoJawaban.h"
 #include "views/MainForm.h"
 #include "views/ResultWindows.h"
+#include "workflow/AppObjects.h"
 #include "workflow/ProjectWorkflow.h"
 
 namespace nilara {

@@ -8,7 +8,7 @@
 #include "core/Errors.h"
 #include "core/Groups.h"
 #include "core/TwoHalves.h"
-#include "report/AppObjects.h"
+#include "workflow/AppObjects.h"
 #include "workflow/KeyWorkflow.h"
 #include "workflow/StatisticsWorkflow.h"
 

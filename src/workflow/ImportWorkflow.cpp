@@ -2,8 +2,8 @@
 
 #include "core/Messages.h"
 #include "import/Importer.h"
-#include "report/AppObjects.h"
 #include "workflow/AnalysisWorkflow.h"
+#include "workflow/AppObjects.h"
 
 namespace nilara {
 

@@ -4,8 +4,8 @@
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
-#include "report/AppObjects.h"
 #include "workflow/AnalysisWorkflow.h"
+#include "workflow/AppObjects.h"
 #include "workflow/WorkflowMessages.h"
 
 namespace nilara {

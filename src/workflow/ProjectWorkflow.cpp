@@ -1,8 +1,8 @@
 #include "workflow/ProjectWorkflow.h"
 
 #include "core/Messages.h"
-#include "report/AppObjects.h"
 #include "workflow/AnalysisWorkflow.h"
+#include "workflow/AppObjects.h"
 #include "workflow/ImportWorkflow.h"
 
 namespace nilara {

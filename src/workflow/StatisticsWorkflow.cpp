@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/StatisticsTables.h"
-#include "report/AppObjects.h"
 #include "workflow/AnalysisWorkflow.h"
+#include "workflow/AppObjects.h"
 
 namespace nilara {
 

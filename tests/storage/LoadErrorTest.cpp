@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/Errors.h"
-#include "report/AppObjects.h"
 #include "storage/StorageTestSupport.h"
+#include "workflow/AppObjects.h"
 
 namespace nilara {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "report/AppObjects.h"
 #include "storage/StorageTestSupport.h"
+#include "workflow/AppObjects.h"
 
 namespace nilara {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "report/AppObjects.h"
 #include "storage/StorageTestSupport.h"
+#include "workflow/AppObjects.h"
 
 namespace nilara {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/Errors.h"
-#include "report/AppObjects.h"
 #include "storage/StorageTestSupport.h"
+#include "workflow/AppObjects.h"
 
 namespace nilara {
 namespace {

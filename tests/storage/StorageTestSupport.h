@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "report/AppObjects.h"
+#include "workflow/AppObjects.h"
 
 namespace nilara::testing_support {
 

@@ -11,8 +11,8 @@
 #include <limits>
 
 #include "core/NumberText.h"
-#include "report/AppObjects.h"
 #include "workflow/AnalysisWorkflow.h"
+#include "workflow/AppObjects.h"
 #include "workflow/ProjectWorkflow.h"
 
 using namespace nilara;

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "core/Errors.h"
-#include "report/AppObjects.h"
 #include "views/FormEditDataMentah.h"
 #include "views/FormImporData.h"
 #include "views/FormInfoJawaban.h"
 #include "views/FormMemoCetak.h"
 #include "views/ScriptedPrompts.h"
+#include "workflow/AppObjects.h"
 #include "workflow/ProjectWorkflow.h"
 
 namespace nilara {

@@ -13,9 +13,9 @@
 #include <tuple>
 #include <vector>
 
-#include "report/AppObjects.h"
 #include "views/ScriptedPrompts.h"
 #include "views/Windows.h"
+#include "workflow/AppObjects.h"
 
 namespace nilara {
 namespace {

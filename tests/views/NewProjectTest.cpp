@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "report/AppObjects.h"
 #include "views/FormImporData.h"
 #include "views/ScriptedPrompts.h"
 #include "views/Windows.h"
 #include "workflow/AnalysisWorkflow.h"
+#include "workflow/AppObjects.h"
 
 namespace nilara {
 namespace {

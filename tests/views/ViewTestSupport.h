@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "report/AppObjects.h"
 #include "report/ReportText.h"
 #include "views/FormEditBobot.h"
 #include "views/ResultWindows.h"
 #include "views/UserPrompts.h"
+#include "workflow/AppObjects.h"
 
 namespace nilara::viewtest {
 

@@ -9,8 +9,8 @@
 
 #include "core/Errors.h"
 #include "core/ResultTable.h"
-#include "report/AppObjects.h"
 #include "workflow/AnalysisWorkflow.h"
+#include "workflow/AppObjects.h"
 
 namespace nilara {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/Errors.h"
-#include "report/AppObjects.h"
 #include "workflow/AnalysisWorkflow.h"
+#include "workflow/AppObjects.h"
 #include "workflow/KeyWorkflow.h"
 #include "workflow/ProjectWorkflow.h"
 #include "workflow/StatisticsWorkflow.h"

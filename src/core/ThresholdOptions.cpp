@@ -1,4 +1,4 @@
-#include "views/ThresholdOptions.h"
+#include "core/ThresholdOptions.h"
 
 #include <string>
 
