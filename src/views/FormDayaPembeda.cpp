@@ -61,4 +61,8 @@ CellStyle TFDayaPembeda::Style(const TextGrid&, int col, int row) const {
     return styles::Ordinary();
 }
 
+const ResultTable* TFDayaPembeda::TableOf(const TextGrid&) const {
+    return &pembeda_.Table;
+}
+
 }  // namespace nilara

@@ -25,6 +25,7 @@ class TFDayaPembeda : public AnalysisView {
     std::string Title() const override { return "Daya Pembeda"; }
     std::vector<SummaryValue> Summary() const override;
     std::vector<TextGrid*> Grids() override { return {&SG}; }
+    const ResultTable* TableOf(const TextGrid& grid) const override;
     CellStyle Style(const TextGrid& grid, int col, int row) const override;
 
   protected:

@@ -67,4 +67,8 @@ CellStyle TFKorelasiButir::Style(const TextGrid&, int col, int row) const {
     return styles::Ordinary();
 }
 
+const ResultTable* TFKorelasiButir::TableOf(const TextGrid&) const {
+    return &korelasi_.Table;
+}
+
 }  // namespace nilara

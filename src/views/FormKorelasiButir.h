@@ -26,6 +26,7 @@ class TFKorelasiButir : public AnalysisView {
     std::string Title() const override { return "Korelasi Skor Butir dg Skor Total"; }
     std::vector<SummaryValue> Summary() const override;
     std::vector<TextGrid*> Grids() override { return {&SG}; }
+    const ResultTable* TableOf(const TextGrid& grid) const override;
     CellStyle Style(const TextGrid& grid, int col, int row) const override;
     ExtraButtonSpec ExtraButton() const override { return {"Info tentang batas signifikansi"}; }
     void ExtraButtonClicked() override;

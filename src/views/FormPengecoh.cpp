@@ -72,4 +72,8 @@ CellStyle TFPengecoh::Style(const TextGrid& grid, int col, int row) const {
     return style;
 }
 
+const ResultTable* TFPengecoh::TableOf(const TextGrid&) const {
+    return &pengecoh_.Table;
+}
+
 }  // namespace nilara

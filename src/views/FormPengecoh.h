@@ -28,6 +28,7 @@ class TFPengecoh : public AnalysisView {
     std::vector<SummaryValue> Summary() const override;
     std::vector<std::string> Legend() const override;
     std::vector<TextGrid*> Grids() override { return {&SG}; }
+    const ResultTable* TableOf(const TextGrid& grid) const override;
     CellStyle Style(const TextGrid& grid, int col, int row) const override;
 
   protected:

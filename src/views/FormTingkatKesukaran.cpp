@@ -56,4 +56,8 @@ CellStyle TFTingkatKesukaran::Style(const TextGrid&, int col, int row) const {
     return styles::Ordinary();
 }
 
+const ResultTable* TFTingkatKesukaran::TableOf(const TextGrid&) const {
+    return &kesukaran_.Table;
+}
+
 }  // namespace nilara

@@ -1,6 +1,7 @@
 #include "views/TableGrid.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "core/NumberText.h"
@@ -105,7 +106,9 @@ CellNumbers GridNumbers(const ResultTable* table) {
         const CellValue& value = table->Rows[line][column];
         if (const auto* i = std::get_if<long long>(&value))
             return ShownNumber{static_cast<double>(*i), 0};
-        if (const auto* d = std::get_if<double>(&value)) return ShownNumber{*d, spec.Decimals};
+        // NaN and the infinities are shown as text ("NAN").
+        if (const auto* d = std::get_if<double>(&value); d && std::isfinite(*d))
+            return ShownNumber{*d, spec.Decimals};
         return std::nullopt;
     };
 }
