@@ -13,6 +13,7 @@
 
 #include "core/Errors.h"
 #include "export/CsvExport.h"
+#include "export/XlsxExport.h"
 #include "import/XlsxReader.h"
 #include "import/ZipArchive.h"
 #include "views/DialogMessages.h"
@@ -112,6 +113,34 @@ TEST(Ekspor, StatisticsGoInAsTheirValuesNotAsTheShownText) {
         return std::fabs(*item.RPbis * 1000 - std::round(*item.RPbis * 1000)) > 1e-6;
     });
     EXPECT_TRUE(unrounded);
+}
+
+// So does an item analysis's; a correlation that cannot be computed (an
+// item everyone got right) stays the text the window shows.
+TEST(Ekspor, ItemAnalysesGoInAsTheirValuesAndNanAsText) {
+    ViewWorld world;
+    world.SetRaw("abc", 3, std::vector<std::string>{"abc", "acb", "aba", "aca", "abc", "ab*"});
+    ScratchFolder dir;
+    TFKorelasiButir& view = world.windows.KorelasiButir;
+    world.windows.SkorDibobot.UpdateView();
+    view.UpdateView();
+    const std::string path = dir.File("korelasi.xlsx");
+    world.prompts.exportPath = path;
+    view.Ekspor();
+    const ZipArchive zip(path);
+    const CellGrid cells = ReadXlsx(zip, path, SheetName(view.Caption(), {}));
+    const TDataKorelasiButir& data = world.app.Korelasi;
+    ASSERT_EQ(data.Count(), 3);
+    ASSERT_FALSE(std::isfinite(data.Items(0).Correlation));
+    EXPECT_EQ(cells.Cell(1, 1), "NAN");  // as shown, without the padding
+    // ... as text: a number cell holding NAN would be no number at all.
+    const std::string sheet = zip.Read("xl/worksheets/sheet1.xml");
+    EXPECT_EQ(sheet.find("<v>NAN</v>"), std::string::npos);
+    EXPECT_NE(sheet.find(">NAN<"), std::string::npos);
+    for (int i = 1; i < data.Count(); ++i) {
+        ASSERT_TRUE(std::isfinite(data.Items(i).Correlation));
+        EXPECT_NEAR(std::stod(std::string(cells.Cell(i + 1, 1))), data.Items(i).Correlation, 1e-12);
+    }
 }
 
 TEST(EksporBukuKerja, EveryTableAndTheAnswersOrTheErrorAndNoFile) {
