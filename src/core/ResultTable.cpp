@@ -24,6 +24,18 @@ std::string CellText(const CellValue& value, const CellNotation& how, char separ
     return text;
 }
 
+bool PairComplete(const std::vector<CellValue>& cells, size_t col) {
+    return col + 1 < cells.size() && !std::holds_alternative<std::monostate>(cells[col]) &&
+           !std::holds_alternative<std::monostate>(cells[col + 1]);
+}
+
+bool ResultTable::Marked(const std::vector<CellValue>& cells, std::string_view key) const {
+    const int column = ColumnIndex(key);
+    if (column < 0) return false;
+    const bool* mark = std::get_if<bool>(&cells[static_cast<size_t>(column)]);
+    return mark && *mark;
+}
+
 int ResultTable::ColumnIndex(std::string_view key) const {
     for (size_t c = 0; c < Columns.size(); ++c)
         if (Columns[c].Key == key) return static_cast<int>(c);

@@ -87,6 +87,9 @@ struct TableColumn {
     std::string GridSuffixKey;
 };
 
+// Both values of the pair that begins at `col` are there.
+bool PairComplete(const std::vector<CellValue>& cells, size_t col);
+
 // How a writer shows a value: the figures' decimals (-1: general notation)
 // and the width they are padded to, letters' case, the flags' notes, the
 // text of an absent value. One place for every writer's notation.
@@ -118,6 +121,8 @@ struct ResultTable {
 
     // The column with this key, or -1.
     int ColumnIndex(std::string_view key) const;
+    // The row's Bool column `key` holds true (a mark the row carries).
+    bool Marked(const std::vector<CellValue>& cells, std::string_view key) const;
 };
 
 // A column with its key, kind, caption and decimals, the rest as by default.

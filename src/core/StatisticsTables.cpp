@@ -69,7 +69,6 @@ ResultTable TestTable(const TestSummary& test) {
     return MakeTable<T>(std::move(table), columns, {test});
 }
 
-// A column of a list: window caption and width, report caption and width.
 // A column of a list: window caption, width in pixels and in the printed
 // copy, report caption and width.
 TableColumn Col(const char* key, K kind, const char* header, int gridWidth, int printWidth,

@@ -89,10 +89,7 @@ void JsonRow(JsonWriter& j, const ResultTable& table, const std::vector<size_t>&
             continue;
         }
         j.Key(column.PairKey);
-        const bool both = c + 1 < cells.size() &&
-                          !std::holds_alternative<std::monostate>(cells[c]) &&
-                          !std::holds_alternative<std::monostate>(cells[c + 1]);
-        if (!both) {
+        if (!PairComplete(cells, c)) {
             j.Null();
             continue;
         }

@@ -31,15 +31,11 @@ std::string CellText(const ResultTable& table, const std::vector<CellValue>& cel
     const TableColumn& column = table.Columns[col];
     std::string text = Text(column, cells[col], separator);
     if (!column.PairKey.empty() && col + 1 < cells.size()) {
-        const bool both = !std::holds_alternative<std::monostate>(cells[col]) &&
-                          !std::holds_alternative<std::monostate>(cells[col + 1]);
-        if (!both) return "-";
+        if (!PairComplete(cells, col)) return "-";
         text += column.ReportJoin + Text(table.Columns[col + 1], cells[col + 1], separator);
     }
     if (!column.MarkKey.empty()) {
-        const int mark = table.ColumnIndex(column.MarkKey);
-        if (mark >= 0 && std::get_if<bool>(&cells[mark]) && std::get<bool>(cells[mark]))
-            text += column.ReportMark;
+        if (table.Marked(cells, column.MarkKey)) text += column.ReportMark;
         text = Left(std::move(text), column.ReportPad);
     }
     return text;

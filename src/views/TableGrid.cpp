@@ -63,9 +63,7 @@ std::string GridText(const ResultTable& table, size_t row, size_t col, char sepa
         return "";
     std::string text = Text(column, cells[col], separator);
     if (!column.PairKey.empty() && col + 1 < cells.size()) {
-        const bool both = !std::holds_alternative<std::monostate>(cells[col]) &&
-                          !std::holds_alternative<std::monostate>(cells[col + 1]);
-        if (!both) return msg::kNoValue;
+        if (!PairComplete(cells, col)) return msg::kNoValue;
         text += column.GridJoin + Text(table.Columns[col + 1], cells[col + 1], separator);
     }
     if (!column.GridSuffixKey.empty()) {
@@ -73,11 +71,7 @@ std::string GridText(const ResultTable& table, size_t row, size_t col, char sepa
         if (suffix >= 0 && !std::holds_alternative<std::monostate>(cells[suffix]))
             text += Text(table.Columns[suffix], cells[suffix], separator);
     }
-    if (!column.MarkKey.empty()) {
-        const int mark = table.ColumnIndex(column.MarkKey);
-        if (mark >= 0 && std::get_if<bool>(&cells[mark]) && std::get<bool>(cells[mark]))
-            text += column.GridMark;
-    }
+    if (!column.MarkKey.empty() && table.Marked(cells, column.MarkKey)) text += column.GridMark;
     return text;
 }
 

@@ -7,26 +7,8 @@ set -u
 cli=${1:?nilara-cli}
 examples=${2:?examples}
 reports=${3:?tests/data/reports}
-work=$(mktemp -d)
-mounted=""
-cleanup() {
-  [ -n "$mounted" ] && umount "$mounted" 2> /dev/null
-  chmod -R u+w "$work" 2> /dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-chmod 755 "$work"
-failures=0
-skipped=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-skip() { echo "skip: $*"; skipped=$((skipped + 1)); }
-
-# Everything about the files under a folder: names, types, modes, owners,
-# link counts, sizes, link targets and contents.
-snapshot() {
-  (cd "$1" && find . -printf '%p %y %m %U %G %n %s %l\n' | sort &&
-    find . -type f -exec md5sum {} + | sort -k 2)
-}
+# shellcheck source=tests/cli/fs_common.sh
+. "$(dirname "$0")/fs_common.sh"
 
 # case NAME DIR EXPECTED-STATUS EXPECTED-STDERR COMMAND...: DIR must not change.
 refused() {

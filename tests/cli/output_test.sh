@@ -11,30 +11,12 @@ set -u
 cli=${1:?nilara-cli}
 data=${2:?tests/data}
 examples=${3:?examples}  # a project large enough to kill an export in the middle
-work=$(mktemp -d)
-mounted=""
-cleanup() {
-  [ -n "$mounted" ] && umount "$mounted" 2> /dev/null
-  chmod -R u+w "$work" 2> /dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-chmod 755 "$work"
-failures=0
-skipped=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-skip() { echo "skip: $*"; skipped=$((skipped + 1)); }
+# shellcheck source=tests/cli/fs_common.sh
+. "$(dirname "$0")/fs_common.sh"
 project="$data/stats/kunci-salah.nlr"
 forms="$data/import/forms.csv"
 helper="$(dirname "$cli")/nilara-chart"
 [ -x "$helper" ] && have_helper=1 || have_helper=0
-
-# Everything about the files under a folder: names, types, modes, owners,
-# link counts, sizes, link targets and contents.
-snapshot() {
-  (cd "$1" && find . -printf '%p %y %m %U %G %n %s %l\n' | sort &&
-    find . -type f -exec md5sum {} + | sort -k 2)
-}
 
 # The output commands: name, the target's extension, what is read (project or
 # forms), the format of a reason-carrying error (target, reason), whether the

@@ -27,11 +27,7 @@ struct Row {
 
 TableColumn Column(const char* key, ColumnKind kind, const char* header, int reportWidth,
                    int decimals = 3) {
-    TableColumn column;
-    column.Key = key;
-    column.Kind = kind;
-    column.Header = header;
-    column.Decimals = decimals;
+    TableColumn column = MakeColumn(key, kind, header, decimals);
     column.ReportHeader = key;
     column.ReportWidth = reportWidth;
     return column;
