@@ -7,6 +7,7 @@
 
 #include "core/DataKorelasiButir.h"
 #include "core/DataSkor.h"
+#include "core/ScoreTables.h"
 
 namespace nilara {
 
@@ -22,6 +23,7 @@ void TItemReliabilitas::SetScores(double odd, double even) {
 TDataReliabilitas::TDataReliabilitas() {
     OrderNumber = 2;
     Reset();
+    Table = SplitHalfTable(*this);
 }
 
 void TDataReliabilitas::Reset() {
@@ -31,6 +33,7 @@ void TDataReliabilitas::Reset() {
     NeedsRecalc = true;
     CorrelationXY = 0;
     Reliability = 0;
+    Table.SourceRows = 0;
     Changed();
 }
 

@@ -36,6 +36,10 @@ class TDataReliabilitas : public TData, public ResultGeneration {
     bool NeedsRecalc = false;
     double CorrelationXY = 0;  // NaN when it cannot be computed
     double Reliability = 0;    // NaN when it cannot be computed
+    // The rows as the result table the window and its report read: made by
+    // the analysis workflow after each computation, without rows after a
+    // reset.
+    ResultTable Table;
 
     void Reset() override;
     // Appends one row per subject (it does not empty the list first).

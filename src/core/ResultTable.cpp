@@ -16,6 +16,13 @@ std::string CellText(const CellValue& value, const CellNotation& how, char separ
     if (const auto* b = std::get_if<bool>(&value)) return *b ? "ya" : "tidak";
     if (const auto* s = std::get_if<std::string>(&value)) return *s;
     std::string text;
+    if (const auto* counts = std::get_if<CountList>(&value)) {
+        for (long long count : *counts) {
+            if (!text.empty()) text += ' ';
+            text += FormatInt(count);
+        }
+        return text;
+    }
     for (const FlagEntry& flag : std::get<FlagList>(value)) {
         if (!text.empty()) text += ", ";
         text.append(flag.label);
@@ -34,6 +41,13 @@ bool ResultTable::Marked(const std::vector<CellValue>& cells, std::string_view k
     if (column < 0) return false;
     const bool* mark = std::get_if<bool>(&cells[static_cast<size_t>(column)]);
     return mark && *mark;
+}
+
+const std::vector<CellValue>& ResultTable::Row(size_t row, std::vector<CellValue>& buffer) const {
+    if (!RowSource) return Rows[row];
+    buffer.clear();
+    RowSource(row, buffer);
+    return buffer;
 }
 
 int ResultTable::ColumnIndex(std::string_view key) const {

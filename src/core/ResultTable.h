@@ -25,9 +25,12 @@ struct FlagEntry {
 };
 using FlagList = std::vector<FlagEntry>;
 
+// A count per item, as one value.
+using CountList = std::vector<long long>;
+
 // An absent value (a figure that cannot be computed) is monostate.
 using CellValue =
-    std::variant<std::monostate, long long, double, char, bool, std::string, FlagList>;
+    std::variant<std::monostate, long long, double, char, bool, std::string, FlagList, CountList>;
 
 // Cells from the values the computations keep.
 inline CellValue IntCell(long long value) {
@@ -85,6 +88,12 @@ struct TableColumn {
     // The window writes the text of the row's column with this key right
     // after this one's (a count and its mark).
     std::string GridSuffixKey;
+    // From 0: one value spread over this many columns of the window's grid,
+    // one per item, captioned 1, 2, ...: a text a character a column
+    // (SpreadBlank shown empty) or a count list a count a column. Without
+    // items the grid still keeps one empty column.
+    int Spread = -1;
+    char SpreadBlank = '\0';
 };
 
 // Both values of the pair that begins at `col` are there.
@@ -111,6 +120,8 @@ struct ResultTable {
     // The window's grid keeps at least this many rows below the captions,
     // empty where the table has none.
     int GridMinRows = 1;
+    // Empty rows below the captions before the grid is first filled.
+    int GridBlankRows = 1;
 
     // A record: one row, shown as a list of caption and value; the window's
     // grid then has these columns (number, caption, value) and widths.
@@ -118,6 +129,16 @@ struct ResultTable {
     std::vector<std::string> RecordHeaders;
     std::vector<int> RecordWidths;
     std::vector<int> RecordPrintWidths;  // characters in the printed copy
+
+    // A table of one row per subject makes each row when it is read, from
+    // the results it was made from (which it must not outlive), instead of
+    // holding a copy of every figure: SourceRows rows, made by RowSource.
+    size_t SourceRows = 0;
+    std::function<void(size_t row, std::vector<CellValue>& cells)> RowSource;
+
+    size_t RowCount() const { return RowSource ? SourceRows : Rows.size(); }
+    // Row `row`: the one in Rows, or the one RowSource makes in `buffer`.
+    const std::vector<CellValue>& Row(size_t row, std::vector<CellValue>& buffer) const;
 
     // The column with this key, or -1.
     int ColumnIndex(std::string_view key) const;

@@ -19,6 +19,13 @@ std::string CsvField(const CellValue& value) {
         return quoted + '"';
     }
     std::string codes;
+    if (const auto* counts = std::get_if<CountList>(&value)) {
+        for (long long count : *counts) {
+            if (!codes.empty()) codes += ' ';
+            codes += FormatInt(count);
+        }
+        return codes;
+    }
     if (const auto* flags = std::get_if<FlagList>(&value))
         for (const FlagEntry& flag : *flags) {
             if (!codes.empty()) codes += ' ';
@@ -41,6 +48,10 @@ void JsonValue(JsonWriter& j, const CellValue& value) {
     else if (const auto* flags = std::get_if<FlagList>(&value)) {
         j.BeginArray();
         for (const FlagEntry& flag : *flags) j.String(flag.code);
+        j.EndArray();
+    } else if (const auto* counts = std::get_if<CountList>(&value)) {
+        j.BeginArray();
+        for (long long count : *counts) j.Integer(count);
         j.EndArray();
     } else {
         j.Null();
@@ -111,7 +122,9 @@ void AppendTableCsv(const ResultTable& table, std::string& out) {
         out += table.Columns[c].Key;
     }
     out += '\n';
-    for (const std::vector<CellValue>& cells : table.Rows) {
+    std::vector<CellValue> buffer;
+    for (size_t r = 0; r < table.RowCount(); ++r) {
+        const std::vector<CellValue>& cells = table.Row(r, buffer);
         for (size_t c = 0; c < cells.size(); ++c) {
             if (c) out += ',';
             out += CsvField(cells[c]);
@@ -128,14 +141,16 @@ void WriteTableJson(JsonWriter& j, const ResultTable& table) {
 void WriteTableJsonValue(JsonWriter& j, const ResultTable& table) {
     const std::vector<size_t> order = JsonOrder(table);
     if (table.Record) {
-        if (table.Rows.empty())
+        std::vector<CellValue> buffer;
+        if (table.RowCount() == 0)
             j.Null();
         else
-            JsonRow(j, table, order, table.Rows[0]);
+            JsonRow(j, table, order, table.Row(0, buffer));
         return;
     }
     j.BeginArray();
-    for (const std::vector<CellValue>& cells : table.Rows) JsonRow(j, table, order, cells);
+    std::vector<CellValue> buffer;
+    for (size_t r = 0; r < table.RowCount(); ++r) JsonRow(j, table, order, table.Row(r, buffer));
     j.EndArray();
 }
 

@@ -49,13 +49,14 @@ bool InReport(const TableColumn& column) {
 
 void AddTableReport(const ResultTable& table, char separator, ReportText& out) {
     out.Add(table.Title);
+    std::vector<CellValue> buffer;
     if (table.Record) {
         for (size_t c = 0; c < table.Columns.size(); ++c) {
             const TableColumn& column = table.Columns[c];
             if (!InReport(column)) continue;
-            const std::string value = table.Rows.empty()
+            const std::string value = table.RowCount() == 0
                                           ? std::string("-")
-                                          : CellText(table, table.Rows[0], c, separator);
+                                          : CellText(table, table.Row(0, buffer), c, separator);
             out.Add(Left("  " + column.ReportHeader, column.ReportWidth) + ": " + value);
         }
         return;
@@ -69,7 +70,8 @@ void AddTableReport(const ResultTable& table, char separator, ReportText& out) {
             header += Right(column.ReportHeader, column.ReportWidth);
     }
     out.Add(header);
-    for (const std::vector<CellValue>& cells : table.Rows) {
+    for (size_t r = 0; r < table.RowCount(); ++r) {
+        const std::vector<CellValue>& cells = table.Row(r, buffer);
         std::string line;
         for (size_t c = 0; c < table.Columns.size(); ++c) {
             const TableColumn& column = table.Columns[c];

@@ -35,8 +35,7 @@ void AnalysisView::PrintTable(const ResultTable& table, const std::vector<std::s
                               std::vector<std::string> footer, bool clearFirst) {
     TCetakSG& builder = cetakSG_;
     builder.SetGrid(Grid());
-    const std::vector<int> widths = TablePrintWidths(table);
-    for (size_t c = 0; c < widths.size(); ++c) builder.SetWidth(static_cast<int>(c), widths[c]);
+    SetPrintWidths(builder, table);
     builder.Header = {table.Title, std::string(CharCount(table.Title), '='), ""};
     builder.Header.insert(builder.Header.end(), lines.begin(), lines.end());
     builder.Footer = std::move(footer);

@@ -3,7 +3,7 @@
 #include "core/DataReliabilitas.h"
 #include "core/DataSkor.h"
 #include "core/NumberText.h"
-#include "report/CetakSG.h"
+#include "views/TableGrid.h"
 #include "workflow/AnalysisWorkflow.h"
 
 namespace nilara {
@@ -11,8 +11,7 @@ namespace nilara {
 TFReliabilitasTes::TFReliabilitasTes(const ViewContext& context, const TDataSkor& skor,
                                      const TDataReliabilitas& reliabilitas)
     : AnalysisView(context), skor_(skor), reliabilitas_(reliabilitas) {
-    SetupGrid(SG, 5, 2, {"No.Urut", "Kode/Nama Subyek", "Skor Ganjil", "Skor Genap", "Skor Total"},
-              {60, 126, 88, 86, 86}, 64);
+    SetupTableGrid(SG, reliabilitas.Table);
 }
 
 bool TFReliabilitasTes::NeedsRecalc() const {
@@ -39,33 +38,14 @@ void TFReliabilitasTes::SetLabels() {
 }
 
 void TFReliabilitasTes::FillGrid() {
-    const TDataReliabilitas& data = reliabilitas_;
-    GridUpdate update(SG);
-    SG.SetRowCount(data.Count() + 1);
-    int r = 1;
-    for (int i = 0; i < data.Count(); ++i) {
-        const TItemReliabilitas row = data.Items(i);
-        const std::string cells[] = {FormatInt(r), row.SubjectName, Fixed(row.OddScore, 0),
-                                     Fixed(row.EvenScore, 0), Fixed(row.TotalScore, 0)};
-        SG.SetCells(r++, 0, {std::begin(cells), std::end(cells)});
-    }
+    FillTableGrid(SG, reliabilitas_.Table, global_.DecimalSeparator);
 }
 
 void TFReliabilitasTes::BuildReport(bool clearFirst) {
-    TCetakSG& builder = cetakSG_;
-    builder.SetGrid(SG);
-    builder.SetAllWidths(11);
-    builder.SetWidth(0, 7);
-    builder.SetWidth(1, 16);
-    builder.Header = {"RELIABILITAS TES",
-                      "================",
-                      "",
-                      "Rata2= " + LRata2,
-                      "Simpang Baku= " + LSD,
-                      "KorelasiXY= " + LKorelasiXY,
-                      "Reliabilitas Tes= " + LReliabilitas};
-    builder.Memo = &preview_;
-    builder.Build(clearFirst);
+    PrintTable(reliabilitas_.Table,
+               {"Rata2= " + LRata2, "Simpang Baku= " + LSD, "KorelasiXY= " + LKorelasiXY,
+                "Reliabilitas Tes= " + LReliabilitas},
+               {}, clearFirst);
 }
 
 std::vector<SummaryValue> TFReliabilitasTes::Summary() const {
@@ -80,6 +60,10 @@ CellStyle TFReliabilitasTes::Style(const TextGrid&, int col, int row) const {
     if (row == 0 || col == 0) return styles::Fixed(g);
     if (col == 1) return styles::Label(g);
     return styles::Ordinary();
+}
+
+const ResultTable* TFReliabilitasTes::TableOf(const TextGrid&) const {
+    return &reliabilitas_.Table;
 }
 
 }  // namespace nilara

@@ -28,6 +28,7 @@ class TFReliabilitasTes : public AnalysisView {
     std::string Title() const override { return "Reliabilitas Tes"; }
     std::vector<SummaryValue> Summary() const override;
     std::vector<TextGrid*> Grids() override { return {&SG}; }
+    const ResultTable* TableOf(const TextGrid&) const override;
     CellStyle Style(const TextGrid& grid, int col, int row) const override;
 
   protected:

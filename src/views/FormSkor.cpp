@@ -2,7 +2,9 @@
 
 #include "core/DataSkor.h"
 #include "core/NumberText.h"
+#include "core/ScoreTables.h"
 #include "report/CetakSG.h"
+#include "views/TableGrid.h"
 #include "views/ViewMessages.h"
 #include "workflow/AnalysisWorkflow.h"
 
@@ -23,43 +25,23 @@ void ScoreListView::UpdateView() {
     FillGrid();
 }
 
-TFSkor::TFSkor(const ViewContext& context, TDataSkor& skor) : ScoreListView(context, skor) {
-    SetupGrid(SG, 4, 3, {"No.Urut", "Kode/Nama Subyek", "Skor"}, {60, 126, 38}, 30);
+TFSkor::TFSkor(const ViewContext& context, TDataSkor& skor)
+    : ScoreListView(context, skor), table_(ScoreTable(skor)) {
+    SetupTableGrid(SG, table_);
 }
 
 void TFSkor::FillGrid() {
-    const TDataSkor& skor = skor_;
-    const int items = skor.JumButir;
-    const int subjects = skor.Count();
-    GridUpdate update(SG);
-    ClearGridCells(SG);
-    SG.SetColCount(items > 0 ? items + 3 : 4);
-    SG.SetRowCount(subjects > 0 ? subjects + 1 : 2);
-    for (int i = 1; i <= items; ++i) SG.SetCell(i + 2, 0, FormatInt(i));
-    int r = 1;
-    std::vector<std::string_view> cells;
-    for (const auto& row : skor.List().Entries()) {
-        const std::string number = FormatInt(r);
-        const std::string score = Number(row->SkorAkhir);
-        // The whole row in one write: number, name, score, one mark per item.
-        cells.assign({number, row->Nama, score});
-        TGlobal::AppendCharCells(row->SkorButir, cells);
-        cells.resize(std::max<size_t>(cells.size(), SG.ColCount()));
-        SG.SetCells(r, 0, cells);
-        ++r;
-    }
-    LRata2 = Fixed(skor.Rata2, 2);
-    LSD = Fixed(skor.SD, 2);
-    sortChecked_ = skor.IsUrutkanBerdSkor;
+    table_ = ScoreTable(skor_);
+    FillTableGrid(SG, table_, global_.DecimalSeparator);
+    LRata2 = Fixed(skor_.Rata2, 2);
+    LSD = Fixed(skor_.SD, 2);
+    sortChecked_ = skor_.IsUrutkanBerdSkor;
 }
 
 void TFSkor::BuildReport(bool clearFirst) {
     TCetakSG& builder = cetakSG_;
     builder.SetGrid(SG);
-    builder.SetAllWidths(2);
-    builder.SetWidth(0, 7);
-    builder.SetWidth(1, 16);
-    builder.SetWidth(2, 4);
+    SetPrintWidths(builder, table_);
     builder.Header = {"SKOR DATA", "=========", "", "Rata2= " + LRata2, "Standar Deviasi= " + LSD};
     if (sortChecked_) builder.Header.push_back(msg::kKeterangan);
     builder.Memo = &preview_;

@@ -2,6 +2,7 @@
 // current order, sortable by score.
 #pragma once
 
+#include "core/ResultTable.h"
 #include "views/ResultView.h"
 
 namespace nilara {
@@ -36,7 +37,11 @@ class TFSkor : public ScoreListView {
     std::string Title() const override { return "Skor Data"; }
     std::vector<SummaryValue> Summary() const override;
     std::vector<TextGrid*> Grids() override { return {&SG}; }
+    const ResultTable* TableOf(const TextGrid&) const override { return &table_; }
     CellStyle Style(const TextGrid& grid, int col, int row) const override;
+
+  private:
+    ResultTable table_;  // the list in the order the grid shows
 };
 
 }  // namespace nilara

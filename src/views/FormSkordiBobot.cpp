@@ -2,8 +2,10 @@
 
 #include "core/DataSkor.h"
 #include "core/NumberText.h"
+#include "core/ScoreTables.h"
 #include "report/CetakSG.h"
 #include "views/FormEditBobot.h"
+#include "views/TableGrid.h"
 #include "views/UserPrompts.h"
 #include "views/ViewMessages.h"
 #include "workflow/AnalysisWorkflow.h"
@@ -11,30 +13,15 @@
 namespace nilara {
 
 TFSkorDibobot::TFSkorDibobot(const ViewContext& context, TDataSkor& skor, TFEditBobot& editBobot)
-    : ScoreListView(context, skor), editBobot_(editBobot) {
-    SetupGrid(SG, 7, 3, {"No ", "Kode/Nama", "Benar", "Salah", "Kosong", "Skr Asli", "Skr Bobot"},
-              {60, 126, 67, 71, 67, 86, 89}, 64);
+    : ScoreListView(context, skor), editBobot_(editBobot), table_(WeightedScoreTable(skor)) {
+    SetupTableGrid(SG, table_);
 }
 
 void TFSkorDibobot::FillGrid() {
     const TDataSkor& skor = skor_;
-    const int subjects = skor.Count();
-    GridUpdate update(SG);
-    ClearGridCells(SG);
-    SG.SetRowCount(subjects > 0 ? subjects + 1 : 2);
-    int r = 1;
-    for (const auto& row : skor.List().Entries()) {
-        const std::string cells[] = {FormatInt(r),
-                                     row->Nama,
-                                     FormatInt(row->JumBetul),
-                                     FormatInt(row->JumSalah),
-                                     FormatInt(row->JumBlank),
-                                     Number(row->SkorAkhir),
-                                     Number(row->SkorDibobot)};
-        SG.SetCells(r, 0, {std::begin(cells), std::end(cells)});
-        ++r;
-    }
-    LjumSubyek = FormatInt(subjects);
+    table_ = WeightedScoreTable(skor);
+    FillTableGrid(SG, table_, global_.DecimalSeparator);
+    LjumSubyek = FormatInt(skor.Count());
     LButirSoal = FormatInt(skor.JumButir);
     Lbobotbenar = FormatInt(skor.BobotBetul);
     LbobotSalah = FormatInt(skor.BobotSalah);
@@ -44,9 +31,7 @@ void TFSkorDibobot::FillGrid() {
 void TFSkorDibobot::BuildReport(bool /*clearFirst*/) {
     TCetakSG& builder = cetakSG_;
     builder.SetGrid(SG);
-    builder.SetAllWidths(2);
-    const int widths[] = {3, 13, 5, 5, 7, 8, 9};
-    for (int c = 0; c < 7; ++c) builder.SetWidth(c, widths[c]);
+    SetPrintWidths(builder, table_);
     builder.Header = {"SKOR DATA DIBOBOT",
                       "=================",
                       "",

@@ -29,6 +29,7 @@ class TFSkorDibobot : public ScoreListView {
     std::string Title() const override { return "Skor Data Dibobot"; }
     std::vector<SummaryValue> Summary() const override;
     std::vector<TextGrid*> Grids() override { return {&SG}; }
+    const ResultTable* TableOf(const TextGrid&) const override { return &table_; }
     CellStyle Style(const TextGrid& grid, int col, int row) const override;
     ExtraButtonSpec ExtraButton() const override { return {"Ganti Bobot", 15, true}; }
     // The check box goes below the summary, beside which the button stands.
@@ -37,6 +38,7 @@ class TFSkorDibobot : public ScoreListView {
 
   private:
     TFEditBobot& editBobot_;
+    ResultTable table_;  // the list in the order the grid shows
 };
 
 }  // namespace nilara

@@ -3,23 +3,22 @@
 #include "core/AnalButirSoal.h"
 #include "core/DataSkor.h"
 #include "core/Groups.h"
-#include "core/NumberText.h"
+#include "core/ScoreTables.h"
 #include "report/CetakSG.h"
-#include "views/ViewMessages.h"
+#include "views/TableGrid.h"
 #include "workflow/AnalysisWorkflow.h"
 
 namespace nilara {
 
-namespace {
-const std::vector<std::string> kHeaders{"No.Urut", "Kode/Nama Subyek", "Skor"};
-const std::vector<int> kWidths{60, 126, 30};
-}  // namespace
-
 TFUnggulAsor::TFUnggulAsor(const ViewContext& context, TDataSkor& skor, TAnalButirSoal& analyses,
                            TCetakMultiSG& cetakMultiSG)
-    : ResultView(context), skor_(skor), cetakMultiSG_(cetakMultiSG) {
-    SetupGrid(SGUnggul, 4, 3, kHeaders, kWidths, 30);
-    SetupGrid(SGAsor, 4, 3, kHeaders, kWidths, 30);
+    : ResultView(context),
+      skor_(skor),
+      cetakMultiSG_(cetakMultiSG),
+      upper_(GroupTable(skor, 0, 0, true)),
+      lower_(GroupTable(skor, 0, 0, false)) {
+    SetupTableGrid(SGUnggul, upper_);
+    SetupTableGrid(SGAsor, lower_);
     groupsStale_ = analyses.OnGroupsInvalidated([this] { Invalidate(); });
 }
 
@@ -28,55 +27,25 @@ void TFUnggulAsor::UpdateView() {
     TDataSkor& skor = skor_;
     const int subjects = skor.Count();
     GroupSize = nilara::GroupSize(subjects);
-    if (subjects == 0) return;
-    runner_.Recompute(Analysis::Groups);
-    FillGroup(SGUnggul, 0);
-    FillGroup(SGAsor, subjects - GroupSize);
-    Filled = true;
-}
-
-void TFUnggulAsor::FillGroup(TextGrid& grid, int firstPosition) {
-    const TDataSkor& skor = skor_;
-    const int items = skor.JumButir;
-    const int n = GroupSize;
-    GridUpdate update(grid);
-    ClearGridCells(grid);
-    grid.SetColCount(items > 0 ? items + 3 : 4);
-    grid.SetRowCount(n > 0 ? n + 2 : 2);
-    for (int i = 1; i <= items; ++i) grid.SetCell(i + 2, 0, FormatInt(i));
-
-    const std::vector<long long> right =
-        RightAnswersPerItem(skor, firstPosition, firstPosition + n);
-    const auto& rows = skor.List().Entries();
-    std::vector<std::string_view> cells;
-    for (int r = 1; r <= n; ++r) {
-        const TItemSkor& member = *rows[firstPosition + r - 1];
-        const std::string place = FormatInt(r);
-        const std::string score = Number(member.SkorAkhir);
-        // The whole row in one write: place, name, score, one mark per item.
-        cells.assign({place, member.Nama, score});
-        TGlobal::AppendCharCells(member.SkorButir, cells);
-        cells.resize(std::max<size_t>(cells.size(), grid.ColCount()));
-        grid.SetCells(r, 0, cells);
+    if (subjects == 0) {
+        // Nothing of the groups of rows that may be gone stays behind.
+        upper_ = GroupTable(skor, 0, 0, true);
+        lower_ = GroupTable(skor, 0, 0, false);
+        return;
     }
-    const int countRow = n + 1;
-    std::vector<std::string> counts;
-    counts.reserve(items + 3);
-    counts.push_back("");
-    counts.push_back(msg::kJmlJwbBenar);
-    counts.push_back("");
-    for (int k = 0; k < items; ++k) counts.push_back(FormatInt(right[k]));
-    grid.SetCells(countRow, 0, {counts.begin(), counts.end()});
+    runner_.Recompute(Analysis::Groups);
+    upper_ = GroupTable(skor, 0, GroupSize, true);
+    lower_ = GroupTable(skor, subjects - GroupSize, GroupSize, false);
+    FillTableGrid(SGUnggul, upper_, global_.DecimalSeparator);
+    FillTableGrid(SGAsor, lower_, global_.DecimalSeparator);
+    Filled = true;
 }
 
 void TFUnggulAsor::BuildReport(bool clearFirst) {
     TCetakMultiSG& builder = cetakMultiSG_;
     builder.SetGrid(1, SGUnggul);
     builder.SetGrid(2, SGAsor);
-    builder.SetAllWidths(2);
-    builder.SetWidth(0, 7);
-    builder.SetWidth(1, 16);
-    builder.SetWidth(2, 4);
+    SetPrintWidths(builder, upper_);
     builder.Header[0] = {"Kel Unggul & Asor", "=================", "", "Kelompok Unggul"};
     builder.Header[1] = {"Kelompok Asor"};
     builder.Memo = &preview_;
@@ -90,6 +59,10 @@ CellStyle TFUnggulAsor::Style(const TextGrid& grid, int col, int row) const {
     if (col == 2 || countRow) return styles::Emphasised(colors::kMoneyGreen, true);
     if (col == 1) return styles::Label(g);
     return styles::Ordinary();
+}
+
+const ResultTable* TFUnggulAsor::TableOf(const TextGrid& grid) const {
+    return &grid == &SGUnggul ? &upper_ : &lower_;
 }
 
 }  // namespace nilara

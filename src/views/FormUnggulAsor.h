@@ -3,6 +3,7 @@
 // size and a filled mark of its own: the groups have no data object.
 #pragma once
 
+#include "core/ResultTable.h"
 #include "core/Subscription.h"
 #include "views/ResultView.h"
 
@@ -33,17 +34,17 @@ class TFUnggulAsor : public ResultView {
     std::string Title() const override { return "Kel. Unggul & Asor"; }
     std::vector<SummaryValue> Summary() const override { return {}; }
     std::vector<TextGrid*> Grids() override { return {&SGUnggul, &SGAsor}; }
+    const ResultTable* TableOf(const TextGrid& grid) const override;
     std::vector<std::string> GridCaptions() const override {
         return {"Kelompok Unggul", "Kelompok Asor"};
     }
     CellStyle Style(const TextGrid& grid, int col, int row) const override;
 
   private:
-    void FillGroup(TextGrid& grid, int firstPosition);
-
     TDataSkor& skor_;
     TCetakMultiSG& cetakMultiSG_;
     Subscription groupsStale_;
+    ResultTable upper_, lower_;  // the groups the grids show
 };
 
 }  // namespace nilara

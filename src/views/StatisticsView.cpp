@@ -26,8 +26,7 @@ void StatisticsView::BuildReport(bool clearFirst) {
     std::vector<TextGrid*> grids = Grids();
     TCetakSG& builder = cetakSG_;
     builder.SetGrid(*grids.front());
-    const std::vector<int> widths = TablePrintWidths(BuildStatisticsTables({})[table_]);
-    for (size_t c = 0; c < widths.size(); ++c) builder.SetWidth(static_cast<int>(c), widths[c]);
+    SetPrintWidths(builder, BuildStatisticsTables({})[table_]);
     builder.Header = ReportHeader();
     builder.Footer = ReportFooter();
     builder.Memo = &preview_;

@@ -11,17 +11,80 @@ namespace nilara {
 
 namespace {
 
-std::vector<size_t> ShownColumns(const ResultTable& table) {
-    std::vector<size_t> shown;
-    for (size_t c = 0; c < table.Columns.size(); ++c)
-        if (table.Columns[c].InGrid && !table.Columns[c].PairSecond) shown.push_back(c);
-    return shown;
+// A column of the window's grid: the table's column it shows and, for a
+// spread column, which of its parts (-1: the whole value).
+struct GridColumn {
+    size_t column;
+    int part;
+};
+
+std::vector<GridColumn> GridLayout(const ResultTable& table) {
+    std::vector<GridColumn> layout;
+    for (size_t c = 0; c < table.Columns.size(); ++c) {
+        const TableColumn& column = table.Columns[c];
+        if (!column.InGrid || column.PairSecond) continue;
+        if (column.Spread < 0) {
+            layout.push_back({c, -1});
+            continue;
+        }
+        for (int part = 0; part < std::max(column.Spread, 1); ++part) layout.push_back({c, part});
+    }
+    return layout;
 }
 
 std::string Text(const TableColumn& column, const CellValue& value, char separator) {
     return CellText(value,
                     {column.Decimals, column.GridPad, column.GridUpper, false, msg::kNoValue},
                     separator);
+}
+
+// A cell as the window shows it.
+std::string GridText(const ResultTable& table, const std::vector<CellValue>& cells, size_t col,
+                     char separator) {
+    const TableColumn& column = table.Columns[col];
+    if (column.Kind == ColumnKind::Bool && std::holds_alternative<std::monostate>(cells[col]))
+        return "";
+    std::string text = Text(column, cells[col], separator);
+    if (!column.PairKey.empty() && col + 1 < cells.size()) {
+        if (!PairComplete(cells, col)) return msg::kNoValue;
+        text += column.GridJoin + Text(table.Columns[col + 1], cells[col + 1], separator);
+    }
+    if (!column.GridSuffixKey.empty()) {
+        const int suffix = table.ColumnIndex(column.GridSuffixKey);
+        if (suffix >= 0 && !std::holds_alternative<std::monostate>(cells[suffix]))
+            text += Text(table.Columns[suffix], cells[suffix], separator);
+    }
+    if (!column.MarkKey.empty() && table.Marked(cells, column.MarkKey)) text += column.GridMark;
+    return text;
+}
+
+// One part of a spread value: a character of a text (kept in `text` only
+// when it must be made), a count of a list, nothing beyond the end.
+std::string_view SpreadPart(const TableColumn& column, const CellValue& value, int part,
+                            std::string& text) {
+    const auto at = static_cast<size_t>(part);
+    if (part >= column.Spread) return {};
+    if (const auto* marks = std::get_if<std::string>(&value)) {
+        if (at >= marks->size() || (*marks)[at] == column.SpreadBlank) return {};
+        return std::string_view(*marks).substr(at, 1);
+    }
+    if (const auto* counts = std::get_if<CountList>(&value); counts && at < counts->size()) {
+        text = FormatInt((*counts)[at]);
+        return text;
+    }
+    return {};
+}
+
+void WriteCaptions(TextGrid& grid, const ResultTable& table,
+                   const std::vector<GridColumn>& layout) {
+    for (size_t c = 0; c < layout.size(); ++c) {
+        const TableColumn& column = table.Columns[layout[c].column];
+        const int part = layout[c].part;
+        grid.SetCell(static_cast<int>(c), 0,
+                     part < 0               ? column.Header
+                     : part < column.Spread ? FormatInt(part + 1)
+                                            : std::string());
+    }
 }
 
 }  // namespace
@@ -39,65 +102,69 @@ void SetupTableGrid(TextGrid& grid, const ResultTable& table) {
         }
         return;
     }
-    const std::vector<size_t> shown = ShownColumns(table);
-    grid.SetColCount(static_cast<int>(shown.size()));
-    grid.SetRowCount(2);
-    for (size_t c = 0; c < shown.size(); ++c) {
-        const TableColumn& column = table.Columns[shown[c]];
-        grid.SetColWidth(static_cast<int>(c), column.GridWidth);
-        grid.SetCell(static_cast<int>(c), 0, column.Header);
-    }
+    const std::vector<GridColumn> layout = GridLayout(table);
+    grid.SetColCount(static_cast<int>(layout.size()));
+    grid.SetRowCount(table.GridBlankRows + 1);
+    for (size_t c = 0; c < layout.size(); ++c)
+        grid.SetColWidth(static_cast<int>(c), table.Columns[layout[c].column].GridWidth);
+    WriteCaptions(grid, table, layout);
 }
 
 std::vector<int> TablePrintWidths(const ResultTable& table) {
     std::vector<int> widths;
     if (table.Record) return table.RecordPrintWidths;
-    for (size_t c : ShownColumns(table)) widths.push_back(table.Columns[c].PrintWidth);
+    for (const GridColumn& c : GridLayout(table))
+        widths.push_back(table.Columns[c.column].PrintWidth);
     return widths;
-}
-
-std::string GridText(const ResultTable& table, size_t row, size_t col, char separator) {
-    const TableColumn& column = table.Columns[col];
-    const std::vector<CellValue>& cells = table.Rows[row];
-    if (column.Kind == ColumnKind::Bool && std::holds_alternative<std::monostate>(cells[col]))
-        return "";
-    std::string text = Text(column, cells[col], separator);
-    if (!column.PairKey.empty() && col + 1 < cells.size()) {
-        if (!PairComplete(cells, col)) return msg::kNoValue;
-        text += column.GridJoin + Text(table.Columns[col + 1], cells[col + 1], separator);
-    }
-    if (!column.GridSuffixKey.empty()) {
-        const int suffix = table.ColumnIndex(column.GridSuffixKey);
-        if (suffix >= 0 && !std::holds_alternative<std::monostate>(cells[suffix]))
-            text += Text(table.Columns[suffix], cells[suffix], separator);
-    }
-    if (!column.MarkKey.empty() && table.Marked(cells, column.MarkKey)) text += column.GridMark;
-    return text;
 }
 
 CellNumbers GridNumbers(const ResultTable* table) {
     if (!table) return {};
     // A copy: the workbook is written after every window was brought up to
-    // date, which may replace the results the grid was filled from.
-    return [table = std::make_shared<const ResultTable>(*table), shown = ShownColumns(*table)](
-               int col, int row) -> std::optional<ShownNumber> {
+    // date, which may replace the results the grid was filled from. A row
+    // is made once for all its cells.
+    struct State {
+        ResultTable table;
+        std::vector<GridColumn> layout;
+        std::vector<CellValue> buffer;
+        size_t row = SIZE_MAX;
+    };
+    auto state = std::make_shared<State>(State{*table, GridLayout(*table), {}});
+    return [state](int col, int row) -> std::optional<ShownNumber> {
+        const ResultTable& table = state->table;
         if (row < 1) return std::nullopt;
         size_t column = 0, line = 0;
-        if (table->Record) {
+        int part = -1;
+        if (table.Record) {
             if (col == 0) return ShownNumber{static_cast<double>(row), 0};
-            if (col != 2 || table->Rows.empty()) return std::nullopt;
-            if (static_cast<size_t>(row) > shown.size()) return std::nullopt;
-            column = shown[row - 1];
+            if (col != 2 || table.RowCount() == 0) return std::nullopt;
+            if (static_cast<size_t>(row) > state->layout.size()) return std::nullopt;
+            column = state->layout[row - 1].column;
         } else {
-            if (col < 0 || static_cast<size_t>(col) >= shown.size()) return std::nullopt;
-            if (static_cast<size_t>(row) > table->Rows.size()) return std::nullopt;
-            column = shown[col];
+            if (col < 0 || static_cast<size_t>(col) >= state->layout.size()) return std::nullopt;
+            if (static_cast<size_t>(row) > table.RowCount()) return std::nullopt;
+            column = state->layout[col].column;
+            part = state->layout[col].part;
             line = static_cast<size_t>(row) - 1;
         }
-        const TableColumn& spec = table->Columns[column];
+        const TableColumn& spec = table.Columns[column];
         // A pair and a count shown with its mark are text.
         if (!spec.PairKey.empty() || !spec.GridSuffixKey.empty()) return std::nullopt;
-        const CellValue& value = table->Rows[line][column];
+        if (table.RowSource && state->row != line) {
+            table.Row(line, state->buffer);
+            state->row = line;
+        }
+        const CellValue& value = table.RowSource ? state->buffer[column] : table.Rows[line][column];
+        if (part >= 0) {
+            // A spread text's digit (a mark "1") and a spread count are numbers.
+            std::string text;
+            const std::string_view shown = SpreadPart(spec, value, part, text);
+            if (std::holds_alternative<CountList>(value) && !shown.empty())
+                return ShownNumber{static_cast<double>(std::get<CountList>(value)[part]), 0};
+            if (shown.size() == 1 && shown[0] >= '0' && shown[0] <= '9')
+                return ShownNumber{static_cast<double>(shown[0] - '0'), 0};
+            return std::nullopt;
+        }
         if (const auto* i = std::get_if<long long>(&value))
             return ShownNumber{static_cast<double>(*i), 0};
         // NaN and the infinities are shown as text ("NAN").
@@ -109,25 +176,37 @@ CellNumbers GridNumbers(const ResultTable* table) {
 
 void FillTableGrid(TextGrid& grid, const ResultTable& table, char separator) {
     GridUpdate update(grid);
-    const std::vector<size_t> shown = ShownColumns(table);
+    std::vector<CellValue> buffer;
+    const std::vector<GridColumn> layout = GridLayout(table);
     if (table.Record) {
-        grid.SetRowCount(static_cast<int>(shown.size()) + 1);
         int r = 1;
-        for (size_t c : shown) {
+        grid.SetRowCount(static_cast<int>(layout.size()) + 1);
+        for (const GridColumn& c : layout) {
             const std::string value =
-                table.Rows.empty() ? std::string(msg::kNoValue) : GridText(table, 0, c, separator);
-            grid.SetCells(r, 0, {FormatInt(r), table.Columns[c].Header, value});
+                table.RowCount() == 0 ? std::string(msg::kNoValue)
+                                      : GridText(table, table.Row(0, buffer), c.column, separator);
+            grid.SetCells(r, 0, {FormatInt(r), table.Columns[c.column].Header, value});
             ++r;
         }
         return;
     }
+    // A spread column's width follows the table's items.
+    if (grid.ColCount() != static_cast<int>(layout.size())) SetupTableGrid(grid, table);
+    if (std::any_of(layout.begin(), layout.end(), [](GridColumn c) { return c.part >= 0; }))
+        WriteCaptions(grid, table, layout);
     ClearGridCells(grid);
-    grid.SetRowCount(std::max(static_cast<int>(table.Rows.size()), table.GridMinRows) + 1);
-    std::vector<std::string> texts(shown.size());
-    std::vector<std::string_view> cells(shown.size());
-    for (size_t r = 0; r < table.Rows.size(); ++r) {
-        for (size_t c = 0; c < shown.size(); ++c) {
-            texts[c] = GridText(table, r, shown[c], separator);
+    grid.SetRowCount(std::max(static_cast<int>(table.RowCount()), table.GridMinRows) + 1);
+    std::vector<std::string> texts(layout.size());
+    std::vector<std::string_view> cells(layout.size());
+    for (size_t r = 0; r < table.RowCount(); ++r) {
+        const std::vector<CellValue>& row = table.Row(r, buffer);
+        for (size_t c = 0; c < layout.size(); ++c) {
+            const TableColumn& column = table.Columns[layout[c].column];
+            if (layout[c].part >= 0) {
+                cells[c] = SpreadPart(column, row[layout[c].column], layout[c].part, texts[c]);
+                continue;
+            }
+            texts[c] = GridText(table, row, layout[c].column, separator);
             cells[c] = texts[c];
         }
         grid.SetCells(static_cast<int>(r) + 1, 0, cells);

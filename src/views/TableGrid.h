@@ -17,7 +17,7 @@ namespace nilara {
 void SetupTableGrid(TextGrid& grid, const ResultTable& table);
 
 // Clears the grid's cells and writes the table's rows (at least
-// GridMinRows rows).
+// GridMinRows rows); the columns are set up anew when their count changed.
 void FillTableGrid(TextGrid& grid, const ResultTable& table, char decimalSeparator);
 
 // The numbers of a grid that FillTableGrid filled, from (a copy of) the
@@ -27,7 +27,11 @@ CellNumbers GridNumbers(const ResultTable* table);
 // The characters of each of the grid's columns in its printed copy.
 std::vector<int> TablePrintWidths(const ResultTable& table);
 
-// A cell as the window shows it.
-std::string GridText(const ResultTable& table, size_t row, size_t col, char decimalSeparator);
+// Gives a report builder (TCetakSG, TCetakMultiSG) the table's print widths.
+template <class Builder>
+void SetPrintWidths(Builder& builder, const ResultTable& table) {
+    const std::vector<int> widths = TablePrintWidths(table);
+    for (size_t c = 0; c < widths.size(); ++c) builder.SetWidth(static_cast<int>(c), widths[c]);
+}
 
 }  // namespace nilara

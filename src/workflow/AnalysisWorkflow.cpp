@@ -7,6 +7,7 @@
 #include "core/AnalysisTables.h"
 #include "core/Errors.h"
 #include "core/Groups.h"
+#include "core/ScoreTables.h"
 #include "core/TwoHalves.h"
 #include "workflow/AppObjects.h"
 #include "workflow/KeyWorkflow.h"
@@ -48,6 +49,7 @@ void Recompute(AppObjects& app, Analysis analysis) {
         case Analysis::Reliability:
             app.Reliabilitas.Reset();
             app.Reliabilitas.Calculate(app.Skor);
+            app.Reliabilitas.Table = SplitHalfTable(app.Reliabilitas);
             return;
         case Analysis::Groups:
             if (app.Skor.Count() > 0) BringIntoScoreOrder(app.Skor);

@@ -143,6 +143,42 @@ TEST(Ekspor, ItemAnalysesGoInAsTheirValuesAndNanAsText) {
     }
 }
 
+// The element of one cell ("C2") of a worksheet's XML, empty when absent.
+std::string CellElement(const std::string& sheet, const std::string& ref) {
+    const size_t start = sheet.find("<c r=\"" + ref + "\"");
+    if (start == std::string::npos) return {};
+    return sheet.substr(start, sheet.find("</c>", start) + 4 - start);
+}
+
+// The lists of subjects too: a name made of digits stays a name, the scores
+// and an item's mark "1" are numbers, a wrong answer's "-" is text.
+TEST(Ekspor, SubjectListsGoInAsTheirValues) {
+    ViewWorld world;
+    world.SetRaw("abc", 3, std::vector<Subject>{{"98765", "abc"}, {"Sari", "bbc"}});
+    ScratchFolder dir;
+    const struct {
+        ResultView* view;
+        const char* score;  // the first subject's raw score
+    } cases[] = {{&world.windows.Skor, "C2"}, {&world.windows.SkorDibobot, "F2"}};
+    for (const auto& c : cases) {
+        c.view->UpdateView();
+        const std::string path = dir.File("daftar.xlsx");
+        world.prompts.exportPath = path;
+        c.view->Ekspor();
+        const std::string sheet = ZipArchive(path).Read("xl/worksheets/sheet1.xml");
+        EXPECT_EQ(CellElement(sheet, "B2").find("<v>"), std::string::npos)
+            << CellElement(sheet, "B2");
+        EXPECT_NE(CellElement(sheet, "B2").find(">98765<"), std::string::npos) << c.view->Caption();
+        EXPECT_NE(CellElement(sheet, c.score).find("<v>3</v>"), std::string::npos)
+            << c.view->Caption() << ": " << CellElement(sheet, c.score);
+        if (c.view != &world.windows.Skor) continue;
+        // The first item: right for the first subject, wrong for Sari.
+        EXPECT_NE(CellElement(sheet, "D2").find("<v>1</v>"), std::string::npos) << sheet;
+        EXPECT_EQ(CellElement(sheet, "D3").find("<v>"), std::string::npos) << sheet;
+        EXPECT_NE(CellElement(sheet, "D3").find(">-<"), std::string::npos) << sheet;
+    }
+}
+
 TEST(EksporBukuKerja, EveryTableAndTheAnswersOrTheErrorAndNoFile) {
     ExportWorld world;
     world.prompts.exportPath = world.dir.File("semua.xlsx");

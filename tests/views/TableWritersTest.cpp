@@ -221,5 +221,53 @@ TEST(TableWriters, AnEmptyTableKeepsItsMinimumOfGridRows) {
     }
 }
 
+TEST(TableWriters, RowsMadeWhenReadAndAValueSpreadOverColumns) {
+    // A list of subjects: the rows come from the results when a writer
+    // reads them; the marks and the counts spread a column per item.
+    ResultTable table = TitledTable("list", "DAFTAR");
+    TableColumn marks = Column("marks", ColumnKind::Text, "", 0);
+    marks.Spread = 3;
+    marks.SpreadBlank = '#';
+    table.Columns = {Column("name", ColumnKind::Text, "Nama", 6), marks};
+    const std::vector<std::vector<CellValue>> source = {{std::string("98765"), std::string("1-#")},
+                                                        {std::string("Jml"), CountList{4, 0, 12}},
+                                                        {std::string("Sari"), std::string("1")}};
+    int made = 0;
+    table.SourceRows = source.size();
+    table.RowSource = [&](size_t r, std::vector<CellValue>& cells) {
+        ++made;
+        cells = source[r];
+    };
+    EXPECT_EQ(GridRows(table, ','),
+              "Nama|1|2|3|\n"
+              "98765|1|-||\n"
+              "Jml|4|0|12|\n"
+              "Sari|1|||\n");
+    EXPECT_EQ(Csv(table), "[list]\nname,marks\n98765,1-#\nJml,4 0 12\nSari,1\n");
+    EXPECT_EQ(Json(table), R"({"list":[{"name":"98765","marks":"1-#"},)"
+                           R"({"name":"Jml","marks":[4,0,12]},{"name":"Sari","marks":"1"}]})");
+    // The workbook's numbers come from the values, a row made once for all
+    // its cells: the name stays text, a mark "1" and a count are numbers.
+    made = 0;
+    const CellNumbers numbers = GridNumbers(&table);
+    const struct {
+        int col, row;
+        std::optional<double> number;
+    } cells[] = {{0, 1, std::nullopt}, {1, 1, 1.0},  {2, 1, std::nullopt}, {3, 1, std::nullopt},
+                 {1, 2, 4.0},          {3, 2, 12.0}, {2, 3, std::nullopt}, {0, 0, std::nullopt}};
+    for (const auto& c : cells) {
+        const std::optional<ShownNumber> n = numbers(c.col, c.row);
+        EXPECT_EQ(n.has_value(), c.number.has_value()) << c.col << "," << c.row;
+        if (n && c.number) {
+            EXPECT_EQ(n->value, *c.number) << c.col << "," << c.row;
+        }
+    }
+    EXPECT_EQ(made, 3);
+    // Without items the grid keeps one empty column.
+    table.Columns[1].Spread = 0;
+    table.SourceRows = 1;
+    EXPECT_EQ(GridRows(table, '.'), "Nama||\n98765||\n");
+}
+
 }  // namespace
 }  // namespace nilara
