@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "cli/CliPrompts.h"
-#include "cli/CommandArgs.h"
 #include "cli/Commands.h"
 #include "cli/RunObjects.h"
 #include "core/Errors.h"
@@ -25,19 +24,19 @@ bool EndsWith(const std::string& text, std::string_view end) {
 }  // namespace
 
 int Export(const std::vector<std::string>& args) {
-    std::string table, format;
-    const CommandArgs parsed =
-        ParseCommandArgs(args, "export",
-                         {{"--table", [&](const std::string& value) { table = value; }},
-                          {"--format", [&](const std::string& value) {
-                               format = value;
-                               if (format != "csv" && format != "xlsx")
-                                   throw UsageError{"--format is csv or xlsx"};
-                           }}});
-    const std::string& file = parsed.file;
-    const std::string& output = parsed.output;
-    const std::optional<char>& separator = parsed.separator;
-    if (output.empty()) throw UsageError{"export needs -o OUT"};
+    std::string table, format, output;
+    std::optional<char> separator;
+    const std::string file = ParseCommandLine(
+        args, ProjectFileSyntax("export",
+                                {ValueOption({"--table"}, table),
+                                 ValueOption({"--format"},
+                                             [&](const std::string& value) {
+                                                 format = value;
+                                                 if (format != "csv" && format != "xlsx")
+                                                     throw UsageError{"--format is csv or xlsx"};
+                                             }),
+                                 SeparatorOption(separator),
+                                 OutputOption(output).Required("export needs -o OUT")}))[0];
     if (format.empty()) format = EndsWith(output, ".csv") ? "csv" : "xlsx";
     if (format == "csv" && table.empty())
         throw UsageError{"a CSV file holds one table: --table NAME"};

@@ -5,7 +5,6 @@
 
 #include "cli/ChartHelper.h"
 #include "cli/CliPrompts.h"
-#include "cli/CommandArgs.h"
 #include "cli/Commands.h"
 #include "cli/RunObjects.h"
 #include "core/Errors.h"
@@ -24,16 +23,14 @@ bool IsAnalysisView(std::string_view name) {
 }  // namespace
 
 int Report(const std::vector<std::string>& args) {
-    std::string view, pdf;
-    const CommandArgs parsed =
-        ParseCommandArgs(args, "report",
-                         {{"--view", [&](const std::string& value) { view = value; }},
-                          {"--pdf", [&](const std::string& value) { pdf = value; }}});
-    if (!pdf.empty() && (!view.empty() || !parsed.output.empty()))
+    std::string view, pdf, output;
+    std::optional<char> separator;
+    const std::string file = ParseCommandLine(
+        args,
+        ProjectFileSyntax("report", {ValueOption({"--view"}, view), ValueOption({"--pdf"}, pdf),
+                                     SeparatorOption(separator), OutputOption(output)}))[0];
+    if (!pdf.empty() && (!view.empty() || !output.empty()))
         throw UsageError{"--pdf writes the whole report: no --view, no --output"};
-    const std::string& file = parsed.file;
-    const std::string& output = parsed.output;
-    const std::optional<char>& separator = parsed.separator;
     for (const std::string& target : {pdf, output})
         if (!target.empty()) RefuseSameFile(file, target);
 

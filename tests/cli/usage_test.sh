@@ -4,7 +4,7 @@
 # the program's usage text after it. Empty arguments are part of the table: an
 # empty name leaves the project file still to be given, except for json.
 set -u
-cli=${1:?nilara-cli}
+cli=$(realpath "${1:?nilara-cli}")
 chart="$(dirname "$cli")/nilara-chart"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -80,6 +80,7 @@ done <<'TABLE'
 2 | cli stats a.nlr --format=json | nilara-cli: unknown or incomplete option: --format=json
 2 | cli export | nilara-cli: export needs a project file
 2 | cli export a.nlr | nilara-cli: export needs -o OUT
+2 | cli export a.nlr -o '' | nilara-cli: export needs -o OUT
 2 | cli export a.nlr -o x.csv | nilara-cli: a CSV file holds one table: --table NAME
 2 | cli export a.nlr -o x --format ods | nilara-cli: --format is csv or xlsx
 2 | cli export a.nlr -o x.xlsx --table nilai | nilara-cli: unknown table: nilai
@@ -88,6 +89,7 @@ done <<'TABLE'
 2 | cli export -o x.xlsx | nilara-cli: export needs a project file
 2 | cli import | nilara-cli: import needs an input file
 2 | cli import in.csv | nilara-cli: import needs -o OUT.nlr
+2 | cli import in.csv -o x.nlr -o '' | nilara-cli: import needs -o OUT.nlr
 2 | cli import in.csv other.csv -o x.nlr | nilara-cli: import takes one input file
 2 | cli import in.csv -o x.nlr --preset excel | nilara-cli: --preset is one of auto, sheet, zipgrade, forms, moodle, fixed
 2 | cli import in.csv -o x.nlr --key A --key-row 2 | nilara-cli: give the key once: --key, --key-row or --key-file
