@@ -9,8 +9,9 @@
 #include "core/Errors.h"
 #include "storage/FileKind.h"
 #include "views/NamedGrids.h"
-#include "views/Windows.h"
+#include "views/ResultWindows.h"
 #include "workflow/AppObjects.h"
+#include "workflow/ProjectWorkflow.h"
 
 namespace nilara::cli {
 
@@ -45,18 +46,18 @@ int Export(const std::vector<std::string>& args) {
     AppObjects& app = RunObjects();
     app.Global.DecimalSeparator = separator ? *separator : UserDecimalSeparator();
     CliPrompts prompts("");
-    Windows all(app, prompts);
-    std::vector<NamedGrid> tables = NamedGrids(all.Results);
+    ResultWindows windows(app, prompts);
+    std::vector<NamedGrid> tables = NamedGrids(windows);
     if (!table.empty()) {
         std::erase_if(tables, [&](const NamedGrid& t) { return t.name != table; });
         if (tables.empty()) throw UsageError{"unknown table: " + table};
     }
 
     // Loaded as "Baca File yg Ada" does.
-    all.Utama.OpenFile(file);
-    const std::string warning =
-        SaveTables(all.Results, tables, table.empty() ? &app.Mentah : nullptr, format == "csv",
-                   app.Global.DecimalSeparator, output);
+    OpenProject(app, file);
+    windows.ProjectOpened();
+    const std::string warning = SaveTables(windows, tables, table.empty() ? &app.Mentah : nullptr,
+                                           format == "csv", app.Global.DecimalSeparator, output);
     if (!warning.empty()) std::fprintf(stderr, "%s\n", ShownMessage(warning).c_str());
     return kOk;
 }

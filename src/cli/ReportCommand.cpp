@@ -9,8 +9,9 @@
 #include "cli/RunObjects.h"
 #include "core/Errors.h"
 #include "storage/FileKind.h"
-#include "views/Windows.h"
+#include "views/ResultWindows.h"
 #include "workflow/AppObjects.h"
+#include "workflow/ProjectWorkflow.h"
 
 namespace nilara::cli {
 
@@ -37,17 +38,16 @@ int Report(const std::vector<std::string>& args) {
     AppObjects& app = RunObjects();
     app.Global.DecimalSeparator = separator ? *separator : UserDecimalSeparator();
     CliPrompts prompts(output);
-    Windows all(app, prompts);
-    ResultWindows& windows = all.Results;
+    ResultWindows windows(app, prompts);
     ResultView* single = nullptr;
     if (!view.empty()) {
         single = windows.ByName(view);
         if (!single) throw UsageError{"unknown view: " + view};
     }
 
-    // Exactly as "Baca File yg Ada": load, show the stored scores as they
-    // are, the editor opens and closes unchanged.
-    all.Utama.OpenFile(file);
+    // As "Baca File yg Ada": load and show the stored scores as they are.
+    OpenProject(app, file);
+    windows.ProjectOpened();
 
     if (!single) {
         windows.OlahSemuaOtomatis();
