@@ -10,16 +10,16 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/ChartData.h"
 #include "core/ChartKinds.h"
+#include "core/ChartOptions.h"
+#include "core/CommandLine.h"
 #include "core/Errors.h"
 #include "core/Global.h"
 #include "core/NumberText.h"
-#include "core/ThresholdOptions.h"
 #include "render/ChartFile.h"
 #include "render/ChartPainter.h"
 #include "render/RenderMessages.h"
@@ -41,70 +41,6 @@ constexpr const char* kUsage =
     "                    (the report text on standard input, after a line with its\n"
     "                    length in bytes; then every chart)\n"
     "       --parent PID: run for that process, and end with it\n";
-
-struct Usage {
-    std::string message;
-};
-
-struct Options {
-    std::string file, output;
-    std::optional<nilara::ChartKind> kind;
-    int item = 0;  // 0: every item (options into a PDF), else the first
-    char separator = 0;
-    bool report = false;
-    pid_t parent = 0;  // the process it runs for (0: none)
-    nilara::FlagThresholds thresholds;
-};
-
-Options Parse(const std::vector<std::string>& args) {
-    Options o;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (auto field = nilara::ThresholdOption(arg); field && hasValue) {
-            const std::optional<double> share = nilara::ParseProportion(args[++i]);
-            if (!share) throw Usage{nilara::ProportionUsage(arg)};
-            o.thresholds.*field = *share;
-        } else if (arg == "--parent" && hasValue) {
-            int pid = 0;
-            if (!nilara::ParseWholeNumber(args[++i], pid) || pid < 1)
-                throw Usage{"--parent takes a process id"};
-            if (o.parent == 0) o.parent = pid;  // nilara-cli's comes first
-        } else if (arg == "--report") {
-            o.report = true;
-        } else if (arg == "--kind" && hasValue) {
-            const std::optional<nilara::ChartKind> kind = nilara::ParseChartKind(args[++i]);
-            if (!kind) throw Usage{"--kind is " + nilara::ChartKindNames(", ", " or ")};
-            o.kind = *kind;
-        } else if (arg == "--item" && hasValue) {
-            if (!nilara::ParseWholeNumber(args[++i], o.item) || o.item < 1)
-                throw Usage{"--item takes an item number from 1"};
-        } else if (arg == "--decimal-separator" && hasValue) {
-            if (args[++i].size() != 1) throw Usage{"--decimal-separator takes one character"};
-            o.separator = args[i][0];
-        } else if ((arg == "-o" || arg == "--output") && hasValue) {
-            o.output = args[++i];
-        } else if (!arg.empty() && arg[0] == '-') {
-            throw Usage{"unknown or incomplete option: " + arg};
-        } else if (o.file.empty()) {
-            o.file = arg;
-        } else {
-            throw Usage{"chart takes one project file"};
-        }
-    }
-    if (o.file.empty()) throw Usage{"chart needs a project file"};
-    if (o.report) {
-        if (o.kind) throw Usage{"--report goes without --kind"};
-        if (o.output.empty()) throw Usage{"--report needs -o OUT.pdf"};
-        return o;
-    }
-    if (!o.kind) throw Usage{"chart needs --kind"};
-    if (o.output.empty()) throw Usage{"chart needs -o OUT"};
-    if (o.item > 0 && o.kind != nilara::ChartKind::OptionPlots)
-        throw Usage{"--item goes with --kind " +
-                    std::string(nilara::ChartKindEntryOf(nilara::ChartKind::OptionPlots).Key)};
-    return o;
-}
 
 // The report's text as nilara-cli sends it: a line with its length in bytes,
 // then the text. A text cut short (nilara-cli was killed while writing it) is
@@ -145,11 +81,11 @@ nilara::ReportText ReadReport(const std::string& output) {
     return report;
 }
 
-int Run(const Options& o) {
+int Run(const nilara::ChartOptions& o) {
     using namespace nilara;
     RefuseSameFile(o.file, o.output);
     AppObjects app;
-    const char separator = o.separator ? o.separator : UserDecimalSeparator();
+    const char separator = o.separator ? *o.separator : UserDecimalSeparator();
     const FlagThresholds& thresholds = o.thresholds;
     const ReportText report = o.report ? ReadReport(o.output) : ReportText();
     OpenProject(app, o.file);
@@ -202,10 +138,10 @@ void DropRuntimeDirWarning(QtMsgType type, const QMessageLogContext& context, co
 int main(int argc, char** argv) {
     // Drawing needs no display.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    Options options;
+    nilara::ChartOptions options;
     try {
-        options = Parse(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const Usage& e) {
+        options = nilara::ParseChartOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const nilara::UsageError& e) {
         std::fprintf(stderr, "nilara-chart: %s\n\n", e.message.c_str());
         std::fprintf(stderr, kUsage, nilara::ChartKindNames("|", "|").c_str());
         return 2;

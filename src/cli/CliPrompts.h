@@ -1,5 +1,5 @@
 // The user of a run without a display, shared by the commands that drive the
-// windows' logic.
+// result windows' logic.
 #pragma once
 
 #include <optional>
@@ -19,7 +19,8 @@ class CliPrompts : public UserPrompts {
 
     void ShowError(const std::string& message) override { throw NilaraError(message); }
     void ShowMessage(const std::string& text) override { throw NilaraError(text); }
-    void Beep() override {}
+    // No key is fixed from here.
+    bool Confirm(const std::string&) override { return false; }
     void ShowPreview() override {}
     void ShowEditBobot(TFEditBobot&) override {}
     void ShowInfoBatasSig() override {}
@@ -28,20 +29,6 @@ class CliPrompts : public UserPrompts {
         return std::nullopt;
     }
     void RefreshMenu() override {}
-    // Nothing else is asked on this path.
-    SaveFirstAnswer AskSaveFirst() override { return SaveFirstAnswer::No; }
-    bool Confirm(const std::string&) override { return false; }
-    bool ShowInfoJawaban(TFInfoJawaban&) override { return false; }
-    std::optional<std::string> AskOpenProject(DialogOwner) override { return std::nullopt; }
-    std::optional<std::string> AskSaveProject(DialogOwner, const std::string&) override {
-        return std::nullopt;
-    }
-    void ShowEditor() override {}
-    void ShowResultView(ResultView&) override {}
-    void ShowChart(TFGrafik&) override {}
-    void ShowAbout() override {}
-    bool EditThresholds(FlagThresholds&) override { return false; }
-    bool ShowImportWizard(TFImporData&) override { return false; }
 
   private:
     std::string reportFile_;

@@ -5,17 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "core/CommandLine.h"
+
 namespace nilara::cli {
 
 // Exit statuses.
 inline constexpr int kOk = 0;
 inline constexpr int kFailed = 1;
 inline constexpr int kUsage = 2;
-
-// Wrong usage: main prints the message and the usage text, exit status 2.
-struct UsageError {
-    std::string message;
-};
 
 int Rescore(const std::vector<std::string>& args);
 int Json(const std::vector<std::string>& args);

@@ -4,14 +4,14 @@
 #include <optional>
 
 #include "cli/CliPrompts.h"
-#include "cli/CommandArgs.h"
 #include "cli/Commands.h"
 #include "cli/RunObjects.h"
 #include "core/Errors.h"
 #include "storage/FileKind.h"
 #include "views/NamedGrids.h"
-#include "views/Windows.h"
+#include "views/ResultWindows.h"
 #include "workflow/AppObjects.h"
+#include "workflow/ProjectWorkflow.h"
 
 namespace nilara::cli {
 
@@ -25,19 +25,19 @@ bool EndsWith(const std::string& text, std::string_view end) {
 }  // namespace
 
 int Export(const std::vector<std::string>& args) {
-    std::string table, format;
-    const CommandArgs parsed =
-        ParseCommandArgs(args, "export",
-                         {{"--table", [&](const std::string& value) { table = value; }},
-                          {"--format", [&](const std::string& value) {
-                               format = value;
-                               if (format != "csv" && format != "xlsx")
-                                   throw UsageError{"--format is csv or xlsx"};
-                           }}});
-    const std::string& file = parsed.file;
-    const std::string& output = parsed.output;
-    const std::optional<char>& separator = parsed.separator;
-    if (output.empty()) throw UsageError{"export needs -o OUT"};
+    std::string table, format, output;
+    std::optional<char> separator;
+    const std::string file = ParseCommandLine(
+        args, ProjectFileSyntax("export",
+                                {ValueOption({"--table"}, table),
+                                 ValueOption({"--format"},
+                                             [&](const std::string& value) {
+                                                 format = value;
+                                                 if (format != "csv" && format != "xlsx")
+                                                     throw UsageError{"--format is csv or xlsx"};
+                                             }),
+                                 SeparatorOption(separator),
+                                 OutputOption(output).Required("export needs -o OUT")}))[0];
     if (format.empty()) format = EndsWith(output, ".csv") ? "csv" : "xlsx";
     if (format == "csv" && table.empty())
         throw UsageError{"a CSV file holds one table: --table NAME"};
@@ -46,18 +46,18 @@ int Export(const std::vector<std::string>& args) {
     AppObjects& app = RunObjects();
     app.Global.DecimalSeparator = separator ? *separator : UserDecimalSeparator();
     CliPrompts prompts("");
-    Windows all(app, prompts);
-    std::vector<NamedGrid> tables = NamedGrids(all.Results);
+    ResultWindows windows(app, prompts);
+    std::vector<NamedGrid> tables = NamedGrids(windows);
     if (!table.empty()) {
         std::erase_if(tables, [&](const NamedGrid& t) { return t.name != table; });
         if (tables.empty()) throw UsageError{"unknown table: " + table};
     }
 
     // Loaded as "Baca File yg Ada" does.
-    all.Utama.OpenFile(file);
-    const std::string warning =
-        SaveTables(all.Results, tables, table.empty() ? &app.Mentah : nullptr, format == "csv",
-                   app.Global.DecimalSeparator, output);
+    OpenProject(app, file);
+    windows.ProjectOpened();
+    const std::string warning = SaveTables(windows, tables, table.empty() ? &app.Mentah : nullptr,
+                                           format == "csv", app.Global.DecimalSeparator, output);
     if (!warning.empty()) std::fprintf(stderr, "%s\n", ShownMessage(warning).c_str());
     return kOk;
 }

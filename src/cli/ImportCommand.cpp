@@ -29,68 +29,72 @@ char ParseDelimiter(const std::string& text) {
     throw UsageError{"--delimiter needs one character (or \"tab\")"};
 }
 
-// Fills `options` from the arguments; returns the input and output paths.
+// Fills `options` from the arguments, and the input, output and mapping
+// paths.
 void ParseArgs(const std::vector<std::string>& args, ImportOptions& options, std::string& input,
                std::string& output, std::string& mapping) {
-    int keys = 0;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        const auto value = [&]() -> const std::string& { return args[++i]; };
-        if ((arg == "-o" || arg == "--output") && hasValue) {
-            output = value();
-        } else if (arg == "--preset" && hasValue) {
-            const auto preset = ParsePreset(value());
-            if (!preset) throw UsageError{"--preset is one of " + PresetNames(", ")};
-            options.Kind = *preset;
-        } else if (arg == "--sheet" && hasValue) {
-            options.Sheet = value();
-        } else if (arg == "--key" && hasValue) {
-            options.KeyText = value();
-            ++keys;
-        } else if (arg == "--key-row" && hasValue) {
-            if (!ParseInt(value(), options.KeyRow) || options.KeyRow < 1)
-                throw UsageError{"--key-row needs a row number from 1"};
-            ++keys;
-        } else if (arg == "--key-file" && hasValue) {
-            options.KeyFile = value();
-            ++keys;
-        } else if (arg == "--options" && hasValue) {
-            if (!ParseInt(value(), options.Options) || options.Options < 1 || options.Options > 5)
-                throw UsageError{"--options needs a number from 1 to 5"};
-        } else if (arg == "--name-columns" && hasValue) {
-            const auto columns = ParseColumnList(value());
-            if (!columns) throw UsageError{"--name-columns needs columns such as A or A,B"};
-            options.NameColumns = *columns;
-        } else if (arg == "--items" && hasValue) {
-            options.Items = ParseColumnRange(value());
-            if (!options.Items) throw UsageError{"--items needs FIRST:LAST, such as C:AF or 3:32"};
-        } else if (arg == "--fixed" && hasValue) {
-            if (!ParseFixedRanges(value(), options.FixedName, options.FixedAnswers))
-                throw UsageError{"--fixed needs name=S-E,answers=S-E (1-based positions)"};
-            const std::string problem = FixedRangesProblem(options.FixedName, options.FixedAnswers);
-            if (!problem.empty()) throw UsageError{problem};
-        } else if (arg == "--encoding" && hasValue) {
-            options.Encoding = value();
-        } else if (arg == "--delimiter" && hasValue) {
-            options.Delimiter = ParseDelimiter(value());
-        } else if (arg == "--invalid" && hasValue) {
-            const std::string& how = value();
-            if (how != "error" && how != "blank") throw UsageError{"--invalid is error or blank"};
-            options.Invalid = how == "blank" ? InvalidCells::Blank : InvalidCells::Error;
-        } else if (arg == "--mapping" && hasValue) {
-            mapping = value();
-        } else if (!arg.empty() && arg[0] == '-') {
-            throw UsageError{"unknown or incomplete option: " + arg};
-        } else if (input.empty()) {
-            input = arg;
-        } else {
-            throw UsageError{"import takes one input file"};
-        }
-    }
-    if (input.empty()) throw UsageError{"import needs an input file"};
-    if (output.empty()) throw UsageError{"import needs -o OUT.nlr"};
-    if (keys > 1) throw UsageError{"give the key once: --key, --key-row or --key-file"};
+    const std::string keyOnce = "give the key once: --key, --key-row or --key-file";
+    CommandSyntax syntax;
+    syntax.missing = "import needs an input file";
+    syntax.surplus = "import takes one input file";
+    syntax.options = {
+        OutputOption(output).Required("import needs -o OUT.nlr"),
+        ValueOption({"--preset"},
+                    [&](const std::string& value) {
+                        const auto preset = ParsePreset(value);
+                        if (!preset) throw UsageError{"--preset is one of " + PresetNames(", ")};
+                        options.Kind = *preset;
+                    }),
+        ValueOption({"--sheet"}, options.Sheet),
+        ValueOption({"--key"}, options.KeyText).Once(keyOnce),
+        ValueOption({"--key-row"},
+                    [&](const std::string& value) {
+                        if (!ParseInt(value, options.KeyRow) || options.KeyRow < 1)
+                            throw UsageError{"--key-row needs a row number from 1"};
+                    })
+            .Once(keyOnce),
+        ValueOption({"--key-file"}, options.KeyFile).Once(keyOnce),
+        ValueOption({"--options"},
+                    [&](const std::string& value) {
+                        if (!ParseInt(value, options.Options) || options.Options < 1 ||
+                            options.Options > 5)
+                            throw UsageError{"--options needs a number from 1 to 5"};
+                    }),
+        ValueOption({"--name-columns"},
+                    [&](const std::string& value) {
+                        const auto columns = ParseColumnList(value);
+                        if (!columns)
+                            throw UsageError{"--name-columns needs columns such as A or A,B"};
+                        options.NameColumns = *columns;
+                    }),
+        ValueOption({"--items"},
+                    [&](const std::string& value) {
+                        options.Items = ParseColumnRange(value);
+                        if (!options.Items)
+                            throw UsageError{"--items needs FIRST:LAST, such as C:AF or 3:32"};
+                    }),
+        ValueOption({"--fixed"},
+                    [&](const std::string& value) {
+                        if (!ParseFixedRanges(value, options.FixedName, options.FixedAnswers))
+                            throw UsageError{
+                                "--fixed needs name=S-E,answers=S-E (1-based positions)"};
+                        const std::string problem =
+                            FixedRangesProblem(options.FixedName, options.FixedAnswers);
+                        if (!problem.empty()) throw UsageError{problem};
+                    }),
+        ValueOption({"--encoding"}, options.Encoding),
+        ValueOption({"--delimiter"},
+                    [&](const std::string& value) { options.Delimiter = ParseDelimiter(value); }),
+        ValueOption({"--invalid"},
+                    [&](const std::string& how) {
+                        if (how != "error" && how != "blank")
+                            throw UsageError{"--invalid is error or blank"};
+                        options.Invalid =
+                            how == "blank" ? InvalidCells::Blank : InvalidCells::Error;
+                    }),
+        ValueOption({"--mapping"}, mapping),
+    };
+    input = ParseCommandLine(args, syntax)[0];
     if (options.Kind == Preset::Fixed &&
         (!options.FixedName.Valid() || !options.FixedAnswers.Valid()))
         throw UsageError{"--preset fixed needs --fixed name=S-E,answers=S-E"};

@@ -108,10 +108,13 @@ void WriteAnalyses(JsonWriter& j, const AppObjects& app) {
 }  // namespace
 
 int Json(const std::vector<std::string>& args) {
-    if (args.size() != 1 || (!args[0].empty() && args[0][0] == '-'))
-        throw UsageError{"json takes exactly one project file"};
+    // One argument, whatever it is, unless it looks like an option.
+    CommandSyntax syntax;
+    syntax.missing = syntax.surplus = syntax.unknownOption = "json takes exactly one project file";
+    syntax.emptyNamesNothing = false;
+    const std::string file = ParseCommandLine(args, syntax)[0];
     AppObjects& app = RunObjects();
-    OpenProject(app, args[0]);
+    OpenProject(app, file);
     BringScoresUpToDate(app);  // only when the file asks for it
     RunEveryAnalysis(app);
 

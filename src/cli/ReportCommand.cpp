@@ -5,13 +5,13 @@
 
 #include "cli/ChartHelper.h"
 #include "cli/CliPrompts.h"
-#include "cli/CommandArgs.h"
 #include "cli/Commands.h"
 #include "cli/RunObjects.h"
 #include "core/Errors.h"
 #include "storage/FileKind.h"
-#include "views/Windows.h"
+#include "views/ResultWindows.h"
 #include "workflow/AppObjects.h"
+#include "workflow/ProjectWorkflow.h"
 
 namespace nilara::cli {
 
@@ -24,33 +24,30 @@ bool IsAnalysisView(std::string_view name) {
 }  // namespace
 
 int Report(const std::vector<std::string>& args) {
-    std::string view, pdf;
-    const CommandArgs parsed =
-        ParseCommandArgs(args, "report",
-                         {{"--view", [&](const std::string& value) { view = value; }},
-                          {"--pdf", [&](const std::string& value) { pdf = value; }}});
-    if (!pdf.empty() && (!view.empty() || !parsed.output.empty()))
+    std::string view, pdf, output;
+    std::optional<char> separator;
+    const std::string file = ParseCommandLine(
+        args,
+        ProjectFileSyntax("report", {ValueOption({"--view"}, view), ValueOption({"--pdf"}, pdf),
+                                     SeparatorOption(separator), OutputOption(output)}))[0];
+    if (!pdf.empty() && (!view.empty() || !output.empty()))
         throw UsageError{"--pdf writes the whole report: no --view, no --output"};
-    const std::string& file = parsed.file;
-    const std::string& output = parsed.output;
-    const std::optional<char>& separator = parsed.separator;
     for (const std::string& target : {pdf, output})
         if (!target.empty()) RefuseSameFile(file, target);
 
     AppObjects& app = RunObjects();
     app.Global.DecimalSeparator = separator ? *separator : UserDecimalSeparator();
     CliPrompts prompts(output);
-    Windows all(app, prompts);
-    ResultWindows& windows = all.Results;
+    ResultWindows windows(app, prompts);
     ResultView* single = nullptr;
     if (!view.empty()) {
         single = windows.ByName(view);
         if (!single) throw UsageError{"unknown view: " + view};
     }
 
-    // Exactly as "Baca File yg Ada": load, show the stored scores as they
-    // are, the editor opens and closes unchanged.
-    all.Utama.OpenFile(file);
+    // As "Baca File yg Ada": load and show the stored scores as they are.
+    OpenProject(app, file);
+    windows.ProjectOpened();
 
     if (!single) {
         windows.OlahSemuaOtomatis();

@@ -22,25 +22,16 @@ void ParseWeights(const std::string& text, int& right, int& wrong) {
 }  // namespace
 
 int Rescore(const std::vector<std::string>& args) {
-    std::string file, out;
+    std::string out;
     bool weighted = false;
     int right = 1, wrong = 0;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if ((arg == "-o" || arg == "--output") && i + 1 < args.size()) {
-            out = args[++i];
-        } else if (arg == "--weights" && i + 1 < args.size()) {
-            ParseWeights(args[++i], right, wrong);
-            weighted = true;
-        } else if (!arg.empty() && arg[0] == '-') {
-            throw UsageError{"unknown or incomplete option: " + arg};
-        } else if (file.empty()) {
-            file = arg;
-        } else {
-            throw UsageError{"rescore takes one project file"};
-        }
-    }
-    if (file.empty()) throw UsageError{"rescore needs a project file"};
+    const std::string file = ParseCommandLine(
+        args,
+        ProjectFileSyntax("rescore", {OutputOption(out),
+                                      ValueOption({"--weights"}, [&](const std::string& value) {
+                                          ParseWeights(value, right, wrong);
+                                          weighted = true;
+                                      })}))[0];
     if (out.empty()) out = file;
 
     AppObjects& app = RunObjects();

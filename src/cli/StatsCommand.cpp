@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <optional>
 
-#include "cli/CommandArgs.h"
 #include "cli/Commands.h"
 #include "cli/RunObjects.h"
 #include "cli/StatsOutput.h"
@@ -32,14 +31,8 @@ struct StatsOptions {
 
 StatsOptions ParseOptions(const std::vector<std::string>& args) {
     StatsOptions o;
-    ValueOptions own;
-    for (const char* name : {"--low-d", "--hard", "--easy", "--functioning", "--blanks"})
-        own.emplace_back(name, [&o, name](const std::string& value) {
-            const std::optional<double> share = ParseProportion(value);
-            if (!share) throw UsageError{ProportionUsage(name)};
-            o.thresholds.*ThresholdOption(name) = *share;
-        });
-    own.emplace_back("--format", [&o](const std::string& name) {
+    std::vector<CommandOption> options = ThresholdOptions(o.thresholds);
+    options.push_back(ValueOption({"--format"}, [&o](const std::string& name) {
         if (name == "text")
             o.format = Format::Text;
         else if (name == "json")
@@ -48,11 +41,10 @@ StatsOptions ParseOptions(const std::vector<std::string>& args) {
             o.format = Format::Csv;
         else
             throw UsageError{"unknown format: " + name};
-    });
-    const CommandArgs parsed = ParseCommandArgs(args, "stats", own);
-    o.file = parsed.file;
-    o.output = parsed.output;
-    o.separator = parsed.separator;
+    }));
+    options.push_back(SeparatorOption(o.separator));
+    options.push_back(OutputOption(o.output));
+    o.file = ParseCommandLine(args, ProjectFileSyntax("stats", std::move(options)))[0];
     return o;
 }
 

@@ -124,6 +124,22 @@ std::string Usage() {
     return text;
 }
 
+using Command = int (*)(const std::vector<std::string>& args);
+
+// The command of that name, or null.
+Command CommandOf(std::string_view name) {
+    static constexpr struct {
+        std::string_view name;
+        Command run;
+    } kCommands[] = {{"rescore", nilara::cli::Rescore}, {"json", nilara::cli::Json},
+                     {"report", nilara::cli::Report},   {"stats", nilara::cli::Stats},
+                     {"import", nilara::cli::Import},   {"export", nilara::cli::Export},
+                     {"chart", nilara::cli::Chart}};
+    for (const auto& command : kCommands)
+        if (command.name == name) return command.run;
+    return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,29 +161,13 @@ int main(int argc, char** argv) {
             std::printf("nilara-cli %s\n", kVersion);
             return cli::kOk;
         }
-        RunCommand(
-            [&] {
-                if (command == "rescore")
-                    status = cli::Rescore(args);
-                else if (command == "json")
-                    status = cli::Json(args);
-                else if (command == "report")
-                    status = cli::Report(args);
-                else if (command == "stats")
-                    status = cli::Stats(args);
-                else if (command == "import")
-                    status = cli::Import(args);
-                else if (command == "export")
-                    status = cli::Export(args);
-                else if (command == "chart")
-                    status = cli::Chart(args);
-                else
-                    throw cli::UsageError{"unknown command: " + command};
-            },
-            [](const std::string& message) {
-                std::fprintf(stderr, "%s\n", ShownMessage(message).c_str());
-            });
-    } catch (const cli::UsageError& e) {
+        const Command run = CommandOf(command);
+        if (!run) throw UsageError{"unknown command: " + command};
+        RunCommand([&] { status = run(args); },
+                   [](const std::string& message) {
+                       std::fprintf(stderr, "%s\n", ShownMessage(message).c_str());
+                   });
+    } catch (const UsageError& e) {
         std::fprintf(stderr, "nilara-cli: %s\n\n%s", e.message.c_str(), Usage().c_str());
         return cli::kUsage;
     }

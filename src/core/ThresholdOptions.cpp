@@ -6,28 +6,26 @@
 
 namespace nilara {
 
-double FlagThresholds::*ThresholdOption(std::string_view option) {
+std::vector<CommandOption> ThresholdOptions(FlagThresholds& thresholds) {
     static constexpr struct {
-        std::string_view name;
+        const char* name;
         double FlagThresholds::*field;
     } kOptions[] = {{"--low-d", &FlagThresholds::LowD},
                     {"--hard", &FlagThresholds::Hard},
                     {"--easy", &FlagThresholds::Easy},
                     {"--functioning", &FlagThresholds::Functioning},
                     {"--blanks", &FlagThresholds::Blanks}};
-    for (const auto& o : kOptions)
-        if (o.name == option) return o.field;
-    return nullptr;
-}
-
-std::optional<double> ParseProportion(std::string_view text) {
-    long double value = 0;
-    if (!ParseDecimal(text, value) || value < 0 || value > 1) return std::nullopt;
-    return static_cast<double>(value);
-}
-
-std::string ProportionUsage(std::string_view option) {
-    return std::string(option) + " takes a proportion from 0 to 1 (for example 0.2)";
+    std::vector<CommandOption> options;
+    for (const auto& [name, field] : kOptions)
+        options.push_back(ValueOption({name}, [&thresholds, name, field](const std::string& value) {
+            long double share = 0;
+            if (!ParseDecimal(value, share) || share < 0 || share > 1)
+                throw UsageError{std::string(name) +
+                                 " takes a proportion from 0 to 1 (for "
+                                 "example 0.2)"};
+            thresholds.*field = static_cast<double>(share);
+        }));
+    return options;
 }
 
 }  // namespace nilara

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "views/UserPrompts.h"
+#include "workflow/ProjectWorkflow.h"
 
 class QLineEdit;
 class QLabel;

@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "views/UserPrompts.h"
+#include "views/DesktopPrompts.h"
 
 class QFileDialog;
 class QWidget;
@@ -19,7 +19,7 @@ class PreviewWindow;
 class MainWindow;
 class Dialogs;
 
-class QtPrompts : public UserPrompts {
+class QtPrompts : public DesktopPrompts {
   public:
     // The windows, once they all exist.
     void Attach(MainWindow* main, EditorWindow* editor, PreviewWindow* preview, Dialogs* dialogs,

@@ -8,6 +8,7 @@
 
 #include "core/TextGrid.h"
 #include "views/CellStyle.h"
+#include "views/DesktopPrompts.h"
 
 namespace nilara {
 
@@ -18,7 +19,6 @@ class TFImporData;
 class TFInfoJawaban;
 class TFMemoCetak;
 class TGlobal;
-class UserPrompts;
 
 // What the editor works on: the raw answers it edits, the run's settings,
 // the report builder for "Cetak", the project workflows and the prompts.
@@ -27,7 +27,7 @@ struct EditorContext {
     const TGlobal& global;
     TCetakSG& cetakSG;
     ProjectSession& session;
-    UserPrompts& prompts;
+    DesktopPrompts& prompts;
 };
 
 class TFEditDatamEntah {
@@ -113,7 +113,7 @@ class TFEditDatamEntah {
     const TGlobal& global_;
     TCetakSG& cetakSG_;
     ProjectSession& session_;
-    UserPrompts& prompts_;
+    DesktopPrompts& prompts_;
     TFInfoJawaban& infoJawaban_;
     TFMemoCetak& memoCetak_;
     TFImporData& importer_;

@@ -2,12 +2,12 @@
 
 #include "core/DataMentah.h"
 #include "core/Errors.h"
+#include "views/DesktopPrompts.h"
 #include "views/DialogMessages.h"
 #include "views/FormEditDataMentah.h"
 #include "views/FormInfoJawaban.h"
 #include "views/NamedGrids.h"
 #include "views/ResultWindows.h"
-#include "views/UserPrompts.h"
 #include "workflow/ProjectWorkflow.h"
 
 namespace nilara {
@@ -64,7 +64,7 @@ constexpr MenuEntry kAnalyses[] = {MenuEntry::Reliabilitas,  MenuEntry::UnggulAs
                                    MenuEntry::KorelasiButir, MenuEntry::KualitasPengecoh};
 }  // namespace
 
-TFUtama::TFUtama(const TDataMentah& raw, ProjectSession& session, UserPrompts& prompts,
+TFUtama::TFUtama(const TDataMentah& raw, ProjectSession& session, DesktopPrompts& prompts,
                  ResultWindows& windows, TFEditDatamEntah& editor, TFInfoJawaban& infoJawaban)
     : raw_(raw),
       session_(session),
@@ -254,8 +254,7 @@ void TFUtama::BacaFileTerakhir(std::size_t index) {
 void TFUtama::OpenFile(const std::string& path) {
     session_.Open(path);  // all or nothing: a failed open changes nothing
     editor_.LoadGridFromData();
-    windows_.Skor.FillGrid();
-    windows_.SkorDibobot.FillGrid();
+    windows_.ProjectOpened();
     ShowEditor();
     UpdateMenuState();
     Enable(MenuEntry::EditDataMentah);

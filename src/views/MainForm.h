@@ -17,7 +17,7 @@ class ResultWindows;
 class TFEditDatamEntah;
 class TFGrafik;
 class TFInfoJawaban;
-class UserPrompts;
+class DesktopPrompts;
 
 enum class MenuEntry {
     // FILE
@@ -71,7 +71,7 @@ extern const std::vector<MenuItem> kChartLinks;
 
 class TFUtama {
   public:
-    TFUtama(const TDataMentah& raw, ProjectSession& session, UserPrompts& prompts,
+    TFUtama(const TDataMentah& raw, ProjectSession& session, DesktopPrompts& prompts,
             ResultWindows& windows, TFEditDatamEntah& editor, TFInfoJawaban& infoJawaban);
 
     bool IsFirstShow = true;
@@ -137,7 +137,7 @@ class TFUtama {
 
     const TDataMentah& raw_;
     ProjectSession& session_;
-    UserPrompts& prompts_;
+    DesktopPrompts& prompts_;
     ResultWindows& windows_;
     TFEditDatamEntah& editor_;
     TFInfoJawaban& infoJawaban_;

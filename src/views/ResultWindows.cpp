@@ -37,6 +37,11 @@ ResultWindows::ResultWindows(AppObjects& app, UserPrompts& prompts)
       GrafikPilihan(ChartKind::OptionPlots, app.Global, Statistics, app.Skor, app.Mentah, prompts) {
 }
 
+void ResultWindows::ProjectOpened() {
+    Skor.FillGrid();
+    SkorDibobot.FillGrid();
+}
+
 void ResultWindows::OlahSemuaOtomatis() {
     CollectReports();
     prompts_.ShowPreview();

@@ -62,6 +62,10 @@ class ResultWindows {
     TFGrafik PetaButir;
     TFGrafik GrafikPilihan;
 
+    // A project was just opened ("Baca File yg Ada"): the score windows show
+    // the scores as the file stored them, nothing is computed.
+    void ProjectOpened();
+
     // "Olah Semua Otomatis": every result brought up to date and its report
     // collected into one preview (CollectReports), which is then shown. An
     // error ends the command at the failing step (it propagates to the caller).

@@ -1,22 +1,15 @@
-// Everything a window's logic needs from the user goes through this one
-// interface: message boxes, the beep, modal dialogs and windows, file
-// dialogs. The desktop layer answers with real widgets; tests and nilara-cli
-// answer with scripted or fixed replies.
+// What a result window's logic may ask of the user: message boxes, the
+// preview, its dialogs, and the report and export file dialogs. The desktop
+// answers with real widgets; tests and nilara-cli answer with scripted or
+// fixed replies. The main window and the editor ask more (DesktopPrompts).
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "workflow/ProjectWorkflow.h"
-
 namespace nilara {
 
 class TFEditBobot;
-class TFImporData;
-class TFInfoJawaban;
-struct FlagThresholds;
-class ResultView;
-class TFGrafik;
 
 // What an export file dialog asks for; its filters follow.
 enum class ExportKind {
@@ -25,9 +18,6 @@ enum class ExportKind {
     Picture,   // a chart: .png, .svg or .pdf
     Report,    // the report with the charts: .pdf
 };
-
-// Whose file dialog: the main window's and the editor's differ in filters.
-enum class DialogOwner { MainWindow, Editor };
 
 class UserPrompts {
   public:
@@ -38,7 +28,8 @@ class UserPrompts {
     virtual void ShowError(const std::string& message) = 0;
     // A plain message box: application title, no icon, one OK button.
     virtual void ShowMessage(const std::string& text) = 0;
-    virtual void Beep() = 0;
+    // The yes/no confirmation with the caller's message: true for "&YA".
+    virtual bool Confirm(const std::string& message) = 0;
 
     // Shows the report preview modally and returns when it is closed.
     virtual void ShowPreview() = 0;
@@ -56,32 +47,6 @@ class UserPrompts {
                                                      const std::string& proposedName) = 0;
     // Brings the main window's menu up to date (its UpdateMenuState).
     virtual void RefreshMenu() = 0;
-
-    // The save-first question ("&YA", "&TIDAK", "BATAL"; the close box is
-    // BATAL).
-    virtual SaveFirstAnswer AskSaveFirst() = 0;
-    // The yes/no confirmation with the caller's message: true for "&YA".
-    virtual bool Confirm(const std::string& message) = 0;
-    // The new-data dialog; true when it ended with OK (the close box counts
-    // as cancel even when the fields were valid).
-    virtual bool ShowInfoJawaban(TFInfoJawaban& dialog) = 0;
-    // Project file dialogs: a chosen path, or nothing when cancelled. The
-    // save dialog starts at `preset` when one is given, else at the name last
-    // chosen in it.
-    virtual std::optional<std::string> AskOpenProject(DialogOwner owner) = 0;
-    virtual std::optional<std::string> AskSaveProject(DialogOwner owner,
-                                                      const std::string& preset) = 0;
-    // Modal windows.
-    virtual void ShowEditor() = 0;
-    virtual void ShowResultView(ResultView& view) = 0;
-    virtual void ShowChart(TFGrafik& chart) = 0;
-    virtual void ShowAbout() = 0;
-    // The flag limits of the statistics windows; true when changed (the
-    // desktop program keeps them in the user's settings).
-    virtual bool EditThresholds(FlagThresholds& thresholds) = 0;
-    // The import wizard, starting at wizard.StartPath when one is set; true
-    // when it ended with "Buka di Editor" on a finished import.
-    virtual bool ShowImportWizard(TFImporData& wizard) = 0;
 };
 
 }  // namespace nilara

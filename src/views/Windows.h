@@ -13,7 +13,7 @@ namespace nilara {
 
 class Windows {
   public:
-    Windows(AppObjects& app, UserPrompts& prompts)
+    Windows(AppObjects& app, DesktopPrompts& prompts)
         : Session(app),
           Results(app, prompts),
           Importer(app.Global),

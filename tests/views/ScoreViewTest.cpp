@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/Errors.h"
+#include "views/ScriptedPrompts.h"
 #include "views/ViewMessages.h"
 #include "views/ViewTestSupport.h"
+#include "workflow/ProjectWorkflow.h"
 
 namespace nilara::viewtest {
 namespace {
@@ -175,6 +177,20 @@ TEST(TFSkor, MissingKeyIsShownAndTheGridKeepsItsText) {
 // 7 right, 2 wrong and 1 blank answer.
 void SetSevenTwoOne(ViewWorld& world) {
     world.SetRaw("abcdabcdab", 4, std::vector<std::string>{"abcdabcab*"});
+}
+
+// As nilara-cli opens a project, without the main window: both score windows
+// show the stored scores (Ani's 7, where scoring would give 2).
+TEST(ResultWindows, AnOpenedProjectShowsItsStoredScores) {
+    ViewWorld world;
+    maintest::ScratchFolder dir;
+    const std::string path = dir.File("tersimpan.nlr");
+    maintest::WriteText(path, maintest::ProjectXml());
+    OpenProject(world.app, path);
+    world.windows.ProjectOpened();
+    EXPECT_EQ(RowOf(world.windows.Skor.SG, 1), (Row{"1", "Ani", "7", "1", "1"}));
+    EXPECT_EQ(RowOf(world.windows.SkorDibobot.SG, 1), (Row{"1", "Ani", "2", "0", "0", "7", "7"}));
+    EXPECT_TRUE(world.prompts.errors.empty());
 }
 
 TEST(TFSkorDibobot, NewWeightsRecomputeTheWeightedScore) {

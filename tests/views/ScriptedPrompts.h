@@ -21,14 +21,14 @@
 #include <vector>
 
 #include "core/FlagThresholds.h"
+#include "views/DesktopPrompts.h"
 #include "views/FormEditBobot.h"
 #include "views/FormEditDataMentah.h"
 #include "views/FormInfoJawaban.h"
-#include "views/UserPrompts.h"
 
 namespace nilara::maintest {
 
-class ScriptedPrompts : public UserPrompts {
+class ScriptedPrompts : public DesktopPrompts {
   public:
     // How one attempt at closing the new-data dialog ends.
     enum class Button { Ok, Batal, CloseBox };

@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "report/ReportText.h"
+#include "views/DesktopPrompts.h"
 #include "views/FormEditBobot.h"
 #include "views/ResultWindows.h"
-#include "views/UserPrompts.h"
 #include "workflow/AppObjects.h"
 
 namespace nilara::viewtest {
 
 // Records what the views asked of the user and answers from a script.
-class ScriptedPrompts : public UserPrompts {
+class ScriptedPrompts : public DesktopPrompts {
   public:
     std::vector<std::string> errors;
     std::vector<std::string> messages;

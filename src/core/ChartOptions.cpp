@@ -1,0 +1,44 @@
+#include "core/ChartOptions.h"
+
+#include "core/CommandLine.h"
+#include "core/NumberText.h"
+#include "core/ThresholdOptions.h"
+
+namespace nilara {
+
+ChartOptions ParseChartOptions(const std::vector<std::string>& args) {
+    ChartOptions o;
+    std::vector<CommandOption> options = ThresholdOptions(o.thresholds);
+    options.push_back(ValueOption({"--parent"}, [&o](const std::string& value) {
+        int pid = 0;
+        if (!ParseWholeNumber(value, pid) || pid < 1)
+            throw UsageError{"--parent takes a process id"};
+        if (o.parent == 0) o.parent = pid;  // nilara-cli's comes first
+    }));
+    options.push_back(FlagOption({"--report"}, [&o]() { o.report = true; }));
+    options.push_back(ValueOption({"--kind"}, [&o](const std::string& value) {
+        o.kind = ParseChartKind(value);
+        if (!o.kind) throw UsageError{"--kind is " + ChartKindNames(", ", " or ")};
+    }));
+    options.push_back(ValueOption({"--item"}, [&o](const std::string& value) {
+        if (!ParseWholeNumber(value, o.item) || o.item < 1)
+            throw UsageError{"--item takes an item number from 1"};
+    }));
+    options.push_back(SeparatorOption(o.separator));
+    options.push_back(OutputOption(o.output));
+    o.file = ParseCommandLine(args, ProjectFileSyntax("chart", std::move(options)))[0];
+
+    if (o.report) {
+        if (o.kind) throw UsageError{"--report goes without --kind"};
+        if (o.output.empty()) throw UsageError{"--report needs -o OUT.pdf"};
+        return o;
+    }
+    if (!o.kind) throw UsageError{"chart needs --kind"};
+    if (o.output.empty()) throw UsageError{"chart needs -o OUT"};
+    if (o.item > 0 && o.kind != ChartKind::OptionPlots)
+        throw UsageError{"--item goes with --kind " +
+                         std::string(ChartKindEntryOf(ChartKind::OptionPlots).Key)};
+    return o;
+}
+
+}  // namespace nilara
