@@ -25,10 +25,6 @@ constexpr double kMaxColumnWidth = 60;
 // The most text one cell holds, in Excel's characters (UTF-16 units).
 constexpr size_t kCellChars = 32767;
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Cuts valid UTF-8 `text` to what one cell holds (a character beyond U+FFFF
 // counts twice, as in Excel); true when it was cut.
 bool CutToCell(std::string& text) {
@@ -104,8 +100,7 @@ class NumberFormats {
 };
 
 void WriteSheet(lxw_workbook* book, NumberFormats& numbers, lxw_format* bold,
-                const std::string& name, const WorkbookSheet& table, char decimalSeparator,
-                CutCells& cut) {
+                const std::string& name, const WorkbookSheet& table, CutCells& cut) {
     const TextGrid& grid = *table.grid;
     lxw_worksheet* sheet = workbook_add_worksheet(book, name.c_str());
     if (!sheet) Check(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE);
@@ -121,10 +116,7 @@ void WriteSheet(lxw_workbook* book, NumberFormats& numbers, lxw_format* bold,
             const auto r = static_cast<lxw_row_t>(row);
             const auto c = static_cast<lxw_col_t>(col);
             std::optional<ShownNumber> number;
-            if (table.typed)
-                number = table.typed(static_cast<int>(col), row);
-            else if (table.numbers)
-                number = ReadShownNumber(cells[col], decimalSeparator);
+            if (table.typed) number = table.typed(static_cast<int>(col), row);
             if (number) {
                 lxw_format* format = number->decimals >= 0 ? numbers.For(number->decimals, header)
                                      : header              ? bold
@@ -149,28 +141,6 @@ void WriteSheet(lxw_workbook* book, NumberFormats& numbers, lxw_format* bold,
 }
 
 }  // namespace
-
-std::optional<ShownNumber> ReadShownNumber(std::string_view text, char decimalSeparator) {
-    text = Trim(text);
-    size_t i = (!text.empty() && text[0] == '-') ? 1 : 0;
-    const size_t whole = i;
-    while (i < text.size() && IsDigit(text[i])) ++i;
-    const size_t wholeDigits = i - whole;
-    if (wholeDigits == 0 || (wholeDigits > 1 && text[whole] == '0')) return std::nullopt;
-    int decimals = 0;
-    if (i < text.size() && text[i] == decimalSeparator) {
-        const size_t fraction = ++i;
-        while (i < text.size() && IsDigit(text[i])) ++i;
-        decimals = static_cast<int>(i - fraction);
-        if (decimals == 0) return std::nullopt;
-    }
-    if (i != text.size()) return std::nullopt;
-    std::string plain(text);
-    if (decimals > 0) plain[whole + wholeDigits] = '.';
-    long double value = 0;
-    if (!ParseDecimal(plain, value)) return std::nullopt;
-    return ShownNumber{static_cast<double>(value), decimals};
-}
 
 std::string SheetName(std::string_view wanted, const std::vector<std::string>& taken) {
     std::string base;
@@ -211,8 +181,7 @@ std::string SheetName(std::string_view wanted, const std::vector<std::string>& t
     return base;
 }
 
-std::string SaveWorkbook(const std::vector<WorkbookSheet>& sheets, char decimalSeparator,
-                         const std::string& path) {
+std::string SaveWorkbook(const std::vector<WorkbookSheet>& sheets, const std::string& path) {
     // The target is checked before the work; the workbook is made in the
     // target's folder as a file without a name, so that a kill leaves nothing
     // behind, and takes the target's name only once it is complete.
@@ -233,7 +202,7 @@ std::string SaveWorkbook(const std::vector<WorkbookSheet>& sheets, char decimalS
         std::vector<std::string> names;
         for (const WorkbookSheet& sheet : sheets) {
             names.push_back(SheetName(sheet.name, names));
-            WriteSheet(book, numbers, bold, names.back(), sheet, decimalSeparator, cut);
+            WriteSheet(book, numbers, bold, names.back(), sheet, cut);
         }
         errno = 0;
         const lxw_error closed = workbook_close(closer.release());

@@ -1,6 +1,6 @@
 // Result tables as one Excel workbook, a sheet per table. A cell that shows a
-// number is stored as that number, with a number format of the same decimals
-// as on screen; every other cell as its text. The grid's fixed rows are a
+// number is stored as the value behind it, with a number format of the same
+// decimals as on screen; every other cell as its text. The grid's fixed rows are a
 // bold header, frozen; column widths follow the longest text.
 #pragma once
 
@@ -27,17 +27,10 @@ using CellNumbers = std::function<std::optional<ShownNumber>(int col, int row)>;
 struct WorkbookSheet {
     std::string name;  // made fit for a sheet name by SheetName
     const TextGrid* grid;
-    bool numbers = true;  // false: every cell stays text
-    // Where the grid shows a typed table: its numbers, never read back from
-    // the shown text.
+    // The numbers of the typed table the grid shows, never read back from
+    // the shown text; without it every cell stays text.
     CellNumbers typed = {};
 };
-
-// A number as the windows show them: optional minus, digits without a
-// needless leading zero, optionally the decimal separator and digits;
-// surrounding blanks allowed. Anything else (a name, "01", "1.234,5", "-")
-// stays text.
-std::optional<ShownNumber> ReadShownNumber(std::string_view text, char decimalSeparator);
 
 // Excel's rules: at most 31 characters (not bytes), none of []:*?/\,
 // unique within `taken` (a number is added when not).
@@ -47,7 +40,6 @@ std::string SheetName(std::string_view wanted, const std::vector<std::string>& t
 // partial file; throws NilaraError with the program's messages. A text longer
 // than a cell holds (32,767 characters) is cut to fit: the warning to show
 // then is returned (empty when nothing was cut).
-std::string SaveWorkbook(const std::vector<WorkbookSheet>& sheets, char decimalSeparator,
-                         const std::string& path);
+std::string SaveWorkbook(const std::vector<WorkbookSheet>& sheets, const std::string& path);
 
 }  // namespace nilara

@@ -43,12 +43,11 @@ std::string SaveTables(ResultWindows& windows, const std::vector<NamedGrid>& tab
     std::vector<WorkbookSheet> sheets;
     for (const NamedGrid& table : tables) {
         UpdateTable(windows, table);
-        sheets.push_back(
-            {table.name, table.grid, true, GridNumbers(table.view->TableOf(*table.grid))});
+        sheets.push_back({table.name, table.grid, GridNumbers(table.view->TableOf(*table.grid))});
     }
     const TextGrid answers = raw ? AnswerGrid(*raw) : TextGrid();
-    if (raw) sheets.push_back({"jawaban", &answers, false});
-    if (!csv) return SaveWorkbook(sheets, decimalSeparator, path);
+    if (raw) sheets.push_back({"jawaban", &answers});
+    if (!csv) return SaveWorkbook(sheets, path);
     SaveCsv(*sheets.front().grid, decimalSeparator, path);
     return {};
 }

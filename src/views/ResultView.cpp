@@ -61,9 +61,9 @@ void ResultView::Ekspor() {
         const std::vector<std::string> captions = GridCaptions();
         std::vector<WorkbookSheet> sheets;
         for (size_t i = 0; i < grids.size(); ++i)
-            sheets.push_back({i < captions.size() ? captions[i] : Caption(), grids[i], true,
+            sheets.push_back({i < captions.size() ? captions[i] : Caption(), grids[i],
                               GridNumbers(TableOf(*grids[i]))});
-        const std::string warning = SaveWorkbook(sheets, decimal, *path);
+        const std::string warning = SaveWorkbook(sheets, *path);
         if (!warning.empty()) prompts_.ShowMessage(ShownMessage(warning));
     } else {
         throw InputError(FormatMessage(msg::kJenisEksporTabel, *path));

@@ -1,5 +1,5 @@
-// The workbook's pieces that decide what a spreadsheet gets: which cell texts
-// become numbers (with how many decimals) and the sheet names. The workbook
+// The workbook's pieces that decide what a spreadsheet gets: the sheet names
+// and no file on failure. The workbook
 // itself is read back with openpyxl in tests/cli/export_test.sh.
 #include <gtest/gtest.h>
 
@@ -13,40 +13,6 @@
 
 namespace nilara {
 namespace {
-
-TEST(XlsxExportTest, ShownNumbersAndTexts) {
-    const struct {
-        const char* text;
-        char separator;
-        bool number;
-        double value;
-        int decimals;
-    } cases[] = {
-        {"12", ',', true, 12, 0},
-        {"  0,75 ", ',', true, 0.75, 2},
-        {"-1,250", ',', true, -1.25, 3},
-        {"0", ',', true, 0, 0},
-        {"3.5", '.', true, 3.5, 1},
-        {"3.5", ',', false, 0, 0},  // the other separator: text
-        {"1.234,5", ',', false, 0, 0},
-        {"01", ',', false, 0, 0},  // a code with a leading zero keeps it
-        {"12,", ',', false, 0, 0},
-        {",5", ',', false, 0, 0},
-        {"-", ',', false, 0, 0},
-        {"", ',', false, 0, 0},
-        {"NaN", ',', false, 0, 0},
-        {"1E5", '.', false, 0, 0},
-        {"S1", ',', false, 0, 0},
-        {"0,5 *", ',', false, 0, 0},
-    };
-    for (const auto& c : cases) {
-        const auto number = ReadShownNumber(c.text, c.separator);
-        ASSERT_EQ(number.has_value(), c.number) << '"' << c.text << '"';
-        if (!number) continue;
-        EXPECT_DOUBLE_EQ(number->value, c.value) << c.text;
-        EXPECT_EQ(number->decimals, c.decimals) << c.text;
-    }
-}
 
 TEST(XlsxExportTest, SheetNamesFollowExcelsRules) {
     const std::string longName = "Kelompok Unggul dan Asor - Kelompok Unggul";
@@ -74,7 +40,7 @@ TEST(XlsxExportTest, AFolderThatDoesNotExistFailsAndLeavesNothing) {
         std::filesystem::temp_directory_path() / "nilara-xlsx-tidak-ada";
     std::filesystem::remove_all(dir);
     TextGrid grid(2, 2);
-    EXPECT_THROW(SaveWorkbook({{"a", &grid}}, ',', (dir / "buku.xlsx").string()), NilaraError);
+    EXPECT_THROW(SaveWorkbook({{"a", &grid}}, (dir / "buku.xlsx").string()), NilaraError);
     EXPECT_FALSE(std::filesystem::exists(dir));
 }
 
