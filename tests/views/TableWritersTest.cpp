@@ -152,6 +152,12 @@ TEST(TableWriters, ANewColumnReachesEveryWriter) {
         EXPECT_EQ(c.before.find("mega"), std::string::npos) << c.writer;
         EXPECT_NE(c.after.find(c.expected), std::string::npos) << c.writer << "\n" << c.after;
     }
+    // The workbook: the new figure is a number cell with the window's decimals.
+    EXPECT_FALSE(GridNumbers(&before)(4, 1));
+    const std::optional<ShownNumber> omega = GridNumbers(&after)(4, 1);
+    ASSERT_TRUE(omega);
+    EXPECT_EQ(omega->value, 0.125);
+    EXPECT_EQ(omega->decimals, 3);
 }
 
 TEST(TableWriters, TheWindowsPaddingAndPrintWidthsAreTheColumns) {
