@@ -3,6 +3,7 @@
 // as it grows.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@ namespace nilara {
 
 class ReportText {
   public:
+    // Lines are stored in chunks of this many bytes (a longer line gets a
+    // chunk of its own).
+    static constexpr size_t kChunkSize = size_t(1) << 20;
+
     void Clear();
     void Add(std::string_view line);
     // Adds every line of another text.
@@ -20,28 +25,33 @@ class ReportText {
     // (a grid's report is written in blocks and then joined); `lines` is
     // left empty.
     void Add(ReportText&& lines);
-    int Count() const { return static_cast<int>(starts_.size()); }
+    int Count() const { return count_; }
     std::string_view Line(int index) const;
 
   private:
-    static constexpr size_t kChunkSize = size_t(1) << 20;
+    // Every 2^kLineBlockBits-th line notes its chunk, so a line's chunk is
+    // found among a few.
+    static constexpr int kLineBlockBits = 12;
 
+    // A chunk knows its own lines: the number of its first line and where
+    // each begins. A line ends where the next one in the chunk begins, or at
+    // the chunk's end; a line longer than a chunk gets a chunk of its own,
+    // and only the last chunk is ever written to.
     struct Chunk {
         std::unique_ptr<char[]> data;
         size_t size = 0;
         size_t capacity = 0;
+        int firstLine = 0;
+        std::vector<std::uint32_t> starts;
     };
 
-    // Room for `more` further lines, growing the index geometrically.
-    void ReserveLines(size_t more);
+    // Notes the chunk of the lines [from, to) that start a line block.
+    void NoteBlocks(int from, int to, int chunk);
+    size_t ChunkOf(int index) const;
 
-    // Where each line begins: chunk index and offset, packed as
-    // chunk * kChunkSize + offset (a line longer than a chunk gets a chunk
-    // of its own, so the offset of a line start always fits). A line ends
-    // where the next one starts in the same chunk, or at its chunk's end:
-    // only the last chunk is ever written to.
     std::vector<Chunk> chunks_;
-    std::vector<size_t> starts_;
+    std::vector<int> blockChunks_;  // the chunk of line k << kLineBlockBits
+    int count_ = 0;
 };
 
 }  // namespace nilara
