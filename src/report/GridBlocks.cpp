@@ -19,11 +19,24 @@ int WidthOf(const std::vector<int>& widths, int col) {
     return col < static_cast<int>(widths.size()) ? widths[col] : kDefaultWidth;
 }
 
-// The bytes WriteCell may need for a cell: its spaces, the padding and the
-// text (a shortened text is never longer than the text, save "..." for a
-// width below 3).
-size_t CellRoom(std::string_view text, int width) {
-    return text.size() + static_cast<size_t>(std::max(width, 0)) + 5;
+// Padding is written 16 spaces at a time and the line moves on by what
+// the cell needs.
+constexpr size_t kPadStep = 16;
+constexpr char kSpaces[kPadStep + 1] = "                ";
+
+// The bytes WriteCell may need for a cell beyond its text: its two spaces,
+// the padding written in whole steps, and "..." for a text shortened to a
+// width below 3.
+size_t CellRoom(int width) {
+    return static_cast<size_t>(std::max(width, 0)) + kPadStep + 5;
+}
+
+char* WritePadding(char* out, size_t count) {
+    if (count <= kPadStep) {
+        std::memcpy(out, kSpaces, kPadStep);
+        return out + count;
+    }
+    return std::fill_n(out, count, ' ');
 }
 
 char* WriteBytes(char* out, std::string_view text) {
@@ -38,7 +51,8 @@ char* WriteBytes(char* out, std::string_view text) {
 
 // " " + text right-aligned in the width + " ", shortened first when asked;
 // written straight into the line (a report has millions of cells), which
-// has CellRoom bytes of room at `out`. Returns the end of what it wrote.
+// has the text's size and CellRoom bytes of room at `out`. Returns the end
+// of what it wrote.
 char* WriteCell(char* out, std::string_view text, int width, bool shorten) {
     *out++ = ' ';
     const size_t length = CharCount(text);
@@ -46,10 +60,10 @@ char* WriteCell(char* out, std::string_view text, int width, bool shorten) {
     if (shorten && length > field) {
         const std::string shortened = ShortenText(text, width);  // rare: allocate only here
         const size_t shortenedLength = CharCount(shortened);
-        if (shortenedLength < field) out = std::fill_n(out, field - shortenedLength, ' ');
+        if (shortenedLength < field) out = WritePadding(out, field - shortenedLength);
         out = WriteBytes(out, shortened);
     } else {
-        if (length < field) out = std::fill_n(out, field - length, ' ');
+        if (length < field) out = WritePadding(out, field - length);
         out = WriteBytes(out, text);
     }
     *out++ = ' ';
@@ -86,14 +100,18 @@ void WriteGridBlocks(const TextGrid& grid, const std::vector<int>& widths, int l
     // cells after them. Each block's lines go into their own text, which the
     // report then takes over without copying.
     std::vector<int> width(std::max(cols, 0));
-    for (int c = 0; c < cols; ++c) width[c] = WidthOf(widths, c);
+    size_t cellsRoom = 0;
+    for (int c = 0; c < cols; ++c) {
+        width[c] = WidthOf(widths, c);
+        cellsRoom += CellRoom(width[c]);
+    }
     std::vector<ReportText> blockLines(blocks.size());
     std::vector<std::string_view> cells;
     std::string buffer;
     for (int r = 0; r < grid.RowCount(); ++r) {
         grid.RowCells(r, cells);
-        size_t room = 0;
-        for (int c = 0; c < cols; ++c) room += CellRoom(cells[c], width[c]);
+        size_t room = cellsRoom;
+        for (const std::string_view text : cells) room += text.size();
         if (buffer.size() < room) buffer.resize(std::max(room, buffer.size() * 2));
         char* const start = buffer.data();
         char* repeatedEndAt = start;

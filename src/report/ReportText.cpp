@@ -25,12 +25,19 @@ void ReportText::Add(std::string_view line) {
     if (chunks_.empty() || chunks_.back().size == chunks_.back().capacity ||
         chunks_.back().capacity - chunks_.back().size < line.size()) {
         Chunk chunk;
-        chunk.capacity = std::max(kChunkSize, line.size());
-        // Every byte is written before it is read: no need to clear it.
+        const size_t due =
+            chunks_.empty() ? kFirstChunk : std::min(chunks_.back().capacity * 2, kLargestChunk);
+        chunk.capacity = std::max(due, line.size());
+        // Every byte is written before it is read: no need to clear it. (Huge
+        // pages were tried: fresh 2 MiB pages cost more to clear than the
+        // small pages the system has at hand.)
         chunk.data = std::make_unique_for_overwrite<char[]>(chunk.capacity);
         chunk.firstLine = count_;
-        // Lines are alike in length: the last chunk's count is a fair guess.
-        if (!chunks_.empty()) chunk.starts.reserve(chunks_.back().starts.size());
+        // Lines are alike in length: the last chunk's count, for the size of
+        // this one, is a fair guess.
+        if (!chunks_.empty())
+            chunk.starts.reserve(chunks_.back().starts.size() *
+                                 (chunk.capacity / chunks_.back().capacity));
         chunks_.push_back(std::move(chunk));
     }
     Chunk& chunk = chunks_.back();

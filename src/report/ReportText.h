@@ -13,9 +13,11 @@ namespace nilara {
 
 class ReportText {
   public:
-    // Lines are stored in chunks of this many bytes (a longer line gets a
-    // chunk of its own).
-    static constexpr size_t kChunkSize = size_t(1) << 20;
+    // Lines are stored in chunks: the first of this many bytes, each next
+    // one twice as large up to kLargestChunk (a line longer than the chunk
+    // due gets a chunk of its own), so a small report stays small.
+    static constexpr size_t kFirstChunk = size_t(64) << 10;
+    static constexpr size_t kLargestChunk = size_t(8) << 20;
 
     void Clear();
     void Add(std::string_view line);

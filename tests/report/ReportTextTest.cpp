@@ -22,7 +22,7 @@ void Both(ReportText& text, std::vector<std::string>& expected, std::string line
 }
 
 TEST(ReportText, LinesAroundChunkBoundariesReadBackWhole) {
-    const size_t chunk = ReportText::kChunkSize;
+    const size_t chunk = ReportText::kFirstChunk;
     struct Case {
         const char* name;
         std::vector<std::string> lines;
@@ -38,6 +38,8 @@ TEST(ReportText, LinesAroundChunkBoundariesReadBackWhole) {
     cases.push_back(full);
     // A line longer than a chunk between short ones, and an empty line after it.
     cases.push_back({"long line", {"a", std::string(chunk + 5, 'L'), "", "b"}});
+    cases.push_back(
+        {"longest line", {"a", std::string(ReportText::kLargestChunk + 1, 'L'), "", "b"}});
     // A line that just does not fit the rest of a chunk.
     cases.push_back({"spill", {std::string(chunk - 3, 'p'), "q", "rstu", "", "v"}});
     for (const Case& c : cases) {
