@@ -22,15 +22,7 @@ size_t ReadLength(const std::string& row, size_t& pos) {
     return length;
 }
 
-void WriteLength(std::string& out, size_t length) {
-    while (length >= 0x80) {
-        out += static_cast<char>((length & 0x7f) | 0x80);
-        length >>= 7;
-    }
-    out += static_cast<char>(length);
-}
-
-// The same at `out`; returns the end of what it wrote.
+// Writes a length at `out`; returns the end of what it wrote.
 char* WriteLength(char* out, size_t length) {
     while (length >= 0x80) {
         *out++ = static_cast<char>((length & 0x7f) | 0x80);
@@ -38,6 +30,11 @@ char* WriteLength(char* out, size_t length) {
     }
     *out++ = static_cast<char>(length);
     return out;
+}
+
+void WriteLength(std::string& out, size_t length) {
+    char digits[sizeof(size_t) * 8 / 7 + 1];
+    out.append(digits, WriteLength(digits, length));
 }
 
 // How many bytes WriteLength writes for this length.
