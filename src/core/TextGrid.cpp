@@ -1,6 +1,8 @@
 #include "core/TextGrid.h"
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 
 namespace nilara {
 
@@ -20,12 +22,26 @@ size_t ReadLength(const std::string& row, size_t& pos) {
     return length;
 }
 
-void WriteLength(std::string& out, size_t length) {
+// Writes a length at `out`; returns the end of what it wrote.
+char* WriteLength(char* out, size_t length) {
     while (length >= 0x80) {
-        out += static_cast<char>((length & 0x7f) | 0x80);
+        *out++ = static_cast<char>((length & 0x7f) | 0x80);
         length >>= 7;
     }
-    out += static_cast<char>(length);
+    *out++ = static_cast<char>(length);
+    return out;
+}
+
+void WriteLength(std::string& out, size_t length) {
+    char digits[sizeof(size_t) * 8 / 7 + 1];
+    out.append(digits, WriteLength(digits, length));
+}
+
+// How many bytes WriteLength writes for this length.
+size_t LengthBytes(size_t length) {
+    size_t bytes = 1;
+    for (; length >= 0x80; length >>= 7) ++bytes;
+    return bytes;
 }
 
 // Byte range [begin, end) of cell `col` in a packed row, or begin == npos
@@ -109,18 +125,21 @@ std::vector<std::string_view> TextGrid::RowCells(int row) const {
 }
 
 void TextGrid::RowCells(int row, std::vector<std::string_view>& cells) const {
-    cells.assign(colCount_, std::string_view());
-    if (row < 0 || row >= RowCount()) return;
-    const std::string& packed = rows_[row];
-    const char* data = packed.data();
-    size_t pos = 0;
-    for (int c = 0; c < colCount_ && pos < packed.size(); ++c) {
-        const auto first = static_cast<unsigned char>(data[pos]);
-        // Most cells are short: a length below 128 is one byte.
-        const size_t length = first < 0x80 ? (++pos, first) : ReadLength(packed, pos);
-        cells[c] = std::string_view(data + pos, length);
-        pos += length;
+    cells.resize(colCount_);
+    int c = 0;
+    if (row >= 0 && row < RowCount()) {
+        const std::string& packed = rows_[row];
+        const char* data = packed.data();
+        size_t pos = 0;
+        for (; c < colCount_ && pos < packed.size(); ++c) {
+            const auto first = static_cast<unsigned char>(data[pos]);
+            // Most cells are short: a length below 128 is one byte.
+            const size_t length = first < 0x80 ? (++pos, first) : ReadLength(packed, pos);
+            cells[c] = std::string_view(data + pos, length);
+            pos += length;
+        }
     }
+    std::fill(cells.begin() + c, cells.end(), std::string_view());
 }
 
 void TextGrid::SetCell(int col, int row, std::string_view text) {
@@ -156,19 +175,33 @@ void TextGrid::SetCells(int row, int startCol, const std::vector<std::string_vie
     int last = colCount_;
     while (last > 0 && current[last - 1].empty()) --last;
     size_t size = 0;
-    for (int c = 0; c < last; ++c) size += current[c].size() + 1;
-    std::string packed;
-    packed.reserve(size + 8);
+    for (int c = 0; c < last; ++c) size += LengthBytes(current[c].size()) + current[c].size();
+
+    // The row's own storage takes the new text when it is large enough, not
+    // far too large, and no cell points into it (a grid refilled with
+    // rows like the last ones allocates nothing).
+    std::string& target = rows_[row];
+    const char* const held = target.data();
+    bool inPlace = wholeRow && target.capacity() >= size && target.capacity() <= 2 * size + 64;
+    for (int c = 0; inPlace && c < last; ++c)
+        inPlace = current[c].empty() || std::less<>()(current[c].data(), held) ||
+                  !std::less<>()(current[c].data(), held + target.capacity());
+    std::string fresh;
+    std::string& packed = inPlace ? target : fresh;
+    packed.resize(size);
+    char* out = packed.data();
     for (int c = 0; c < last; ++c) {
         const std::string_view text = current[c];
-        if (text.size() < 0x80) {
-            packed += static_cast<char>(text.size());
-        } else {
-            WriteLength(packed, text.size());
+        out = WriteLength(out, text.size());
+        // Most cells are a single letter.
+        if (text.size() == 1) {
+            *out++ = text[0];
+        } else if (!text.empty()) {
+            std::memcpy(out, text.data(), text.size());
+            out += text.size();
         }
-        packed.append(text);
     }
-    rows_[row] = std::move(packed);  // the views point into the old text until here
+    if (!inPlace) target = std::move(fresh);  // the views point into the old text until here
     Changed();
 }
 

@@ -15,7 +15,12 @@ namespace nilara {
 size_t DecodeUtf8(std::string_view text, size_t i, char32_t& cp);
 
 // The characters of UTF-8 text: the bytes that do not continue a sequence.
-size_t CharCount(std::string_view text);
+// Inline: reports count the characters of millions of short cells.
+inline size_t CharCount(std::string_view text) {
+    size_t count = 0;
+    for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
 
 // `text` without the `blanks` it begins and ends with.
 std::string_view Trim(std::string_view text, std::string_view blanks = " ");

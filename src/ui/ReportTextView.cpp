@@ -42,8 +42,13 @@ int ReportTextView::LineAt(int y) const {
 
 void ReportTextView::Reload() {
     widestLine_ = 0;
-    for (int i = 0; i < text_.Count(); ++i)
-        widestLine_ = std::max<int>(widestLine_, static_cast<int>(CharCount(text_.Line(i))));
+    for (int i = 0; i < text_.Count(); ++i) {
+        // A line has no more characters than bytes: only a line longer in
+        // bytes than the widest so far is counted.
+        const std::string_view line = text_.Line(i);
+        if (line.size() > static_cast<size_t>(widestLine_))
+            widestLine_ = std::max<int>(widestLine_, static_cast<int>(CharCount(line)));
+    }
     anchor_ = cursor_ = 0;
     selecting_ = false;
     verticalScrollBar()->setValue(0);

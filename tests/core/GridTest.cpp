@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,35 @@ TEST(TextGridTest, SetCellsWritesARunAndDropsCellsPastTheLastColumn) {
     EXPECT_EQ(grid.Cell(4, 1), "q");
     for (int c = 0; c < 5; ++c) EXPECT_EQ(grid.Cell(c, 0), Own(c, 0));
     EXPECT_EQ(grid.RowCells(1).size(), 5u);
+}
+
+TEST(TextGridTest, AWholeRowRewrittenFromItsOwnCellsKeepsTheirText) {
+    // Rows short enough to live inside the row and long enough to need a
+    // two-byte length; each rewritten with its cells rotated and then with
+    // fewer and shorter cells.
+    const std::vector<std::vector<std::string>> rows = {
+        {"a", "bc", "d"},
+        {"Ani", std::string(200, 'n'), "", "7"},
+        {std::string(40, 'p'), "q", std::string(130, 'r'), "s"}};
+    TextGrid grid(4, 3);
+    for (int r = 0; r < 3; ++r) {
+        std::vector<std::string_view> cells(rows[r].begin(), rows[r].end());
+        cells.resize(4);
+        grid.SetCells(r, 0, cells);
+    }
+    for (int r = 0; r < 3; ++r) {
+        std::vector<std::string_view> cells = grid.RowCells(r);
+        std::rotate(cells.begin(), cells.begin() + 1, cells.end());
+        grid.SetCells(r, 0, cells);
+        std::vector<std::string> rotated = rows[r];
+        rotated.resize(4);
+        std::rotate(rotated.begin(), rotated.begin() + 1, rotated.end());
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(grid.Cell(c, r), rotated[c]) << c << "," << r;
+
+        grid.SetCells(r, 0, {"x", "", "", ""});
+        EXPECT_EQ(grid.Cell(0, r), "x");
+        for (int c = 1; c < 4; ++c) EXPECT_EQ(grid.Cell(c, r), "") << c << "," << r;
+    }
 }
 
 TEST(TextGridTest, ShrinkingDropsCellsThatGrowingDoesNotBringBack) {
