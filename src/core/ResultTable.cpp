@@ -45,7 +45,6 @@ bool ResultTable::Marked(const std::vector<CellValue>& cells, std::string_view k
 
 const std::vector<CellValue>& ResultTable::Row(size_t row, std::vector<CellValue>& buffer) const {
     if (!RowSource) return Rows[row];
-    buffer.clear();
     RowSource(row, buffer);
     return buffer;
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -132,7 +133,9 @@ struct ResultTable {
 
     // A table of one row per subject makes each row when it is read, from
     // the results it was made from (which it must not outlive), instead of
-    // holding a copy of every figure: SourceRows rows, made by RowSource.
+    // holding a copy of every figure: SourceRows rows, made by RowSource,
+    // which sets every cell of `cells` (still holding the row made before,
+    // so that a text reuses its storage; see SetRow).
     size_t SourceRows = 0;
     std::function<void(size_t row, std::vector<CellValue>& cells)> RowSource;
 
@@ -145,6 +148,14 @@ struct ResultTable {
     // The row's Bool column `key` holds true (a mark the row carries).
     bool Marked(const std::vector<CellValue>& cells, std::string_view key) const;
 };
+
+// Sets a row's cells in place: a cell that held a text keeps its storage.
+template <class... Values>
+void SetRow(std::vector<CellValue>& cells, Values&&... values) {
+    cells.resize(sizeof...(Values));
+    size_t i = 0;
+    ((cells[i++] = std::forward<Values>(values)), ...);
+}
 
 // A column with its key, kind, caption and decimals, the rest as by default.
 TableColumn MakeColumn(std::string key, ColumnKind kind, std::string header, int decimals);

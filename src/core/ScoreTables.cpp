@@ -59,7 +59,8 @@ ResultTable ScoreTable(const TDataSkor& scores) {
     table.SourceRows = order->size();
     table.RowSource = [order](size_t r, std::vector<CellValue>& cells) {
         const TItemSkor& row = *(*order)[r];
-        cells = {IntCell(static_cast<long long>(r) + 1), row.Nama, row.SkorAkhir, row.SkorButir};
+        SetRow(cells, IntCell(static_cast<long long>(r) + 1), row.Nama, row.SkorAkhir,
+               row.SkorButir);
     };
     return table;
 }
@@ -77,13 +78,8 @@ ResultTable WeightedScoreTable(const TDataSkor& scores) {
     table.SourceRows = order->size();
     table.RowSource = [order](size_t r, std::vector<CellValue>& cells) {
         const TItemSkor& row = *(*order)[r];
-        cells = {IntCell(static_cast<long long>(r) + 1),
-                 row.Nama,
-                 IntCell(row.JumBetul),
-                 IntCell(row.JumSalah),
-                 IntCell(row.JumBlank),
-                 row.SkorAkhir,
-                 row.SkorDibobot};
+        SetRow(cells, IntCell(static_cast<long long>(r) + 1), row.Nama, IntCell(row.JumBetul),
+               IntCell(row.JumSalah), IntCell(row.JumBlank), row.SkorAkhir, row.SkorDibobot);
     };
     return table;
 }
@@ -110,8 +106,8 @@ ResultTable SplitHalfTable(const TDataReliabilitas& halves) {
             return;
         }
         const TItemReliabilitas row = halves.Items(static_cast<long long>(r));
-        cells = {IntCell(static_cast<long long>(r) + 1), row.SubjectName, row.OddScore,
-                 row.EvenScore, row.TotalScore};
+        SetRow(cells, IntCell(static_cast<long long>(r) + 1), row.SubjectName, row.OddScore,
+               row.EvenScore, row.TotalScore);
     };
     return table;
 }
@@ -133,7 +129,8 @@ ResultTable GroupTable(const TDataSkor& scores, int first, int count, bool upper
             return;
         }
         const TItemSkor& row = *(*order)[r];
-        cells = {IntCell(static_cast<long long>(r) + 1), row.Nama, row.SkorAkhir, row.SkorButir};
+        SetRow(cells, IntCell(static_cast<long long>(r) + 1), row.Nama, row.SkorAkhir,
+               row.SkorButir);
     };
     return table;
 }

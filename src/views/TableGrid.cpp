@@ -194,20 +194,53 @@ void FillTableGrid(TextGrid& grid, const ResultTable& table, char separator) {
     if (grid.ColCount() != static_cast<int>(layout.size())) SetupTableGrid(grid, table);
     if (std::any_of(layout.begin(), layout.end(), [](GridColumn c) { return c.part >= 0; }))
         WriteCaptions(grid, table, layout);
-    ClearGridCells(grid);
     grid.SetRowCount(std::max(static_cast<int>(table.RowCount()), table.GridMinRows) + 1);
+    // Each row of the table is written whole; only the rows kept below them
+    // are emptied.
+    if (static_cast<int>(table.RowCount()) < table.GridMinRows) ClearGridCells(grid);
+    // Per column of the table: where its grid columns start, how many there
+    // are, and whether it shows its value alone (a text then shown where it
+    // lies, a figure in the column's notation).
+    struct Segment {
+        size_t column, first;
+        int count;
+        bool plain;
+        CellNotation how;
+    };
+    std::vector<Segment> segments;
+    for (size_t c = 0; c < layout.size(); ++c) {
+        const TableColumn& column = table.Columns[layout[c].column];
+        if (layout[c].part > 0) {
+            ++segments.back().count;
+            continue;
+        }
+        const bool plain = column.PairKey.empty() && column.GridSuffixKey.empty() &&
+                           column.MarkKey.empty() && column.Kind != ColumnKind::Bool;
+        segments.push_back(
+            {layout[c].column,
+             c,
+             1,
+             plain,
+             {column.Decimals, column.GridPad, column.GridUpper, false, msg::kNoValue}});
+    }
     std::vector<std::string> texts(layout.size());
     std::vector<std::string_view> cells(layout.size());
     for (size_t r = 0; r < table.RowCount(); ++r) {
         const std::vector<CellValue>& row = table.Row(r, buffer);
-        for (size_t c = 0; c < layout.size(); ++c) {
-            const TableColumn& column = table.Columns[layout[c].column];
-            if (layout[c].part >= 0) {
-                cells[c] = SpreadPart(column, row[layout[c].column], layout[c].part, texts[c]);
-                continue;
+        for (const Segment& segment : segments) {
+            const TableColumn& column = table.Columns[segment.column];
+            const CellValue& value = row[segment.column];
+            const size_t c = segment.first;
+            if (column.Spread >= 0) {
+                for (int part = 0; part < segment.count; ++part)
+                    cells[c + part] = SpreadPart(column, value, part, texts[c + part]);
+            } else if (const auto* text = std::get_if<std::string>(&value); text && segment.plain) {
+                cells[c] = *text;
+            } else {
+                texts[c] = segment.plain ? CellText(value, segment.how, separator)
+                                         : GridText(table, row, segment.column, separator);
+                cells[c] = texts[c];
             }
-            texts[c] = GridText(table, row, layout[c].column, separator);
-            cells[c] = texts[c];
         }
         grid.SetCells(static_cast<int>(r) + 1, 0, cells);
     }
