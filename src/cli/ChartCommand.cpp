@@ -47,7 +47,7 @@ bool WriteTables(std::FILE* out, const std::vector<ResultTable>& tables, bool js
 }  // namespace
 
 int Chart(const std::vector<std::string>& args) {
-    // The file nilara-chart is to write, read as it reads its arguments.
+    // The command line, read as nilara-chart reads it.
     std::optional<ChartOptions> parsed;
     try {
         parsed = ParseChartOptions(args);
