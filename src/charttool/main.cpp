@@ -40,7 +40,9 @@ constexpr const char* kUsage =
     "       nilara-chart FILE.nlr --report [--decimal-separator SEP] -o OUT.pdf\n"
     "                    (the report text on standard input, after a line with its\n"
     "                    length in bytes; then every chart)\n"
-    "       --parent PID: run for that process, and end with it\n";
+    "       --parent PID: run for that process, and end with it\n"
+    "       --data FILE.csv|FILE.json: taken for nilara-cli chart, which writes the\n"
+    "                    chart's data itself\n";
 
 // The report's text as nilara-cli sends it: a line with its length in bytes,
 // then the text. A text cut short (nilara-cli was killed while writing it) is
@@ -109,10 +111,7 @@ int Run(const nilara::ChartOptions& o) {
         pages.push_back([=](QPainter& p, const QRectF& r) { PaintDDMap(p, r, data, separator); });
     } else {
         std::vector<OptionPlotData> plots = BuildOptionPlots(app.Skor, app.Mentah, stats);
-        if (o.item > static_cast<int>(plots.size()))
-            throw InputError("Butir " + std::to_string(o.item) + " tidak ada (jumlah butir " +
-                             std::to_string(plots.size()) + ")");
-        if (o.item > 0) plots = {plots[o.item - 1]};
+        KeepItem(plots, o.item);
         for (const OptionPlotData& plot : plots)
             pages.push_back([plot, separator](QPainter& p, const QRectF& r) {
                 PaintOptionPlot(p, r, plot, separator);
@@ -141,6 +140,8 @@ int main(int argc, char** argv) {
     nilara::ChartOptions options;
     try {
         options = nilara::ParseChartOptions(std::vector<std::string>(argv + 1, argv + argc));
+        // Data alone are nilara-cli's to write; the helper only draws.
+        if (options.output.empty()) throw nilara::UsageError{"chart needs -o OUT"};
     } catch (const nilara::UsageError& e) {
         std::fprintf(stderr, "nilara-chart: %s\n\n", e.message.c_str());
         std::fprintf(stderr, kUsage, nilara::ChartKindNames("|", "|").c_str());

@@ -33,15 +33,21 @@ std::pair<dev_t, ino_t> FileIdentity(const std::string& path) {
 
 }  // namespace
 
-std::string ChartHelperPath(const std::string& who) {
+std::string FindChartHelper() {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     const std::filesystem::path helper = self.parent_path() / "nilara-chart";
-    if (error || access(helper.c_str(), X_OK) != 0)
+    if (error || access(helper.c_str(), X_OK) != 0) return "";
+    return helper.string();
+}
+
+std::string ChartHelperPath(const std::string& who) {
+    std::string helper = FindChartHelper();
+    if (helper.empty())
         throw NilaraError(who +
                           ": nilara-chart is not beside nilara-cli; it is built with the "
                           "desktop program (-DNILARA_BUILD_GUI=ON)");
-    return helper.string();
+    return helper;
 }
 
 int RunChartHelper(const std::string& who, const std::vector<std::string>& args,

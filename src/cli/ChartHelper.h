@@ -7,6 +7,9 @@
 
 namespace nilara::cli {
 
+// Its path, or "" when it is not there.
+std::string FindChartHelper();
+
 // Its path; throws NilaraError starting with `who` ("nilara-cli chart") when
 // it is not there (a build without the desktop program).
 std::string ChartHelperPath(const std::string& who);

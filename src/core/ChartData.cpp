@@ -9,6 +9,7 @@
 #include "core/DataSkor.h"
 #include "core/Errors.h"
 #include "core/Messages.h"
+#include "core/NumberText.h"
 
 namespace nilara {
 
@@ -142,6 +143,14 @@ std::vector<OptionPlotData> BuildOptionPlots(const TDataSkor& scores, const TDat
         }
     }
     return plots;
+}
+
+void KeepItem(std::vector<OptionPlotData>& plots, int item) {
+    if (item > static_cast<int>(plots.size()))
+        throw InputError(
+            FormatMessage(msg::kPlotButirTidakAda,
+                          {FormatInt(item), FormatInt(static_cast<long long>(plots.size()))}));
+    if (item > 0) plots = {plots[item - 1]};
 }
 
 }  // namespace nilara

@@ -74,4 +74,8 @@ struct OptionPlotData {
 std::vector<OptionPlotData> BuildOptionPlots(const TDataSkor& scores, const TDataMentah& raw,
                                              const StatisticsResult& stats);
 
+// Keeps the plot of item `item` (1-based) alone; 0 keeps every plot. Throws
+// InputError when there is no such item.
+void KeepItem(std::vector<OptionPlotData>& plots, int item);
+
 }  // namespace nilara

@@ -24,17 +24,23 @@ ChartOptions ParseChartOptions(const std::vector<std::string>& args) {
         if (!ParseWholeNumber(value, o.item) || o.item < 1)
             throw UsageError{"--item takes an item number from 1"};
     }));
+    options.push_back(ValueOption({"--data"}, [&o](const std::string& value) {
+        if (!value.ends_with(".csv") && !value.ends_with(".json"))
+            throw UsageError{"--data takes FILE.csv or FILE.json"};
+        o.data = value;
+    }));
     options.push_back(SeparatorOption(o.separator));
     options.push_back(OutputOption(o.output));
     o.file = ParseCommandLine(args, ProjectFileSyntax("chart", std::move(options)))[0];
 
     if (o.report) {
         if (o.kind) throw UsageError{"--report goes without --kind"};
+        if (!o.data.empty()) throw UsageError{"--report goes without --data"};
         if (o.output.empty()) throw UsageError{"--report needs -o OUT.pdf"};
         return o;
     }
     if (!o.kind) throw UsageError{"chart needs --kind"};
-    if (o.output.empty()) throw UsageError{"chart needs -o OUT"};
+    if (o.output.empty() && o.data.empty()) throw UsageError{"chart needs -o OUT"};
     if (o.item > 0 && o.kind != ChartKind::OptionPlots)
         throw UsageError{"--item goes with --kind " +
                          std::string(ChartKindEntryOf(ChartKind::OptionPlots).Key)};

@@ -14,6 +14,9 @@ namespace nilara {
 
 struct ChartOptions {
     std::string file, output;
+    // The chart's data as CSV or JSON: written by nilara-cli, never by the
+    // helper, which reads the option only to read the same command line.
+    std::string data;
     std::optional<ChartKind> kind;
     int item = 0;  // 0: every item (options into a PDF), else the first
     std::optional<char> separator;

@@ -36,5 +36,7 @@ inline constexpr const char* kNan = "NAN";
 // (only a hand-edited file holds one).
 inline constexpr const char* kSkorTidakCocok =
     "Skor tidak cocok dengan data mentah; mohon olah ulang skor dari data mentah";
+// An option plot asked for by an item number beyond the project's items.
+inline constexpr const char* kPlotButirTidakAda = "Butir %s tidak ada (jumlah butir %s)";
 
 }  // namespace nilara::msg

@@ -20,6 +20,129 @@ expect_status() {  # expected, description, command...
   [ "$status" -eq "$expected" ] || fail "$what: exit $status, expected $expected ($(head -c 200 "$work/err"))"
 }
 
+# --data: the chart's data as result tables, needing no helper. Five subjects
+# answer items keyed a, b, c with options a-c: S1 abc (3), S2 abb (2), S3 acc
+# (2), S4 *bc (2), S5 bba (1); S6 alone answers abc.
+project_file() {  # name, subjects as "NAME:ANSWERS"...
+  local name=$1; shift
+  { printf '<?xml version="1.0"?>\n<NILARA file_version="4.0.1"><Data_Mentah><Kunci>abc</Kunci>'
+    printf '<JumSubyek>%d</JumSubyek><JumButir>3</JumButir><JumPilihan>3</JumPilihan>' $#
+    printf '<IsNeedRecalc>-1</IsNeedRecalc><Jawaban><JumItem>%d</JumItem>' $#
+    for subject in "$@"; do printf '<Subyek><Nama>%s</Nama><Jwb>%s</Jwb></Subyek>' "${subject%%:*}" "${subject#*:}"; done
+    printf '</Jawaban></Data_Mentah><Data_Skor><Rata2>0</Rata2><SD>0</SD><IsUrutkanBerdSkor>0'
+    printf '</IsUrutkanBerdSkor><JumButir>0</JumButir><BobotBetul>1</BobotBetul><BobotSalah>0'
+    printf '</BobotSalah><Skor><JumItem>0</JumItem></Skor></Data_Skor></NILARA>\n'
+  } > "$work/$name.nlr"
+}
+project_file five S1:abc S2:abb S3:acc S4:*bc S5:bba
+project_file one S6:abc
+# name, fixture, options
+while read -r name fixture options; do
+  for ext in csv json; do
+    expect_status 0 "--data $name.$ext" "$cli" chart "$work/$fixture.nlr" $options \
+      --data "$work/$name.$ext"
+  done
+done <<'RUNS'
+five-histogram five --kind histogram
+five-dd five --kind dd --hard 0.7
+five-options five --kind options
+five-options-2 five --kind options --item 2
+one-histogram one --kind histogram
+one-dd one --kind dd
+one-options one --kind options
+RUNS
+"$py" - "$work" <<'PY' || fail "the chart data differ from the figures worked out by hand"
+import csv, json, math, sys
+work = sys.argv[1]
+# The 27% groups are one subject each (S1 over S5); the five score groups,
+# lowest first, are S5, S2, S3, S4, S1 (equal scores in the order of entry).
+# Item 1 has a blank in 1 of 5 answers; every item's item-rest r is below 0.
+def line(item, option, key, shares, n=(1, 1, 1, 1, 1)):
+    return {"item": item, "option": option, "is_key": key, "shares": list(shares), "group_n": list(n)}
+five_options = [
+    line(1, "a", True, (0, 1, 1, 0, 1)), line(1, "b", False, (1, 0, 0, 0, 0)),
+    line(1, "c", False, (0,) * 5), line(1, "*", False, (0, 0, 0, 1, 0)),
+    line(2, "a", False, (0,) * 5), line(2, "b", True, (1, 1, 0, 1, 1)),
+    line(2, "c", False, (0, 0, 1, 0, 0)), line(2, "*", False, (0,) * 5),
+    line(3, "a", False, (1, 0, 0, 0, 0)), line(3, "b", False, (0, 1, 0, 0, 0)),
+    line(3, "c", True, (0, 0, 1, 1, 1)), line(3, "*", False, (0,) * 5)]
+want = {
+    "five-histogram": {
+        "histogram": [{"from": 1, "to": 2, "n": 1}, {"from": 2, "to": 3, "n": 3},
+                      {"from": 3, "to": 4, "n": 1}],
+        "histogram_summary": {"n": 5, "mean": 2, "sd": math.sqrt(2 / 4), "bin_width": 1}},
+    "five-dd": {
+        "dd_map": [{"item": 1, "p": 0.6, "d": 1, "flags": ["negative_r", "hard", "blanks"]},
+                   {"item": 2, "p": 0.8, "d": 0, "flags": ["negative_r", "low_d"]},
+                   {"item": 3, "p": 0.6, "d": 1, "flags": ["negative_r", "hard"]}],
+        "dd_limits": {"hard": 0.7, "easy": 0.9, "low_d": 0.2}},
+    "five-options": {"option_plots": five_options},
+    "five-options-2": {"option_plots": [l for l in five_options if l["item"] == 2]},
+    # One subject: no 27% groups, so no D and nothing on the map; no SD; four
+    # empty score groups.
+    "one-histogram": {
+        "histogram": [{"from": 3, "to": 4, "n": 1}],
+        "histogram_summary": {"n": 1, "mean": 3, "sd": None, "bin_width": 1}},
+    "one-dd": {
+        "dd_map": [{"item": i, "p": None, "d": None, "flags": None} for i in (1, 2, 3)],
+        "dd_limits": {"hard": 0.2, "easy": 0.9, "low_d": 0.2}},
+    "one-options": {"option_plots": [
+        line(i + 1, o, o == "abc"[i], (int(o == "abc"[i]), None, None, None, None), (1, 0, 0, 0, 0))
+        for i in range(3) for o in "abc*"]},
+}
+# A CSV section spreads the JSON lists over numbered columns.
+spread = {"shares": "share_group", "group_n": "n_group"}
+def csv_row(obj):
+    row = {}
+    for key, value in obj.items():
+        if key in spread:
+            row.update((f"{spread[key]}{i + 1}", v) for i, v in enumerate(value))
+        elif isinstance(value, list):
+            row[key] = " ".join(value)
+        else:
+            row[key] = value
+    return row
+def same(got, expected):
+    if isinstance(expected, bool) or expected is None:
+        return got == expected or got == {True: "true", False: "false", None: ""}[expected]
+    if isinstance(expected, (int, float)):
+        return isinstance(got, (int, float, str)) and got != "" and math.isclose(
+            float(got), expected, rel_tol=1e-12, abs_tol=1e-15)
+    if isinstance(expected, list):
+        return isinstance(got, list) and len(got) == len(expected) and all(map(same, got, expected))
+    if isinstance(expected, dict):
+        return isinstance(got, dict) and list(got) == list(expected) and all(
+            same(got[k], expected[k]) for k in expected)
+    return got == expected
+bad = 0
+for name, tables in want.items():
+    document = json.load(open(f"{work}/{name}.json"))
+    if not same(document, tables):
+        print(f"{name}.json: {document}"); bad += 1
+    sections = open(f"{work}/{name}.csv", encoding="utf-8").read().split("\n\n")
+    got = {}
+    for section in sections:
+        head, *rows = section.strip("\n").split("\n")
+        got[head.strip("[]")] = list(csv.DictReader(rows))
+    expected = {key: [csv_row(r) for r in (rows if isinstance(rows, list) else [rows])]
+                for key, rows in tables.items()}
+    if not same(got, expected):
+        print(f"{name}.csv: {got}"); bad += 1
+sys.exit(bad)
+PY
+expect_status 2 "--data with another extension" "$cli" chart "$work/five.nlr" --kind dd --data "$work/d.txt"
+grep -q -- "--data takes FILE.csv or FILE.json" "$work/err" || fail "--data d.txt: $(head -1 "$work/err")"
+expect_status 1 "--data into a missing folder" "$cli" chart "$work/five.nlr" --kind dd \
+  --data "$work/tidak-ada/d.csv"
+grep -q "tidak-ada/d.csv" "$work/err" || fail "--data: the error does not name the file"
+ln -s five.nlr "$work/five.json"
+expect_status 1 "--data onto the project" "$cli" chart "$work/five.nlr" --kind dd --data "$work/five.json"
+[ -L "$work/five.json" ] && grep -q "S5" "$work/five.nlr" || fail "--data replaced the project"
+expect_status 1 "--data of item 4 of 3" "$cli" chart "$work/five.nlr" --kind options --item 4 \
+  --data "$work/d.csv"
+[ ! -e "$work/d.txt" ] && [ ! -e "$work/d.csv" ] && [ ! -e "$work/tidak-ada" ] ||
+  fail "a failed --data left a file"
+
 if [ ! -x "$(dirname "$cli")/nilara-chart" ]; then
   expect_status 1 "chart without the helper" "$cli" chart "$project" --kind dd -o "$work/a.png"
   grep -q "nilara-chart" "$work/err" || fail "the error does not name the helper: $(cat "$work/err")"
@@ -27,6 +150,9 @@ if [ ! -x "$(dirname "$cli")/nilara-chart" ]; then
   expect_status 1 "report --pdf without the helper" "$cli" report "$project" --pdf "$work/r.pdf"
   grep -q "nilara-chart" "$work/err" || fail "report --pdf: the error does not name the helper"
   [ ! -e "$work/r.pdf" ] || fail "report --pdf wrote a file"
+  expect_status 1 "--data with -o without the helper" "$cli" chart "$project" --kind dd \
+    --data "$work/a.csv" -o "$work/a.png"
+  [ ! -e "$work/a.csv" ] || fail "--data was written without the chart"
 else
   # The PDF report: every line of the report's text, in order, then the
   # charts, a page each (the histogram, the map, five option plots).
@@ -100,6 +226,14 @@ PY
   pdftotext "$work/histogram.pdf" - | grep -q "Rata-rata = 2,33" || fail "histogram.pdf lacks the mean"
   pdftotext "$work/dd.pdf" - | grep -q "Daya pembeda" || fail "dd.pdf lacks its axis title"
   expect_status 0 "one item" "$cli" chart "$project" --kind options --item 5 -o "$work/b5.pdf"
+  # --data beside -o: both, or neither when the chart fails.
+  expect_status 0 "--data and -o" "$cli" chart "$work/five.nlr" --kind histogram \
+    --data "$work/both.csv" -o "$work/both.svg"
+  cmp -s "$work/both.csv" "$work/five-histogram.csv" || fail "--data beside -o wrote other data"
+  grep -q "<svg" "$work/both.svg" || fail "--data beside -o drew no chart"
+  expect_status 1 "--data beside a failing chart" "$cli" chart "$work/five.nlr" --kind histogram \
+    --data "$work/none.csv" -o "$work/none.gif"
+  [ ! -e "$work/none.csv" ] || fail "--data was written though the chart failed"
   [ "$(pdfinfo "$work/b5.pdf" | awk '/^Pages:/ {print $2}')" = 1 ] || fail "--item gives more than one page"
 
   # Errors: usage, an item that does not exist, a kind of file, a missing folder.

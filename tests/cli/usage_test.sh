@@ -117,6 +117,8 @@ done <<'TABLE'
 2 | cli chart a.nlr --item 0 | nilara-chart: --item takes an item number from 1
 2 | cli chart a.nlr --report --kind dd -o r.pdf | nilara-chart: --report goes without --kind
 2 | cli chart a.nlr --report | nilara-chart: --report needs -o OUT.pdf
+2 | cli chart a.nlr --report --data r.csv -o r.pdf | nilara-chart: --report goes without --data
+2 | cli chart a.nlr --kind dd --data d.txt | nilara-chart: --data takes FILE.csv or FILE.json
 2 | cli chart a.nlr --low-d 5 | nilara-chart: --low-d takes a proportion from 0 to 1 (for example 0.2)
 2 | cli chart a.nlr --decimal-separator ab | nilara-chart: --decimal-separator takes one character
 2 | cli chart a.nlr --bogus | nilara-chart: unknown or incomplete option: --bogus
@@ -124,6 +126,7 @@ done <<'TABLE'
 2 | cli chart a.nlr --kind=dd | nilara-chart: unknown or incomplete option: --kind=dd
 2 | chart | nilara-chart: chart needs a project file
 2 | chart --parent 0 a.nlr | nilara-chart: --parent takes a process id
+2 | chart a.nlr --kind dd --data d.csv | nilara-chart: chart needs -o OUT
 2 | chart a.nlr --report=yes | nilara-chart: unknown or incomplete option: --report=yes
 2 | chart a.nlr --kind dd -o x.png --parent 1 --parent y | nilara-chart: --parent takes a process id
 TABLE
