@@ -33,8 +33,32 @@ void WriteSection(XmlWriter& out, const TDataSkor& scores) {
     out.Close("Data_Skor");
 }
 
-void ReadSection(const pugi::xml_node& root, TDataSkor& scores) {
-    scores.Reset();
+namespace {
+
+std::unique_ptr<TItemSkor> ReadRow(const pugi::xml_node& element) {
+    auto row = std::make_unique<TItemSkor>();
+    row->Nama = xml::Name(element, "Nama");
+    row->SkorButir = xml::Text(element, "SkorButir");
+    row->SkorDibobot = xml::Double(element, "SkorDibobot");
+    row->SkorAkhir = xml::Double(element, "SkorAkhir");
+    row->UrutanAwal = xml::Integer(element, "UrutanAwal");
+    row->JumBetul = xml::Integer(element, "JumBetul");
+    row->JumSalah = xml::Integer(element, "JumSalah");
+    row->JumBlank = xml::Integer(element, "JumBlank");
+    return row;
+}
+
+void AddRow(TDataSkor& scores, std::unique_ptr<TItemSkor> row) {
+    scores.AddItem(std::move(row));
+}
+
+pugi::xml_node RowList(const pugi::xml_node& root) {
+    return xml::Child(xml::Child(root, "Data_Skor"), "Skor");
+}
+
+}  // namespace
+
+int ReadValues(const pugi::xml_node& root, TDataSkor& scores) {
     const pugi::xml_node section = xml::Child(root, "Data_Skor");
     scores.Rata2 = xml::Decimal(section, "Rata2");
     scores.SD = xml::Decimal(section, "SD");
@@ -43,24 +67,18 @@ void ReadSection(const pugi::xml_node& root, TDataSkor& scores) {
     scores.BobotBetul = xml::Integer(section, "BobotBetul");
     scores.BobotSalah = xml::Integer(section, "BobotSalah");
     CheckCount("JumButir", scores.JumButir, kMaxJumButir);
+    return xml::Integer(RowList(root), "JumItem");
+}
 
-    const pugi::xml_node rows = xml::Child(section, "Skor");
-    const int count = xml::Integer(rows, "JumItem");
-    ReadRows(
-        rows, "Data_Skor", count,
-        [](const pugi::xml_node& element) {
-            auto row = std::make_unique<TItemSkor>();
-            row->Nama = xml::Name(element, "Nama");
-            row->SkorButir = xml::Text(element, "SkorButir");
-            row->SkorDibobot = xml::Double(element, "SkorDibobot");
-            row->SkorAkhir = xml::Double(element, "SkorAkhir");
-            row->UrutanAwal = xml::Integer(element, "UrutanAwal");
-            row->JumBetul = xml::Integer(element, "JumBetul");
-            row->JumSalah = xml::Integer(element, "JumSalah");
-            row->JumBlank = xml::Integer(element, "JumBlank");
-            return row;
-        },
-        [&scores](std::unique_ptr<TItemSkor> row) { scores.AddItem(std::move(row)); });
+void ReadSection(const pugi::xml_node& root, TDataSkor& scores) {
+    scores.Reset();
+    const int count = ReadValues(root, scores);
+    ReadRows(RowList(root), "Data_Skor", count, ReadRow,
+             [&scores](std::unique_ptr<TItemSkor> row) { AddRow(scores, std::move(row)); });
+}
+
+std::unique_ptr<RowBatch> ReadSkorRows(const std::vector<pugi::xml_node>& elements) {
+    return ReadRowBatch<TDataSkor>(elements, ReadRow, AddRow);
 }
 
 }  // namespace nilara

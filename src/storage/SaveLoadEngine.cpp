@@ -13,7 +13,9 @@
 #include "storage/DataMentahXml.h"
 #include "storage/DataSkorXml.h"
 #include "storage/ProjectSource.h"
+#include "storage/ProjectStream.h"
 #include "storage/ReplaceFile.h"
+#include "storage/RowReader.h"
 #include "storage/XmlValue.h"
 #include "storage/XmlWriter.h"
 
@@ -30,6 +32,10 @@ void TSaveLoadEngine::Register(TDataMentah& raw) {
     Add({&raw, [&raw](XmlWriter& out) { WriteSection(out, raw); },
          [](const pugi::xml_node& root, TData& fresh) {
              ReadSection(root, static_cast<TDataMentah&>(fresh));
+         },
+         NodeKind::MentahList, ReadJawabanRows,
+         [](const pugi::xml_node& root, TData& fresh) {
+             return ReadValues(root, static_cast<TDataMentah&>(fresh));
          }});
 }
 
@@ -37,6 +43,10 @@ void TSaveLoadEngine::Register(TDataSkor& scores) {
     Add({&scores, [&scores](XmlWriter& out) { WriteSection(out, scores); },
          [](const pugi::xml_node& root, TData& fresh) {
              ReadSection(root, static_cast<TDataSkor&>(fresh));
+         },
+         NodeKind::SkorList, ReadSkorRows,
+         [](const pugi::xml_node& root, TData& fresh) {
+             return ReadValues(root, static_cast<TDataSkor&>(fresh));
          }});
 }
 
@@ -57,6 +67,29 @@ void TSaveLoadEngine::Load(const std::string& path) {
 }
 
 void TSaveLoadEngine::LoadSections(const std::string& path) {
+    const size_t count = sections_.size();
+    auto newObjects = [&] {
+        std::vector<std::unique_ptr<TData>> fresh(count);
+        for (size_t i = 0; i < count; ++i) fresh[i] = sections_[i].object->NewEmpty();
+        return fresh;
+    };
+    std::vector<std::unique_ptr<TData>> fresh = newObjects();
+    std::vector<StreamedSection> streamed;
+    for (size_t i = 0; i < count; ++i)
+        streamed.push_back(
+            {sections_[i].list, fresh[i].get(), sections_[i].readValues, sections_[i].readRows});
+    // A file the reading in blocks leaves aside (an error above all: its
+    // message, line and order are the whole reading's) is read whole.
+    if (!StreamProject(path, streamed)) {
+        fresh.clear();  // the half-read rows go before the whole text comes
+        fresh = newObjects();
+        ReadWhole(path, fresh);
+    }
+    for (size_t i = 0; i < count; ++i) sections_[i].object->TakeFrom(*fresh[i]);
+}
+
+void TSaveLoadEngine::ReadWhole(const std::string& path,
+                                std::vector<std::unique_ptr<TData>>& fresh) {
     ParserBuffer text = ReadProjectText(path);
     auto document = std::make_unique<pugi::xml_document>();
     // The document points into the text, which lives until the document goes.
@@ -76,11 +109,9 @@ void TSaveLoadEngine::LoadSections(const std::string& path) {
     // reported as a reading in order would: the first section's first.
     const pugi::xml_node root = document->document_element();
     const size_t count = sections_.size();
-    std::vector<std::unique_ptr<TData>> fresh(count);
     std::vector<std::exception_ptr> failures(count);
     auto readSection = [&](size_t i) {
         try {
-            fresh[i] = sections_[i].object->NewEmpty();
             sections_[i].read(root, *fresh[i]);
         } catch (...) {
             failures[i] = std::current_exception();
@@ -97,10 +128,7 @@ void TSaveLoadEngine::LoadSections(const std::string& path) {
     for (size_t i = helpers.size() + 1; i < count; ++i) readSection(i);
     for (const std::exception_ptr& failure : failures)
         if (failure) std::rethrow_exception(failure);
-
-    document.reset();  // free the tree and the text before the old data go
-    text.data.reset();
-    for (size_t i = 0; i < count; ++i) sections_[i].object->TakeFrom(*fresh[i]);
+    // The tree and the text are freed before the old data go.
 }
 
 void TSaveLoadEngine::Save(const std::string& path) {

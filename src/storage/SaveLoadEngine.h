@@ -4,9 +4,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
+
+#include "storage/NodeBudget.h"
 
 namespace nilara {
 
@@ -15,6 +18,7 @@ class TDataMentah;
 class TDataSkor;
 class ReplaceFile;
 class XmlWriter;
+class RowBatch;
 
 class TSaveLoadEngine {
   public:
@@ -42,9 +46,16 @@ class TSaveLoadEngine {
         std::function<void(XmlWriter&)> write;
         // Reads the section into a fresh object of the same kind.
         std::function<void(const pugi::xml_node& root, TData& fresh)> read;
+        // The same in two parts, for a file read in blocks (ProjectStream):
+        // the rows of the list `list`, a run at a time, and the rest.
+        NodeKind list;
+        std::function<std::unique_ptr<RowBatch>(const std::vector<pugi::xml_node>&)> readRows;
+        std::function<int(const pugi::xml_node& root, TData& fresh)> readValues;
     };
     void Add(Section section);
     void LoadSections(const std::string& path);
+    // Today's reading of the whole file at once, into `fresh`.
+    void ReadWhole(const std::string& path, std::vector<std::unique_ptr<TData>>& fresh);
 
     std::vector<Section> sections_;
 };
