@@ -21,7 +21,6 @@ namespace nilara {
 
 namespace {
 
-constexpr size_t kBlock = size_t{4} << 20;
 // A single row, or a piece of markup, longer than this is left to the whole
 // reading (a block grows to hold a piece that does not fit).
 constexpr size_t kMaxBlock = size_t{64} << 20;
@@ -170,8 +169,9 @@ class RunReaders {
 
 class StreamReader {
   public:
-    StreamReader(const std::string& path, const std::vector<StreamedSection>& sections)
-        : file_(path) {
+    StreamReader(const std::string& path, const std::vector<StreamedSection>& sections,
+                 size_t block)
+        : file_(path), capacity_(std::max<size_t>(block, 64)) {
         for (const StreamedSection& section : sections)
             (section.list == NodeKind::MentahList ? lists_[0] : lists_[1]).section = &section;
     }
@@ -345,7 +345,6 @@ void StreamReader::PassBlock(size_t keep) {
 void StreamReader::Read() {
     for (List& list : lists_)
         if (list.section) list.section->fresh->Reset();
-    capacity_ = kBlock;
     block_.reset(new char[capacity_]);
     bool first = true;
     for (;;) {
@@ -388,9 +387,10 @@ void StreamReader::Finish() {
 
 }  // namespace
 
-bool StreamProject(const std::string& path, const std::vector<StreamedSection>& sections) {
+bool StreamProject(const std::string& path, const std::vector<StreamedSection>& sections,
+                   size_t block) {
     try {
-        StreamReader reader(path, sections);
+        StreamReader reader(path, sections, block);
         reader.Read();
         return true;
     } catch (const std::bad_alloc&) {

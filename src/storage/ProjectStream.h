@@ -13,6 +13,7 @@
 // next blocks.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <pugixml.hpp>
@@ -36,13 +37,18 @@ struct StreamedSection {
     std::function<std::unique_ptr<RowBatch>(const std::vector<pugi::xml_node>& elements)> readRows;
 };
 
-// Reads the project at `path` into the sections' fresh objects (reset first).
+// The size of the blocks a file is read in.
+inline constexpr size_t kStreamBlock = size_t{4} << 20;
+
+// Reads the project at `path` into the sections' fresh objects (reset first),
+// in blocks of `block` bytes.
 // Returns false, the objects half filled, when the file is to be read whole:
 // it has an error, whose message is the whole reading's to give (its line,
 // which section's error comes first), or it holds something this reader
 // leaves to the whole reading (an encoding other than UTF-8, a document type
 // declaration, a piece longer than a block can grow to). Throws only
 // std::bad_alloc.
-bool StreamProject(const std::string& path, const std::vector<StreamedSection>& sections);
+bool StreamProject(const std::string& path, const std::vector<StreamedSection>& sections,
+                   size_t block = kStreamBlock);
 
 }  // namespace nilara

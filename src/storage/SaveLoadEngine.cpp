@@ -59,33 +59,54 @@ void TSaveLoadEngine::Add(Section section) {
 
 void TSaveLoadEngine::Load(const std::string& path) {
     try {
-        LoadSections(path);
+        std::vector<std::unique_ptr<TData>> fresh = NewObjects();
+        if (!ReadInBlocks(path, kStreamBlock, fresh)) {
+            fresh.clear();  // the half-read rows go before the whole text comes
+            fresh = NewObjects();
+            ReadWhole(path, fresh);
+        }
+        Take(fresh);
     } catch (ParseError& e) {
         e.File = path;  // the readers know the line, not the file
         throw;
     }
 }
 
-void TSaveLoadEngine::LoadSections(const std::string& path) {
-    const size_t count = sections_.size();
-    auto newObjects = [&] {
-        std::vector<std::unique_ptr<TData>> fresh(count);
-        for (size_t i = 0; i < count; ++i) fresh[i] = sections_[i].object->NewEmpty();
-        return fresh;
-    };
-    std::vector<std::unique_ptr<TData>> fresh = newObjects();
+bool TSaveLoadEngine::LoadInBlocks(const std::string& path, size_t block) {
+    std::vector<std::unique_ptr<TData>> fresh = NewObjects();
+    if (!ReadInBlocks(path, block, fresh)) return false;
+    Take(fresh);
+    return true;
+}
+
+void TSaveLoadEngine::LoadWhole(const std::string& path) {
+    try {
+        std::vector<std::unique_ptr<TData>> fresh = NewObjects();
+        ReadWhole(path, fresh);
+        Take(fresh);
+    } catch (ParseError& e) {
+        e.File = path;
+        throw;
+    }
+}
+
+std::vector<std::unique_ptr<TData>> TSaveLoadEngine::NewObjects() const {
+    std::vector<std::unique_ptr<TData>> fresh;
+    for (const Section& section : sections_) fresh.push_back(section.object->NewEmpty());
+    return fresh;
+}
+
+bool TSaveLoadEngine::ReadInBlocks(const std::string& path, size_t block,
+                                   std::vector<std::unique_ptr<TData>>& fresh) {
     std::vector<StreamedSection> streamed;
-    for (size_t i = 0; i < count; ++i)
+    for (size_t i = 0; i < sections_.size(); ++i)
         streamed.push_back(
             {sections_[i].list, fresh[i].get(), sections_[i].readValues, sections_[i].readRows});
-    // A file the reading in blocks leaves aside (an error above all: its
-    // message, line and order are the whole reading's) is read whole.
-    if (!StreamProject(path, streamed)) {
-        fresh.clear();  // the half-read rows go before the whole text comes
-        fresh = newObjects();
-        ReadWhole(path, fresh);
-    }
-    for (size_t i = 0; i < count; ++i) sections_[i].object->TakeFrom(*fresh[i]);
+    return StreamProject(path, streamed, block);
+}
+
+void TSaveLoadEngine::Take(std::vector<std::unique_ptr<TData>>& fresh) {
+    for (size_t i = 0; i < sections_.size(); ++i) sections_[i].object->TakeFrom(*fresh[i]);
 }
 
 void TSaveLoadEngine::ReadWhole(const std::string& path,
