@@ -30,9 +30,11 @@ void WriteSection(XmlWriter& out, const TDataMentah& raw) {
 namespace {
 
 std::unique_ptr<TJawaban> ReadRow(const pugi::xml_node& element) {
+    static constexpr const char* kFields[] = {"Nama", "Jwb"};
+    const auto field = xml::Children(element, kFields);
     auto row = std::make_unique<TJawaban>();
-    row->Nama = xml::Name(element, "Nama");
-    row->Jwb = xml::Text(element, "Jwb");
+    row->Nama = xml::Name(field[0]);
+    row->Jwb = xml::Text(field[1]);
     return row;
 }
 

@@ -36,15 +36,19 @@ void WriteSection(XmlWriter& out, const TDataSkor& scores) {
 namespace {
 
 std::unique_ptr<TItemSkor> ReadRow(const pugi::xml_node& element) {
+    // In the order they are written, which is not the order they are read.
+    static constexpr const char* kFields[] = {"Nama",       "SkorButir", "SkorAkhir", "SkorDibobot",
+                                              "UrutanAwal", "JumBetul",  "JumSalah",  "JumBlank"};
+    const auto field = xml::Children(element, kFields);
     auto row = std::make_unique<TItemSkor>();
-    row->Nama = xml::Name(element, "Nama");
-    row->SkorButir = xml::Text(element, "SkorButir");
-    row->SkorDibobot = xml::Double(element, "SkorDibobot");
-    row->SkorAkhir = xml::Double(element, "SkorAkhir");
-    row->UrutanAwal = xml::Integer(element, "UrutanAwal");
-    row->JumBetul = xml::Integer(element, "JumBetul");
-    row->JumSalah = xml::Integer(element, "JumSalah");
-    row->JumBlank = xml::Integer(element, "JumBlank");
+    row->Nama = xml::Name(field[0]);
+    row->SkorButir = xml::Text(field[1]);
+    row->SkorDibobot = xml::Double(field[3]);
+    row->SkorAkhir = xml::Double(field[2]);
+    row->UrutanAwal = xml::Integer(field[4]);
+    row->JumBetul = xml::Integer(field[5]);
+    row->JumSalah = xml::Integer(field[6]);
+    row->JumBlank = xml::Integer(field[7]);
     return row;
 }
 
