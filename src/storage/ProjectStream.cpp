@@ -354,6 +354,11 @@ void StreamReader::Read() {
         first = false;
         Check();
         scanned_ = scanner_.Scan(std::string_view(block_.get(), checked_), scanned_, atEnd_);
+        // Unread nodes are parsed with the runs and the rest, so they are
+        // held to the node budget at every block, not only at the end: the
+        // parser's nodes never outgrow the data by much. A file with many
+        // unread nodes before its data is left to the whole reading.
+        if (OverBudget(scanner_.Counts())) throw ReadWhole{};
         for (const NodeScanner::Event& event : scanner_.Events()) Handle(event);
         if (atEnd_) break;
         const size_t keep = KeepFrom();
@@ -371,7 +376,6 @@ void StreamReader::Finish() {
     KeepRest(filled_);
     block_.reset();
     while (!inFlight_.empty()) Commit(true);
-    if (OverBudget(scanner_.Counts())) throw ReadWhole{};
 
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer_inplace(

@@ -153,7 +153,14 @@ TEST(LoadInBlocksData, WhatTheBlocksLeaveAsideIsReadWhole) {
         Replace(Project(50, ""), "<NILARA", "<!DOCTYPE NILARA><NILARA"),
         Replace(ValidProject(), "<Jawaban><JumItem>2</JumItem>",
                 "<Jawaban><Subyek><Nama>C</Nama></Subyek><JumItem>3</JumItem>"),
-        Project(50, "") + std::string(1, '\0')};
+        Project(50, "") + std::string(1, '\0'),
+        // Within the node budget as a whole, far beyond it in the first
+        // blocks: the blocks would parse the unread nodes before the data.
+        [] {
+            std::string unread;
+            for (int i = 0; i < 20000; ++i) unread += "<u/>";
+            return Replace(Project(4000, ""), "<Data_Mentah>", "<Data_Mentah>" + unread);
+        }()};
     for (const std::string& doc : cases) {
         SCOPED_TRACE(doc.substr(0, 80));
         ScratchDir dir;
