@@ -7,10 +7,11 @@
 // on its own and read into rows at once, and what is left, the document
 // without its rows (the sections' values, some hundred bytes), is parsed at
 // the end. Each piece is parsed in the context the whole document would give
-// it, so the values read are those of the whole reading by construction;
-// another parser would read entities, blank text and declarations its own
-// way. Runs of rows are parsed and read side by side with the reading of the
-// next blocks.
+// it, so the values read are those of the whole reading by construction.
+// A streaming parser (expat) would read some text its own way: entities a
+// document type declares, unknown entities pugixml keeps as text, blank
+// pieces of text pugixml drops. Runs of rows are parsed and read side by side
+// with the reading of the next blocks.
 #pragma once
 
 #include <cstddef>
