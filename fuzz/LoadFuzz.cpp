@@ -4,6 +4,8 @@
 // every analysis is run on it, as the all-analyses command would, and the
 // deeper statistics, since a file can hold scores and counts that no save of
 // the program writes.
+// The file read in small blocks must hold what the whole reading holds, or be
+// left to it where that reading fails.
 // Anything else (another exception, a crash, a sanitizer report, an absurd
 // allocation) is a finding.
 #include <unistd.h>
@@ -70,6 +72,31 @@ void CheckSaveRoundTrip(nilara::AppObjects& loaded) {
     }
 }
 
+// The reading in blocks against the whole reading: a finding when the blocks
+// read a file the whole reading refuses, or read other objects (their saved
+// bytes differ).
+void CheckBlocksAgainstWhole(size_t block) {
+    nilara::AppObjects whole;
+    bool wholeRead = true;
+    try {
+        whole.Engine.LoadWhole(InputPath());
+    } catch (const nilara::NilaraError&) {
+        wholeRead = false;
+    }
+    nilara::AppObjects blocks;
+    if (!blocks.Engine.LoadInBlocks(InputPath(), block)) return;
+    if (!wholeRead) {
+        std::fprintf(stderr, "blocks of %zu read a file the whole reading refuses\n", block);
+        std::abort();
+    }
+    whole.Engine.Save(WorkPath(1));
+    blocks.Engine.Save(WorkPath(2));
+    if (Contents(WorkPath(1)) != Contents(WorkPath(2))) {
+        std::fprintf(stderr, "blocks of %zu read other objects than the whole reading\n", block);
+        std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -77,6 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!file) std::abort();
     if (size && std::fwrite(data, 1, size, file) != size) std::abort();
     std::fclose(file);
+
+    // Blocks that cut the small inputs of the fuzzer in varied places.
+    CheckBlocksAgainstWhole(64 + size % 97);
 
     nilara::AppObjects app;
     try {

@@ -16,7 +16,10 @@ std::vector<CommandOption> ThresholdOptions(FlagThresholds& thresholds) {
                     {"--functioning", &FlagThresholds::Functioning},
                     {"--blanks", &FlagThresholds::Blanks}};
     std::vector<CommandOption> options;
-    for (const auto& [name, field] : kOptions)
+    for (const auto& option : kOptions) {
+        // Plain copies: clang 14 (the fuzz build) cannot capture structured bindings.
+        const char* name = option.name;
+        double FlagThresholds::*field = option.field;
         options.push_back(ValueOption({name}, [&thresholds, name, field](const std::string& value) {
             long double share = 0;
             if (!ParseDecimal(value, share) || share < 0 || share > 1)
@@ -25,6 +28,7 @@ std::vector<CommandOption> ThresholdOptions(FlagThresholds& thresholds) {
                                  "example 0.2)"};
             thresholds.*field = static_cast<double>(share);
         }));
+    }
     return options;
 }
 

@@ -27,8 +27,28 @@ void WriteSection(XmlWriter& out, const TDataMentah& raw) {
     // The unsaved-changes mark is cleared by Saved(), once the file is safely written.
 }
 
-void ReadSection(const pugi::xml_node& root, TDataMentah& raw) {
-    raw.Reset();
+namespace {
+
+std::unique_ptr<TJawaban> ReadRow(const pugi::xml_node& element) {
+    static constexpr const char* kFields[] = {"Nama", "Jwb"};
+    const auto field = xml::Children(element, kFields);
+    auto row = std::make_unique<TJawaban>();
+    row->Nama = xml::Name(field[0]);
+    row->Jwb = xml::Text(field[1]);
+    return row;
+}
+
+void AddRow(TDataMentah& raw, std::unique_ptr<TJawaban> row) {
+    raw.AddJawaban(std::move(row));
+}
+
+pugi::xml_node RowList(const pugi::xml_node& root) {
+    return xml::Child(xml::Child(root, "Data_Mentah"), "Jawaban");
+}
+
+}  // namespace
+
+int ReadValues(const pugi::xml_node& root, TDataMentah& raw) {
     const pugi::xml_node section = xml::Child(root, "Data_Mentah");
     raw.Kunci = xml::Text(section, "Kunci");
     raw.JumSubyek = xml::Integer(section, "JumSubyek");
@@ -38,18 +58,18 @@ void ReadSection(const pugi::xml_node& root, TDataMentah& raw) {
     CheckCount("JumSubyek", raw.JumSubyek, kMaxJumSubyek);
     CheckCount("JumButir", raw.JumButir, kMaxJumButir);
     CheckJumPilihan(raw.JumPilihan);
+    return xml::Integer(RowList(root), "JumItem");
+}
 
-    const pugi::xml_node rows = xml::Child(section, "Jawaban");
-    const int count = xml::Integer(rows, "JumItem");
-    ReadRows(
-        rows, "Data_Mentah", count,
-        [](const pugi::xml_node& element) {
-            auto row = std::make_unique<TJawaban>();
-            row->Nama = xml::Name(element, "Nama");
-            row->Jwb = xml::Text(element, "Jwb");
-            return row;
-        },
-        [&raw](std::unique_ptr<TJawaban> row) { raw.AddJawaban(std::move(row)); });
+void ReadSection(const pugi::xml_node& root, TDataMentah& raw) {
+    raw.Reset();
+    const int count = ReadValues(root, raw);
+    ReadRows(RowList(root), "Data_Mentah", count, ReadRow,
+             [&raw](std::unique_ptr<TJawaban> row) { AddRow(raw, std::move(row)); });
+}
+
+std::unique_ptr<RowBatch> ReadJawabanRows(const std::vector<pugi::xml_node>& elements) {
+    return ReadRowBatch<TDataMentah>(elements, ReadRow, AddRow);
 }
 
 }  // namespace nilara

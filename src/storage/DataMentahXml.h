@@ -2,15 +2,24 @@
 // and read back into a fresh object.
 #pragma once
 
+#include <memory>
 #include <pugixml.hpp>
+#include <vector>
 
 namespace nilara {
 
 class TDataMentah;
 class XmlWriter;
+class RowBatch;
 
 void WriteSection(XmlWriter& out, const TDataMentah& raw);
 // Reads the section under the document's root into `fresh`.
 void ReadSection(const pugi::xml_node& root, TDataMentah& fresh);
+
+// Everything of the section but its rows, from the document's root, into
+// `fresh`; returns the number of rows the section claims (its JumItem).
+int ReadValues(const pugi::xml_node& root, TDataMentah& fresh);
+// The rows of a run of the section's row elements (any thread may read).
+std::unique_ptr<RowBatch> ReadJawabanRows(const std::vector<pugi::xml_node>& elements);
 
 }  // namespace nilara

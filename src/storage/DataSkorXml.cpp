@@ -33,8 +33,36 @@ void WriteSection(XmlWriter& out, const TDataSkor& scores) {
     out.Close("Data_Skor");
 }
 
-void ReadSection(const pugi::xml_node& root, TDataSkor& scores) {
-    scores.Reset();
+namespace {
+
+std::unique_ptr<TItemSkor> ReadRow(const pugi::xml_node& element) {
+    // In the order they are written, which is not the order they are read.
+    static constexpr const char* kFields[] = {"Nama",       "SkorButir", "SkorAkhir", "SkorDibobot",
+                                              "UrutanAwal", "JumBetul",  "JumSalah",  "JumBlank"};
+    const auto field = xml::Children(element, kFields);
+    auto row = std::make_unique<TItemSkor>();
+    row->Nama = xml::Name(field[0]);
+    row->SkorButir = xml::Text(field[1]);
+    row->SkorDibobot = xml::Double(field[3]);
+    row->SkorAkhir = xml::Double(field[2]);
+    row->UrutanAwal = xml::Integer(field[4]);
+    row->JumBetul = xml::Integer(field[5]);
+    row->JumSalah = xml::Integer(field[6]);
+    row->JumBlank = xml::Integer(field[7]);
+    return row;
+}
+
+void AddRow(TDataSkor& scores, std::unique_ptr<TItemSkor> row) {
+    scores.AddItem(std::move(row));
+}
+
+pugi::xml_node RowList(const pugi::xml_node& root) {
+    return xml::Child(xml::Child(root, "Data_Skor"), "Skor");
+}
+
+}  // namespace
+
+int ReadValues(const pugi::xml_node& root, TDataSkor& scores) {
     const pugi::xml_node section = xml::Child(root, "Data_Skor");
     scores.Rata2 = xml::Decimal(section, "Rata2");
     scores.SD = xml::Decimal(section, "SD");
@@ -43,24 +71,18 @@ void ReadSection(const pugi::xml_node& root, TDataSkor& scores) {
     scores.BobotBetul = xml::Integer(section, "BobotBetul");
     scores.BobotSalah = xml::Integer(section, "BobotSalah");
     CheckCount("JumButir", scores.JumButir, kMaxJumButir);
+    return xml::Integer(RowList(root), "JumItem");
+}
 
-    const pugi::xml_node rows = xml::Child(section, "Skor");
-    const int count = xml::Integer(rows, "JumItem");
-    ReadRows(
-        rows, "Data_Skor", count,
-        [](const pugi::xml_node& element) {
-            auto row = std::make_unique<TItemSkor>();
-            row->Nama = xml::Name(element, "Nama");
-            row->SkorButir = xml::Text(element, "SkorButir");
-            row->SkorDibobot = xml::Double(element, "SkorDibobot");
-            row->SkorAkhir = xml::Double(element, "SkorAkhir");
-            row->UrutanAwal = xml::Integer(element, "UrutanAwal");
-            row->JumBetul = xml::Integer(element, "JumBetul");
-            row->JumSalah = xml::Integer(element, "JumSalah");
-            row->JumBlank = xml::Integer(element, "JumBlank");
-            return row;
-        },
-        [&scores](std::unique_ptr<TItemSkor> row) { scores.AddItem(std::move(row)); });
+void ReadSection(const pugi::xml_node& root, TDataSkor& scores) {
+    scores.Reset();
+    const int count = ReadValues(root, scores);
+    ReadRows(RowList(root), "Data_Skor", count, ReadRow,
+             [&scores](std::unique_ptr<TItemSkor> row) { AddRow(scores, std::move(row)); });
+}
+
+std::unique_ptr<RowBatch> ReadSkorRows(const std::vector<pugi::xml_node>& elements) {
+    return ReadRowBatch<TDataSkor>(elements, ReadRow, AddRow);
 }
 
 }  // namespace nilara

@@ -16,20 +16,7 @@ namespace {
 // hand-edited files may carry a few unknown elements or attributes.
 constexpr long long kAllowance = 10000;
 
-// What an element is to the loader; the first child of each name counts, as
-// in xml::Child, and the rows of a list are every element from the first
-// "Subyek" on, as in ReadRows.
-enum class Kind {
-    Document,
-    Root,
-    MentahSection,
-    SkorSection,
-    MentahList,
-    SkorList,
-    MentahRow,
-    SkorRow,
-    Value
-};
+using Kind = NodeKind;
 
 constexpr const char* kMentahNames[] = {"Kunci",      "JumSubyek",    "JumButir",
                                         "JumPilihan", "IsNeedRecalc", "Jawaban"};
@@ -38,13 +25,6 @@ constexpr const char* kSkorNames[] = {
 constexpr const char* kMentahRowNames[] = {"Nama", "Jwb"};
 constexpr const char* kSkorRowNames[] = {"Nama",       "SkorButir", "SkorAkhir", "SkorDibobot",
                                          "UrutanAwal", "JumBetul",  "JumSalah",  "JumBlank"};
-
-struct Frame {
-    Kind kind;
-    unsigned seen = 0;  // bit i: a child named after entry i of the kind's table came
-    bool hasChild = false;
-    bool rowsStarted = false;
-};
 
 template <size_t N>
 int IndexOf(const char* const (&names)[N], std::string_view name) {
@@ -55,6 +35,7 @@ int IndexOf(const char* const (&names)[N], std::string_view name) {
 
 // The kind of a child named `name` of `parent`, or nothing when the loader
 // never reads it.
+template <class Frame>
 bool ChildKind(Frame& parent, std::string_view name, Kind& kind) {
     auto first = [&](int index) {
         if (index < 0 || (parent.seen >> index) & 1u) return false;
@@ -115,40 +96,55 @@ size_t After(std::string_view text, size_t from, std::string_view end) {
 
 }  // namespace
 
-NodeCounts CountNodes(std::string_view doc) {
-    NodeCounts counts;
-    // Frames of the elements the loader reads (at most six deep); below an
-    // unread element only the depth is kept, so nesting costs no memory.
-    std::vector<Frame> stack{Frame{Kind::Document}};
-    long long unreadDepth = 0;
-    size_t i = 0;
+void NodeScanner::Note(Event::Type type, NodeKind kind, size_t at) {
+    const NodeKind parent = stack_.back().kind;
+    if (withEvents_ && (type == Event::DocumentType || parent == NodeKind::MentahList ||
+                        parent == NodeKind::SkorList))
+        events_.push_back(Event{type, kind, parent, at});
+}
+
+size_t NodeScanner::Scan(std::string_view doc, size_t from, bool atEnd) {
+    events_.clear();
     const size_t n = doc.size();
+    size_t i = from;
+    // Every piece is counted only once it is whole: a piece cut by the end
+    // of the text is scanned again, whole, by the next call.
+    const auto whole = [&](size_t end) { return end != std::string_view::npos || atEnd; };
     while (i < n) {
         if (doc[i] != '<') {
-            const size_t end = std::min(doc.find('<', i), n);
+            const size_t next = doc.find('<', i);
+            if (!whole(next)) return i;
+            const size_t end = std::min(next, n);
             bool blank = true;
             for (size_t k = i; k < end && blank; ++k) blank = IsSpace(doc[k]);
             // Text after a child element takes a node of its own.
-            if (!blank && (unreadDepth > 0 || stack.back().hasChild)) ++counts.unread;
+            if (!blank && (unreadDepth_ > 0 || stack_.back().hasChild)) ++counts_.unread;
             i = end;
             continue;
         }
         // The character after '<' tells the kinds of markup apart, so most
         // tags cost no string comparison.
+        if (i + 1 >= n && !atEnd) return i;
         const char next = i + 1 < n ? doc[i + 1] : '\0';
+        if (next == '!' && n - i < 9 && !atEnd) return i;  // not yet told apart
         if (next == '!' && doc.compare(i, 4, "<!--") == 0) {
+            const size_t end = doc.find("-->", i + 4);
+            if (!whole(end)) return i;
             i = After(doc, i + 4, "-->");
         } else if (next == '!' && doc.compare(i, 9, "<![CDATA[") == 0) {
-            ++counts.unread;
+            if (!whole(doc.find("]]>", i + 9))) return i;
+            ++counts_.unread;
             i = After(doc, i + 9, "]]>");
         } else if (next == '?') {
+            if (!whole(doc.find("?>", i + 2))) return i;
             i = After(doc, i + 2, "?>");
         } else if (next == '!') {
             // A document type, with its internal subset in brackets.
             int depth = 0;
             char quote = 0;
-            for (i += 2; i < n; ++i) {
-                const char c = doc[i];
+            size_t k = i + 2;
+            for (; k < n; ++k) {
+                const char c = doc[k];
                 if (quote) {
                     if (c == quote) quote = 0;
                 } else if (c == '"' || c == '\'') {
@@ -161,20 +157,27 @@ NodeCounts CountNodes(std::string_view doc) {
                     break;
                 }
             }
-            ++i;
+            if (k >= n && !atEnd) return i;
+            Note(Event::DocumentType, NodeKind::Document, i);
+            i = k + 1;
         } else if (next == '/') {
             const size_t close = doc.find('>', i + 2);
+            if (!whole(close)) return i;
             i = close == std::string_view::npos ? n : close + 1;
-            if (unreadDepth > 0)
-                --unreadDepth;
-            else if (stack.size() > 1)
-                stack.pop_back();
+            if (unreadDepth_ > 0) {
+                --unreadDepth_;
+            } else if (stack_.size() > 1) {
+                const NodeKind kind = stack_.back().kind;
+                stack_.pop_back();
+                Note(Event::End, kind, i);
+            }
         } else {
             size_t k = i + 1;
             while (k < n && !IsSpace(doc[k]) && doc[k] != '/' && doc[k] != '>') ++k;
             const std::string_view name = doc.substr(i + 1, k - i - 1);
             char quote = 0;
             bool selfClosing = false;
+            long long attributes = 0;  // the loader reads none
             for (; k < n; ++k) {
                 const char c = doc[k];
                 if (quote) {
@@ -182,33 +185,50 @@ NodeCounts CountNodes(std::string_view doc) {
                 } else if (c == '"' || c == '\'') {
                     quote = c;
                 } else if (c == '=') {
-                    ++counts.unread;  // an attribute: the loader reads none
+                    ++attributes;
                 } else if (c == '>') {
                     selfClosing = doc[k - 1] == '/';
                     break;
                 }
             }
+            if (k >= n && !atEnd) return i;
+            counts_.unread += attributes;
+            const size_t begin = i;
             i = k + 1;
             Kind kind = Kind::Value;
-            if (unreadDepth == 0) {
-                Frame& parent = stack.back();
+            if (unreadDepth_ == 0) {
+                Frame& parent = stack_.back();
                 parent.hasChild = true;
                 if (ChildKind(parent, name, kind)) {
-                    ++counts.read;
-                    if (!selfClosing) stack.push_back(Frame{kind});
+                    ++counts_.read;
+                    Note(Event::Begin, kind, begin);
+                    if (selfClosing)
+                        Note(Event::End, kind, std::min(i, n));
+                    else
+                        stack_.push_back(Frame{kind});
                     continue;
                 }
             }
-            ++counts.unread;
-            if (!selfClosing) ++unreadDepth;
+            ++counts_.unread;
+            if (!selfClosing) ++unreadDepth_;
         }
     }
-    return counts;
+    return std::min(i, n);
+}
+
+NodeCounts CountNodes(std::string_view document) {
+    NodeScanner scanner(false);
+    scanner.Scan(document, 0, true);
+    return scanner.Counts();
+}
+
+bool OverBudget(const NodeCounts& counts) {
+    return counts.unread > counts.read + kAllowance;
 }
 
 void CheckNodeBudget(std::string_view document) {
     const NodeCounts counts = CountNodes(document);
-    if (counts.unread > counts.read + kAllowance)
+    if (OverBudget(counts))
         throw FileFormatError(FormatMessage(msg::kTooManyUnreadNodes,
                                             {FormatInt(counts.unread), FormatInt(counts.read)}));
 }

@@ -30,34 +30,14 @@ ParserBuffer Allocate(size_t size) {
     return ParserBuffer{{static_cast<char*>(AllocateLarge(size)), FreeLarge}, size};
 }
 
-struct FdCloser {
-    int fd;
-    ~FdCloser() {
-        if (fd >= 0) close(fd);
-    }
-};
-
 ParserBuffer ReadBytes(const std::string& path) {
-    // What the path is, before opening it could block.
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0) ThrowParseError(std::strerror(errno), 0, {});
-    RefuseSpecialFile(path, info.st_mode);
-    if (S_ISDIR(info.st_mode)) ThrowParseError(std::strerror(EISDIR), 0, {});
-    // Not blocking, in case the path was swapped since.
-    FdCloser file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (file.fd < 0) ThrowParseError(std::strerror(errno), 0, {});
-    if (fstat(file.fd, &info) != 0) ThrowParseError(std::strerror(errno), 0, {});
-    RefuseSpecialFile(path, info.st_mode);
-    if (S_ISDIR(info.st_mode)) ThrowParseError(std::strerror(EISDIR), 0, {});
-
-    ParserBuffer buffer = Allocate(static_cast<size_t>(info.st_size));
+    ProjectFile file(path);
+    ParserBuffer buffer = Allocate(file.Size());
     size_t done = 0;
     while (done < buffer.size) {
-        const ssize_t got = read(file.fd, buffer.data.get() + done, buffer.size - done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) ThrowParseError(std::strerror(errno), 0, {});
+        const size_t got = file.Read(buffer.data.get() + done, buffer.size - done);
         if (got == 0) ThrowParseError(std::strerror(EIO), 0, {});  // the file shrank
-        done += static_cast<size_t>(got);
+        done += got;
     }
     return buffer;
 }
@@ -194,6 +174,56 @@ ParserBuffer ToUtf8(ParserBuffer raw, Encoding encoding, bool check) {
 }
 
 }  // namespace
+
+ProjectFile::ProjectFile(const std::string& path) {
+    // What the path is, before opening it could block.
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) ThrowParseError(std::strerror(errno), 0, {});
+    RefuseSpecialFile(path, info.st_mode);
+    if (S_ISDIR(info.st_mode)) ThrowParseError(std::strerror(EISDIR), 0, {});
+    // Not blocking, in case the path was swapped since.
+    fd_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) ThrowParseError(std::strerror(errno), 0, {});
+    if (fstat(fd_, &info) != 0) {
+        const int error = errno;
+        close(fd_);
+        ThrowParseError(std::strerror(error), 0, {});
+    }
+    try {
+        RefuseSpecialFile(path, info.st_mode);
+        if (S_ISDIR(info.st_mode)) ThrowParseError(std::strerror(EISDIR), 0, {});
+    } catch (...) {
+        close(fd_);
+        throw;
+    }
+    size_ = static_cast<size_t>(info.st_size);
+}
+
+ProjectFile::~ProjectFile() {
+    close(fd_);
+}
+
+size_t ProjectFile::Read(char* into, size_t size) {
+    for (;;) {
+        const ssize_t got = read(fd_, into, size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) ThrowParseError(std::strerror(errno), 0, {});
+        return static_cast<size_t>(got);
+    }
+}
+
+bool StartsAsUtf8(std::string_view start, bool whole) {
+    std::string_view text = start;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    // The declaration must end within `start` to be read from it.
+    if (!whole && text.substr(0, 5) == "<?xml" && text.find("?>") == std::string_view::npos)
+        return false;
+    try {
+        return DeclaredEncoding(start) == Encoding::Utf8;
+    } catch (const NilaraError&) {
+        return false;  // an encoding the program refuses
+    }
+}
 
 [[noreturn]] void ThrowParseError(const std::string& reason, long long line,
                                   std::string_view text) {

@@ -18,6 +18,31 @@ struct ParserBuffer {
     size_t size = 0;
 };
 
+// A project file open for reading in blocks, with the checks ReadProjectText
+// makes before it reads. Throws NilaraError with the program's messages.
+class ProjectFile {
+  public:
+    explicit ProjectFile(const std::string& path);
+    ~ProjectFile();
+    ProjectFile(const ProjectFile&) = delete;
+    ProjectFile& operator=(const ProjectFile&) = delete;
+
+    // The size when opened.
+    size_t Size() const { return size_; }
+    // Up to `size` bytes; 0 at the end of the file.
+    size_t Read(char* into, size_t size);
+
+  private:
+    int fd_ = -1;
+    size_t size_ = 0;
+};
+
+// Whether a file beginning with `start` (all of it when `whole`) is UTF-8 by
+// what it declares, as ReadProjectText decides; false as well when its
+// declaration does not end within `start` or names an encoding the program
+// refuses.
+bool StartsAsUtf8(std::string_view start, bool whole);
+
 // The file as UTF-8. Throws NilaraError with the program's messages.
 ParserBuffer ReadProjectText(const std::string& path);
 

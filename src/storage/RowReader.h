@@ -3,10 +3,12 @@
 // huge allocation.
 #pragma once
 
+#include <memory>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
 
+#include "core/Data.h"
 #include "core/Errors.h"
 #include "core/Limits.h"
 #include "core/NumberText.h"
@@ -60,6 +62,39 @@ void ReadRows(const pugi::xml_node& container, const char* section, int count, R
             msg::kTooFewRows,
             {section, FormatInt(static_cast<long long>(elements.size())), FormatInt(count)}));
     for (Row& row : rows) addRow(std::move(row));
+}
+
+// Rows read from a run of row elements, kept apart until they are appended
+// to the fresh object in file order: a file read in blocks has its runs of
+// rows read side by side.
+class RowBatch {
+  public:
+    virtual ~RowBatch() = default;
+    virtual void AppendTo(TData& fresh) = 0;
+};
+
+// A RowBatch of `readRow` over `elements`, each row handed to
+// addRow(object, row) when appended to an `Object`.
+template <class Object, class ReadRow, class AddRow>
+std::unique_ptr<RowBatch> ReadRowBatch(const std::vector<pugi::xml_node>& elements, ReadRow readRow,
+                                       AddRow addRow) {
+    using Row = decltype(readRow(elements.front()));
+    class Rows : public RowBatch {
+      public:
+        explicit Rows(AddRow add) : add_(add) {}
+        void AppendTo(TData& fresh) override {
+            auto& object = static_cast<Object&>(fresh);
+            for (Row& row : rows_) add_(object, std::move(row));
+        }
+        std::vector<Row> rows_;
+
+      private:
+        AddRow add_;
+    };
+    auto batch = std::make_unique<Rows>(addRow);
+    batch->rows_.reserve(elements.size());
+    for (const pugi::xml_node& element : elements) batch->rows_.push_back(readRow(element));
+    return batch;
 }
 
 }  // namespace nilara

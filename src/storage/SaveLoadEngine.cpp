@@ -13,7 +13,9 @@
 #include "storage/DataMentahXml.h"
 #include "storage/DataSkorXml.h"
 #include "storage/ProjectSource.h"
+#include "storage/ProjectStream.h"
 #include "storage/ReplaceFile.h"
+#include "storage/RowReader.h"
 #include "storage/XmlValue.h"
 #include "storage/XmlWriter.h"
 
@@ -30,6 +32,10 @@ void TSaveLoadEngine::Register(TDataMentah& raw) {
     Add({&raw, [&raw](XmlWriter& out) { WriteSection(out, raw); },
          [](const pugi::xml_node& root, TData& fresh) {
              ReadSection(root, static_cast<TDataMentah&>(fresh));
+         },
+         NodeKind::MentahList, ReadJawabanRows,
+         [](const pugi::xml_node& root, TData& fresh) {
+             return ReadValues(root, static_cast<TDataMentah&>(fresh));
          }});
 }
 
@@ -37,6 +43,10 @@ void TSaveLoadEngine::Register(TDataSkor& scores) {
     Add({&scores, [&scores](XmlWriter& out) { WriteSection(out, scores); },
          [](const pugi::xml_node& root, TData& fresh) {
              ReadSection(root, static_cast<TDataSkor&>(fresh));
+         },
+         NodeKind::SkorList, ReadSkorRows,
+         [](const pugi::xml_node& root, TData& fresh) {
+             return ReadValues(root, static_cast<TDataSkor&>(fresh));
          }});
 }
 
@@ -49,14 +59,58 @@ void TSaveLoadEngine::Add(Section section) {
 
 void TSaveLoadEngine::Load(const std::string& path) {
     try {
-        LoadSections(path);
+        std::vector<std::unique_ptr<TData>> fresh = NewObjects();
+        if (!ReadInBlocks(path, kStreamBlock, fresh)) {
+            fresh.clear();  // the half-read rows go before the whole text comes
+            fresh = NewObjects();
+            ReadWhole(path, fresh);
+        }
+        Take(fresh);
     } catch (ParseError& e) {
         e.File = path;  // the readers know the line, not the file
         throw;
     }
 }
 
-void TSaveLoadEngine::LoadSections(const std::string& path) {
+bool TSaveLoadEngine::LoadInBlocks(const std::string& path, size_t block) {
+    std::vector<std::unique_ptr<TData>> fresh = NewObjects();
+    if (!ReadInBlocks(path, block, fresh)) return false;
+    Take(fresh);
+    return true;
+}
+
+void TSaveLoadEngine::LoadWhole(const std::string& path) {
+    try {
+        std::vector<std::unique_ptr<TData>> fresh = NewObjects();
+        ReadWhole(path, fresh);
+        Take(fresh);
+    } catch (ParseError& e) {
+        e.File = path;
+        throw;
+    }
+}
+
+std::vector<std::unique_ptr<TData>> TSaveLoadEngine::NewObjects() const {
+    std::vector<std::unique_ptr<TData>> fresh;
+    for (const Section& section : sections_) fresh.push_back(section.object->NewEmpty());
+    return fresh;
+}
+
+bool TSaveLoadEngine::ReadInBlocks(const std::string& path, size_t block,
+                                   std::vector<std::unique_ptr<TData>>& fresh) {
+    std::vector<StreamedSection> streamed;
+    for (size_t i = 0; i < sections_.size(); ++i)
+        streamed.push_back(
+            {sections_[i].list, fresh[i].get(), sections_[i].readValues, sections_[i].readRows});
+    return StreamProject(path, streamed, block);
+}
+
+void TSaveLoadEngine::Take(std::vector<std::unique_ptr<TData>>& fresh) {
+    for (size_t i = 0; i < sections_.size(); ++i) sections_[i].object->TakeFrom(*fresh[i]);
+}
+
+void TSaveLoadEngine::ReadWhole(const std::string& path,
+                                std::vector<std::unique_ptr<TData>>& fresh) {
     ParserBuffer text = ReadProjectText(path);
     auto document = std::make_unique<pugi::xml_document>();
     // The document points into the text, which lives until the document goes.
@@ -76,11 +130,9 @@ void TSaveLoadEngine::LoadSections(const std::string& path) {
     // reported as a reading in order would: the first section's first.
     const pugi::xml_node root = document->document_element();
     const size_t count = sections_.size();
-    std::vector<std::unique_ptr<TData>> fresh(count);
     std::vector<std::exception_ptr> failures(count);
     auto readSection = [&](size_t i) {
         try {
-            fresh[i] = sections_[i].object->NewEmpty();
             sections_[i].read(root, *fresh[i]);
         } catch (...) {
             failures[i] = std::current_exception();
@@ -97,10 +149,7 @@ void TSaveLoadEngine::LoadSections(const std::string& path) {
     for (size_t i = helpers.size() + 1; i < count; ++i) readSection(i);
     for (const std::exception_ptr& failure : failures)
         if (failure) std::rethrow_exception(failure);
-
-    document.reset();  // free the tree and the text before the old data go
-    text.data.reset();
-    for (size_t i = 0; i < count; ++i) sections_[i].object->TakeFrom(*fresh[i]);
+    // The tree and the text are freed before the old data go.
 }
 
 void TSaveLoadEngine::Save(const std::string& path) {

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
+
+#include "storage/NodeBudget.h"
 
 namespace nilara {
 
@@ -15,6 +18,7 @@ class TDataMentah;
 class TDataSkor;
 class ReplaceFile;
 class XmlWriter;
+class RowBatch;
 
 class TSaveLoadEngine {
   public:
@@ -24,8 +28,15 @@ class TSaveLoadEngine {
     void Register(TDataSkor& scores);
     void Register(TData& /*stored nowhere*/) {}
 
-    // All or nothing: on any error every object keeps what it held.
+    // All or nothing: on any error every object keeps what it held. The file
+    // is read in blocks (ProjectStream), or whole when the blocks leave it
+    // aside: an error's message is always the whole reading's.
     void Load(const std::string& path);
+    // The two readings apart, for tests and the fuzzer that compare them:
+    // in blocks of `block` bytes (false, nothing changed, where Load would
+    // read the file whole), and whole.
+    bool LoadInBlocks(const std::string& path, size_t block);
+    void LoadWhole(const std::string& path);
     // Writes the file in one piece beside the target and puts it in place
     // only when complete, so a failed save never leaves a half-written file.
     void Save(const std::string& path);
@@ -42,9 +53,19 @@ class TSaveLoadEngine {
         std::function<void(XmlWriter&)> write;
         // Reads the section into a fresh object of the same kind.
         std::function<void(const pugi::xml_node& root, TData& fresh)> read;
+        // The same in two parts, for a file read in blocks (ProjectStream):
+        // the rows of the list `list`, a run at a time, and the rest.
+        NodeKind list;
+        std::function<std::unique_ptr<RowBatch>(const std::vector<pugi::xml_node>&)> readRows;
+        std::function<int(const pugi::xml_node& root, TData& fresh)> readValues;
     };
     void Add(Section section);
-    void LoadSections(const std::string& path);
+    // Fresh objects for a load, one per section.
+    std::vector<std::unique_ptr<TData>> NewObjects() const;
+    bool ReadInBlocks(const std::string& path, size_t block,
+                      std::vector<std::unique_ptr<TData>>& fresh);
+    void ReadWhole(const std::string& path, std::vector<std::unique_ptr<TData>>& fresh);
+    void Take(std::vector<std::unique_ptr<TData>>& fresh);
 
     std::vector<Section> sections_;
 };

@@ -59,23 +59,64 @@ pugi::xml_node Child(const pugi::xml_node& parent, const char* name) {
     return {};
 }
 
-std::string Text(const pugi::xml_node& parent, const char* name) {
-    std::string joined;
-    return XmlCharsOnly(ElementText(Child(parent, name), joined));
+void Children(const pugi::xml_node& parent, const char* const* names, size_t count,
+              pugi::xml_node* found) {
+    size_t missing = count;
+    size_t next = 0;  // the name after the last one found: the likely one
+    for (pugi::xml_node child = parent.first_child(); child && missing > 0;
+         child = child.next_sibling()) {
+        if (child.type() != pugi::node_element) continue;
+        const char* name = child.name();
+        size_t at = next < count && std::strcmp(name, names[next]) == 0 ? next : count;
+        for (size_t i = 0; at == count && i < count; ++i)
+            if (std::strcmp(name, names[i]) == 0) at = i;
+        if (at == count || found[at]) continue;
+        found[at] = child;
+        --missing;
+        next = at + 1;
+    }
 }
 
-std::string Name(const pugi::xml_node& parent, const char* name) {
+std::string Text(const pugi::xml_node& element) {
     std::string joined;
-    return CleanName(ElementText(Child(parent, name), joined));
+    return XmlCharsOnly(ElementText(element, joined));
 }
 
-int Integer(const pugi::xml_node& parent, const char* name) {
+std::string Name(const pugi::xml_node& element) {
     std::string joined;
-    const std::string_view text = ElementText(Child(parent, name), joined);
+    return CleanName(ElementText(element, joined));
+}
+
+int Integer(const pugi::xml_node& element) {
+    std::string joined;
+    const std::string_view text = ElementText(element, joined);
     int value = 0;
     if (!ParseInt(text, value))
         throw FileFormatError(FormatMessage(msg::kNotValidInteger, EchoText(text)));
     return value;
+}
+
+double Double(const pugi::xml_node& element) {
+    std::string joined;
+    const std::string_view text = ElementText(element, joined);
+    const double value = static_cast<double>(DecimalText(text));
+    // A value a double cannot hold would be saved as "INF", which no load
+    // accepts.
+    if (!std::isfinite(value))
+        throw FileFormatError(FormatMessage(msg::kNotValidFloat, EchoText(text)));
+    return value;
+}
+
+std::string Text(const pugi::xml_node& parent, const char* name) {
+    return Text(Child(parent, name));
+}
+
+std::string Name(const pugi::xml_node& parent, const char* name) {
+    return Name(Child(parent, name));
+}
+
+int Integer(const pugi::xml_node& parent, const char* name) {
+    return Integer(Child(parent, name));
 }
 
 bool Boolean(const pugi::xml_node& parent, const char* name) {
@@ -96,14 +137,7 @@ long double Decimal(const pugi::xml_node& parent, const char* name) {
 }
 
 double Double(const pugi::xml_node& parent, const char* name) {
-    std::string joined;
-    const std::string_view text = ElementText(Child(parent, name), joined);
-    const double value = static_cast<double>(DecimalText(text));
-    // A value a double cannot hold would be saved as "INF", which no load
-    // accepts.
-    if (!std::isfinite(value))
-        throw FileFormatError(FormatMessage(msg::kNotValidFloat, EchoText(text)));
-    return value;
+    return Double(Child(parent, name));
 }
 
 unsigned ParseOptions() {

@@ -4,6 +4,8 @@
 // other elements cannot be read as a value.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -12,6 +14,24 @@ namespace nilara::xml {
 
 // The first child element named `name` (a null node when there is none).
 pugi::xml_node Child(const pugi::xml_node& parent, const char* name);
+
+// The first child element of each of `names` (what Child gives for each),
+// found in one pass over the children; a null node where there is none.
+void Children(const pugi::xml_node& parent, const char* const* names, size_t count,
+              pugi::xml_node* found);
+template <size_t N>
+std::array<pugi::xml_node, N> Children(const pugi::xml_node& parent,
+                                       const char* const (&names)[N]) {
+    std::array<pugi::xml_node, N> found;
+    Children(parent, names, N, found.data());
+    return found;
+}
+
+// The values below of an element itself (a null node reads as empty text).
+std::string Text(const pugi::xml_node& element);
+std::string Name(const pugi::xml_node& element);
+int Integer(const pugi::xml_node& element);
+double Double(const pugi::xml_node& element);
 
 // The text of the child `name` of `parent`, without characters XML 1.0
 // cannot carry; Name also turns tabs and line breaks into spaces.

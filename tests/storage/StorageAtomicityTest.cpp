@@ -79,6 +79,18 @@ INSTANTIATE_TEST_SUITE_P(
         // The raw answers load in full; the scores fail at their last value.
         FailingFile{"BadLastScoreValue",
                     [] { return Replace(ValidProject(), "<JumBlank>1<", "<JumBlank>x<"); }},
+        // Rows of several blocks are read before a late row fails.
+        FailingFile{"BadRowAfterSeveralBlocks",
+                    [] {
+                        std::string rows;
+                        for (int i = 0; i < 60000; ++i)
+                            rows += "<Subyek><Nama>S" + std::to_string(i) + "</Nama><Jwb>" +
+                                    std::string(100, 'a') + "</Jwb></Subyek>";
+                        rows += "<Subyek><Nama>Z</Nama><Jwb>a<b/></Jwb></Subyek>";
+                        return Replace(Replace(ValidProject(), "<Jawaban><JumItem>2<",
+                                               "<Jawaban><JumItem>60002<"),
+                                       "<Subyek><Nama>Ani</Nama><Jwb>ab</Jwb></Subyek>", rows);
+                    }},
         FailingFile{
             "TooFewScoreRows",
             [] { return Replace(ValidProject(), "<Skor><JumItem>2<", "<Skor><JumItem>9<"); }}),

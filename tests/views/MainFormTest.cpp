@@ -571,15 +571,16 @@ int ChildUnderMemoryCap(const std::function<bool()>& body) {
 TEST_F(MainWindowTest, OutOfMemoryIsShownAndChangesNothing) {
     ScratchFolder dir;
     OpenText(dir.File("a.nlr"), ProjectXml());
-    // A project far larger than the capped memory can hold once parsed.
+    // A project whose subjects alone are far more than the capped memory
+    // holds (its text is never held whole).
     std::string big =
         "<?xml version=\"1.0\"?><NILARA file_version=\"4.0.1\"><Data_Mentah>"
         "<Kunci>" +
         std::string(100, 'a') +
-        "</Kunci><JumSubyek>600000</JumSubyek>"
+        "</Kunci><JumSubyek>1500000</JumSubyek>"
         "<JumButir>100</JumButir><JumPilihan>5</JumPilihan>"
-        "<IsNeedRecalc>-1</IsNeedRecalc><Jawaban><JumItem>600000</JumItem>";
-    for (int i = 0; i < 600000; ++i)
+        "<IsNeedRecalc>-1</IsNeedRecalc><Jawaban><JumItem>1500000</JumItem>";
+    for (int i = 0; i < 1500000; ++i)
         big += "<Subyek><Nama>Peserta</Nama><Jwb>" + std::string(100, 'b') + "</Jwb></Subyek>";
     big +=
         "</Jawaban></Data_Mentah><Data_Skor><Rata2>0</Rata2><SD>0</SD>"
