@@ -36,9 +36,13 @@ std::pair<dev_t, ino_t> FileIdentity(const std::string& path) {
 std::string FindChartHelper() {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path helper = self.parent_path() / "nilara-chart";
-    if (error || access(helper.c_str(), X_OK) != 0) return "";
-    return helper.string();
+    if (error) return "";
+    // Beside nilara-cli in a build; installed, in the package's libexec folder.
+    for (const std::filesystem::path& helper :
+         {self.parent_path() / "nilara-chart",
+          self.parent_path().parent_path() / "libexec" / "nilara" / "nilara-chart"})
+        if (access(helper.c_str(), X_OK) == 0) return helper.string();
+    return "";
 }
 
 std::string ChartHelperPath(const std::string& who) {

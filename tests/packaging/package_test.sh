@@ -22,6 +22,7 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort > "$work/files"
 sort > "$work/expected" <<'LIST'
 ./usr/bin/nilara
 ./usr/bin/nilara-cli
+./usr/libexec/nilara/nilara-chart
 ./usr/share/applications/nilara.desktop
 ./usr/share/icons/hicolor/128x128/apps/nilara.png
 ./usr/share/icons/hicolor/16x16/apps/nilara.png
@@ -63,6 +64,11 @@ LC_ALL=C "$work/root/usr/bin/nilara-cli" report "$examples/kelas-xa.nlr" > "$wor
 LC_ALL=C "$build/nilara-cli" report "$examples/kelas-xa.nlr" > "$work/built.txt"
 [ -s "$work/installed.txt" ] && cmp -s "$work/built.txt" "$work/installed.txt" ||
   fail "the installed report differs from the build's"
+
+# The installed nilara-cli finds its drawing helper.
+LC_ALL=C "$work/root/usr/bin/nilara-cli" chart "$examples/kelas-xa.nlr" --kind histogram \
+  -o "$work/histogram.png" > "$work/chart.log" 2>&1 || fail "installed nilara-cli chart: $(cat "$work/chart.log")"
+file "$work/histogram.png" 2>/dev/null | grep -q "PNG image data" || fail "installed chart is no PNG"
 
 [ "$failures" -eq 0 ] && echo "package: all checks passed"
 exit $((failures > 0))
