@@ -83,26 +83,23 @@ void WriteAnalyses(JsonWriter& j, const AppObjects& app) {
     j.EndArray();
     j.EndObject();
 
-    j.Key("discrimination");
-    j.BeginObject();
-    j.Key("JumKel"), j.Integer(app.Pembeda.JumKel);
-    j.Key("rows"), WriteTableJsonValue(j, app.Pembeda.Table);
-    j.EndObject();
-
-    j.Key("difficulty");
-    j.BeginObject();
-    j.Key("rows"), WriteTableJsonValue(j, app.Kesukaran.Table);
-    j.EndObject();
-
-    j.Key("correlation");
-    j.BeginObject();
-    j.Key("rows"), WriteTableJsonValue(j, app.Korelasi.Table);
-    j.EndObject();
-
-    j.Key("distractors");
-    j.BeginObject();
-    j.Key("rows"), WriteTableJsonValue(j, app.Pengecoh.Table);
-    j.EndObject();
+    // The item analyses: their rows from their tables, the discrimination's
+    // group size before them.
+    const struct {
+        const char* key;
+        const ResultTable& table;
+        const int* groupSize;
+    } analyses[] = {{"discrimination", app.Pembeda.Table, &app.Pembeda.JumKel},
+                    {"difficulty", app.Kesukaran.Table, nullptr},
+                    {"correlation", app.Korelasi.Table, nullptr},
+                    {"distractors", app.Pengecoh.Table, nullptr}};
+    for (const auto& analysis : analyses) {
+        j.Key(analysis.key);
+        j.BeginObject();
+        if (analysis.groupSize) j.Key("JumKel"), j.Integer(*analysis.groupSize);
+        j.Key("rows"), WriteTableJsonValue(j, analysis.table);
+        j.EndObject();
+    }
 }
 
 }  // namespace
