@@ -48,21 +48,32 @@ RowOrder CurrentOrder(const TDataSkor& scores, int first, int count) {
     return order;
 }
 
-}  // namespace
-
-ResultTable ScoreTable(const TDataSkor& scores) {
-    ResultTable table = SubjectTable("skor", "SKOR DATA");
+// Subjects [first, first + count) of the list, numbered from 1, with their
+// score and marks; `last`, when given, is one more row after them.
+ResultTable MarksTable(ResultTable table, const TDataSkor& scores, int first, int count,
+                       int scoreWidth, std::vector<CellValue> last = {}) {
     table.Columns = {Col("no", K::Integer, "No.Urut", 60, 7),
                      Col("nama", K::Text, "Kode/Nama Subyek", 126, 16),
-                     Col("skor", K::Number, "Skor", 38, 4), MarksColumn(scores.JumButir)};
-    const RowOrder order = CurrentOrder(scores, 0, scores.Count());
-    table.SourceRows = order->size();
-    table.RowSource = [order](size_t r, std::vector<CellValue>& cells) {
+                     Col("skor", K::Number, "Skor", scoreWidth, 4), MarksColumn(scores.JumButir)};
+    const RowOrder order = CurrentOrder(scores, first, count);
+    auto after = std::make_shared<const std::vector<CellValue>>(std::move(last));
+    table.SourceRows = order->size() + (after->empty() ? 0 : 1);
+    table.RowSource = [order, after](size_t r, std::vector<CellValue>& cells) {
+        if (r == order->size()) {
+            cells = *after;
+            return;
+        }
         const TItemSkor& row = *(*order)[r];
         SetRow(cells, IntCell(static_cast<long long>(r) + 1), row.Nama, row.SkorAkhir,
                row.SkorButir);
     };
     return table;
+}
+
+}  // namespace
+
+ResultTable ScoreTable(const TDataSkor& scores) {
+    return MarksTable(SubjectTable("skor", "SKOR DATA"), scores, 0, scores.Count(), 38);
 }
 
 ResultTable WeightedScoreTable(const TDataSkor& scores) {
@@ -115,24 +126,9 @@ ResultTable SplitHalfTable(const TDataReliabilitas& halves) {
 ResultTable GroupTable(const TDataSkor& scores, int first, int count, bool upper) {
     ResultTable table = upper ? SubjectTable("kelompok_unggul", "Kelompok Unggul")
                               : SubjectTable("kelompok_asor", "Kelompok Asor");
-    table.Columns = {Col("no", K::Integer, "No.Urut", 60, 7),
-                     Col("nama", K::Text, "Kode/Nama Subyek", 126, 16),
-                     Col("skor", K::Number, "Skor", 30, 4), MarksColumn(scores.JumButir)};
-    const RowOrder order = CurrentOrder(scores, first, count);
     const std::vector<long long> right = RightAnswersPerItem(scores, first, first + count);
-    auto totals = std::make_shared<const std::vector<CellValue>>(std::vector<CellValue>{
-        std::string(), std::string(kRightPerItem), std::string(), CountList(right)});
-    table.SourceRows = order->size() + 1;
-    table.RowSource = [order, totals](size_t r, std::vector<CellValue>& cells) {
-        if (r == order->size()) {
-            cells = *totals;
-            return;
-        }
-        const TItemSkor& row = *(*order)[r];
-        SetRow(cells, IntCell(static_cast<long long>(r) + 1), row.Nama, row.SkorAkhir,
-               row.SkorButir);
-    };
-    return table;
+    return MarksTable(std::move(table), scores, first, count, 30,
+                      {std::string(), std::string(kRightPerItem), std::string(), right});
 }
 
 }  // namespace nilara

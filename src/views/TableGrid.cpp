@@ -32,10 +32,13 @@ std::vector<GridColumn> GridLayout(const ResultTable& table) {
     return layout;
 }
 
+// How the window writes the column's values.
+CellNotation GridNotation(const TableColumn& column) {
+    return {column.Decimals, column.GridPad, column.GridUpper, false, msg::kNoValue};
+}
+
 std::string Text(const TableColumn& column, const CellValue& value, char separator) {
-    return CellText(value,
-                    {column.Decimals, column.GridPad, column.GridUpper, false, msg::kNoValue},
-                    separator);
+    return CellText(value, GridNotation(column), separator);
 }
 
 // A cell as the window shows it.
@@ -156,13 +159,14 @@ CellNumbers GridNumbers(const ResultTable* table) {
         }
         const CellValue& value = table.RowSource ? state->buffer[column] : table.Rows[line][column];
         if (part >= 0) {
-            // A spread text's digit (a mark "1") and a spread count are numbers.
-            std::string text;
-            const std::string_view shown = SpreadPart(spec, value, part, text);
-            if (std::holds_alternative<CountList>(value) && !shown.empty())
-                return ShownNumber{static_cast<double>(std::get<CountList>(value)[part]), 0};
-            if (shown.size() == 1 && shown[0] >= '0' && shown[0] <= '9')
-                return ShownNumber{static_cast<double>(shown[0] - '0'), 0};
+            // A spread count and a spread text's digit (a mark "1") are numbers.
+            const auto at = static_cast<size_t>(part);
+            if (part >= spec.Spread) return std::nullopt;
+            if (const auto* counts = std::get_if<CountList>(&value); counts && at < counts->size())
+                return ShownNumber{static_cast<double>((*counts)[at]), 0};
+            const auto* marks = std::get_if<std::string>(&value);
+            if (marks && at < marks->size() && (*marks)[at] >= '0' && (*marks)[at] <= '9')
+                return ShownNumber{static_cast<double>((*marks)[at] - '0'), 0};
             return std::nullopt;
         }
         if (const auto* i = std::get_if<long long>(&value))
@@ -216,12 +220,7 @@ void FillTableGrid(TextGrid& grid, const ResultTable& table, char separator) {
         }
         const bool plain = column.PairKey.empty() && column.GridSuffixKey.empty() &&
                            column.MarkKey.empty() && column.Kind != ColumnKind::Bool;
-        segments.push_back(
-            {layout[c].column,
-             c,
-             1,
-             plain,
-             {column.Decimals, column.GridPad, column.GridUpper, false, msg::kNoValue}});
+        segments.push_back({layout[c].column, c, 1, plain, GridNotation(column)});
     }
     std::vector<std::string> texts(layout.size());
     std::vector<std::string_view> cells(layout.size());
