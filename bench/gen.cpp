@@ -117,13 +117,13 @@ int main(int argc, char** argv) {
 
         const int width = static_cast<int>(std::to_string(subjects).size());
         char name[32];
+        std::string answers;
         for (long s = 0; s < subjects; ++s) {
-            auto row = std::make_unique<nilara::TJawaban>();
             std::snprintf(name, sizeof name, "Peserta %0*ld", width, s + 1);
-            row->Nama = name;
+            answers.clear();
             const double theta = random.Normal();
             if (random.Uniform() >= kEmptyRow) {
-                row->Jwb.resize(items);
+                answers.resize(items);
                 for (long i = 0; i < items; ++i) {
                     const Item& item = test[i];
                     const double u = random.Uniform();
@@ -145,10 +145,10 @@ int main(int argc, char** argv) {
                             answer = static_cast<char>('a' + item.distractors[d]);
                         }
                     }
-                    row->Jwb[i] = answer;
+                    answers[i] = answer;
                 }
             }
-            raw.AddJawaban(std::move(row));
+            raw.AddJawaban(name, answers);
         }
         raw.MarkChanged();
 

@@ -25,19 +25,18 @@ void WriteScores(JsonWriter& j, const TDataSkor& skor) {
     j.Key("BobotSalah"), j.Integer(skor.BobotSalah);
     j.Key("rows");
     j.BeginArray();
-    const auto& rows = skor.List().Entries();
-    WriteElementsSideBySide(j, static_cast<long long>(rows.size()),
+    WriteElementsSideBySide(j, static_cast<long long>(skor.Count()),
                             [&](JsonWriter& out, long long i) {
-                                const auto& row = rows[i];
+                                const SubjectScore row = skor.Items(i);
                                 out.BeginObject();
-                                out.Key("UrutanAwal"), out.Integer(row->UrutanAwal);
-                                out.Key("Nama"), out.String(row->Nama);
-                                out.Key("SkorButir"), out.String(row->SkorButir);
-                                out.Key("JumBetul"), out.Integer(row->JumBetul);
-                                out.Key("JumSalah"), out.Integer(row->JumSalah);
-                                out.Key("JumBlank"), out.Integer(row->JumBlank);
-                                out.Key("SkorAkhir"), out.Number(row->SkorAkhir);
-                                out.Key("SkorDibobot"), out.Number(row->SkorDibobot);
+                                out.Key("UrutanAwal"), out.Integer(row.UrutanAwal);
+                                out.Key("Nama"), out.String(row.Nama);
+                                out.Key("SkorButir"), out.String(row.SkorButir);
+                                out.Key("JumBetul"), out.Integer(row.JumBetul);
+                                out.Key("JumSalah"), out.Integer(row.JumSalah);
+                                out.Key("JumBlank"), out.Integer(row.JumBlank);
+                                out.Key("SkorAkhir"), out.Number(row.SkorAkhir);
+                                out.Key("SkorDibobot"), out.Number(row.SkorDibobot);
                                 out.EndObject();
                             });
     j.EndArray();
@@ -51,15 +50,15 @@ void WriteGroups(JsonWriter& j, const TDataSkor& skor) {
     j.Key("groups");
     j.BeginObject();
     j.Key("n"), j.Integer(size);
-    const auto& rows = skor.List().Entries();
+    const LargeVector<int>& rows = skor.List().UrutanAwal();
     const int count = static_cast<int>(rows.size());
     j.Key("upper");
     j.BeginArray();
-    for (int p = 0; p < size; ++p) j.Integer(rows[p]->UrutanAwal);
+    for (int p = 0; p < size; ++p) j.Integer(rows[p]);
     j.EndArray();
     j.Key("lower");
     j.BeginArray();
-    for (int p = count - size; p < count; ++p) j.Integer(rows[p]->UrutanAwal);
+    for (int p = count - size; p < count; ++p) j.Integer(rows[p]);
     j.EndArray();
     j.EndObject();
 }

@@ -88,11 +88,11 @@ std::vector<OptionPlotData> BuildOptionPlots(const TDataSkor& scores, const TDat
     std::vector<std::pair<double, int>> ranked;
     ranked.reserve(scores.Count());
     std::vector<bool> placed(raw.Count(), false);
-    for (const auto& row : scores.List().Entries()) {
-        const int at = row->UrutanAwal;
+    for (int i = 0; i < scores.Count(); ++i) {
+        const int at = scores.List().UrutanAwal()[i];
         if (at < 0 || at >= raw.Count() || placed[at]) throw CalculationError(msg::kSkorTidakCocok);
         placed[at] = true;
-        ranked.emplace_back(row->SkorAkhir, at);
+        ranked.emplace_back(scores.List().SkorAkhir()[i], at);
     }
     std::sort(ranked.begin(), ranked.end());
 
@@ -111,7 +111,7 @@ std::vector<OptionPlotData> BuildOptionPlots(const TDataSkor& scores, const TDat
     for (size_t r = 0; r < n; ++r) {
         const size_t group = r * kScoreGroups / n;
         ++groupN[group];
-        const std::string& answers = raw.Items(ranked[r].second).Jwb;
+        const std::string_view answers = raw.Items(ranked[r].second).Jwb;
         for (size_t k = 0; k < static_cast<size_t>(items); ++k) {
             const int column = columnOf[static_cast<unsigned char>(AnswerAt(answers, k))];
             if (column >= 0) ++count[(k * columns + column) * kScoreGroups + group];

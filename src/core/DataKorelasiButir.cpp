@@ -53,17 +53,16 @@ void AddRightAnswers(const char* __restrict marks, int items, double y,
 // The sums row by row, in list order: right for any score.
 RightAnswerSums SumInOrder(const TDataSkor& scores) {
     const int items = std::max(scores.JumButir, 0);
-    const auto& rows = scores.List().Entries();
+    const TextColumn& rows = scores.List().Marks();
+    const LargeVector<double>& totals = scores.List().SkorAkhir();
     RightAnswerSums sums;
     sums.Right.assign(items, 0);
     sums.SumYRight.assign(items, 0);
-    for (size_t i = 0; i < rows.size(); ++i) {
-        PrefetchRowsAhead(rows, i);
-        const TItemSkor& row = *rows[i];
-        const double y = row.SkorAkhir;
+    for (size_t i = 0; i < rows.Count(); ++i) {
+        const double y = totals[i];
         sums.SumY += y;
         sums.SumY2 += y * y;
-        const std::string& marks = row.SkorButir;
+        const std::string_view marks = rows[i];
         if (marks.size() >= static_cast<size_t>(items)) {
             AddRightAnswers(marks.data(), items, y, sums.Right.data(), sums.SumYRight.data());
         } else {
@@ -89,7 +88,8 @@ RightAnswerSums SumRightAnswers(const TDataSkor& scores) {
     // breaks the rule sends the whole job back to the sums in order.
     constexpr double kExactBelow = 9007199254740992.0;  // 2^53
     const int items = std::max(scores.JumButir, 0);
-    const auto& rows = scores.List().Entries();
+    const TextColumn& rows = scores.List().Marks();
+    const LargeVector<double>& totals = scores.List().SkorAkhir();
     RightAnswerSums sums;
     sums.Right.assign(items, 0);
     sums.SumYRight.assign(items, 0);
@@ -101,10 +101,8 @@ RightAnswerSums SumRightAnswers(const TDataSkor& scores) {
         sumYRight[k] += static_cast<long long>(count) * runY;
     };
     double magnitude = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        PrefetchRowsAhead(rows, i);
-        const TItemSkor& row = *rows[i];
-        const double y = row.SkorAkhir;
+    for (size_t i = 0; i < rows.Count(); ++i) {
+        const double y = totals[i];
         magnitude += std::fabs(y);
         if (!(magnitude < kExactBelow) || y != std::trunc(y)) return SumInOrder(scores);
         sums.SumY += y;
@@ -114,7 +112,7 @@ RightAnswerSums SumRightAnswers(const TDataSkor& scores) {
             block.Flush(handOn);
             runY = wholeY;
         }
-        block.Add(row.SkorButir);
+        block.Add(rows[i]);
     }
     block.Flush(handOn);
     for (int k = 0; k < items; ++k) sums.SumYRight[k] = static_cast<double>(sumYRight[k]);
@@ -124,7 +122,7 @@ RightAnswerSums SumRightAnswers(const TDataSkor& scores) {
 void TDataKorelasiButir::Calculate(const TDataSkor& scores) {
     Changed();
     const int items = std::max(scores.JumButir, 0);
-    const size_t subjects = scores.List().Entries().size();
+    const size_t subjects = static_cast<size_t>(scores.Count());
     // The Y sums are the same for every item; per item only the count of
     // right answers and the sum of Y over them.
     const RightAnswerSums sums = SumRightAnswers(scores);

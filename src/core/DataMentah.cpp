@@ -2,11 +2,6 @@
 
 namespace nilara {
 
-void TJawaban::Reset() {
-    Nama.clear();
-    Jwb.clear();
-}
-
 TDataMentah::TDataMentah() {
     OrderNumber = 0;
     Reset();
@@ -18,7 +13,7 @@ void TDataMentah::Reset() {
     IsNeedRecalc = true;
 }
 
-void TDataMentah::ReplaceAnswers(std::string key, int items, OwnedList<TJawaban> rows) {
+void TDataMentah::ReplaceAnswers(std::string key, int items, AnswerColumns rows) {
     items_ = std::move(rows);
     Kunci = std::move(key);
     JumSubyek = items_.Count();

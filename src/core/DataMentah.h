@@ -4,17 +4,64 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/Data.h"
+#include "core/TextColumn.h"
 
 namespace nilara {
 
-class TJawaban : public TData {
-  public:
-    std::string Nama;
-    std::string Jwb;
+// One subject's row, as read from the columns.
+struct SubjectAnswers {
+    std::string_view Nama;
+    std::string_view Jwb;
+};
 
-    void Reset() override;
+// Every subject's name and answers, in two columns: the answers one block of
+// subjects x items characters, the names one block of text.
+class AnswerColumns {
+  public:
+    // `items`: the answers' usual length (one character per item).
+    explicit AnswerColumns(size_t items = 0) : answers_(TextColumn::Fixed(items)) {}
+
+    int Count() const { return static_cast<int>(names_.Count()); }
+    SubjectAnswers operator[](long long index) const {
+        if (index < 0 || index >= Count()) throw ListIndexError(index);
+        return {names_[static_cast<size_t>(index)], answers_[static_cast<size_t>(index)]};
+    }
+    void Add(std::string_view nama, std::string_view jwb) {
+        names_.Append(nama);
+        answers_.Append(jwb);
+    }
+    void Set(long long index, std::string_view nama, std::string_view jwb) {
+        (void)(*this)[index];
+        names_.Replace(static_cast<size_t>(index), nama);
+        answers_.Replace(static_cast<size_t>(index), jwb);
+    }
+    void Append(const AnswerColumns& rows) {
+        names_.Append(rows.names_);
+        answers_.Append(rows.answers_);
+    }
+    void Reserve(size_t rows, size_t nameBytes) {
+        names_.Reserve(rows, nameBytes);
+        answers_.Reserve(rows, rows * answers_.Width());
+    }
+    void ReserveLike(const AnswerColumns& sample, size_t rows, size_t bytes) {
+        names_.ReserveLike(sample.names_, rows, bytes);
+        answers_.ReserveLike(sample.answers_, rows, bytes);
+    }
+    void Clear() {
+        names_.Clear();
+        answers_.Clear();
+    }
+    const TextColumn& Names() const { return names_; }
+    const TextColumn& Answers() const { return answers_; }
+    TextColumn& Answers() { return answers_; }
+    TextColumn& Names() { return names_; }
+
+  private:
+    TextColumn names_;
+    TextColumn answers_;
 };
 
 class TDataMentah : public TData {
@@ -42,27 +89,31 @@ class TDataMentah : public TData {
     }
     void Saved() override { modified_ = false; }
 
-    int AddJawaban(std::unique_ptr<TJawaban> row) { return items_.Add(std::move(row)); }
+    int AddJawaban(std::string_view nama, std::string_view jwb) {
+        items_.Add(nama, jwb);
+        return items_.Count() - 1;
+    }
     // The answers as a whole, as an editor or an import hands them over: the
     // key, the number of items and one row per subject. The subject count
     // follows the rows and the scores are out of date; whoever changed the
     // answers has marked them changed already.
-    void ReplaceAnswers(std::string key, int items, OwnedList<TJawaban> rows);
-    TJawaban& Items(long long index) const { return items_[index]; }
+    void ReplaceAnswers(std::string key, int items, AnswerColumns rows);
+    SubjectAnswers Items(long long index) const { return items_[index]; }
     int Count() const { return items_.Count(); }
-    const OwnedList<TJawaban>& List() const { return items_; }
+    const AnswerColumns& List() const { return items_; }
+    AnswerColumns& List() { return items_; }
 
     // The lower-case letter of the last valid option ("a" for 1, "e" for 5).
     char LastOptionLetter() const { return static_cast<char>(96 + JumPilihan); }
 
   private:
-    OwnedList<TJawaban> items_;
+    AnswerColumns items_;
     bool modified_ = false;
 };
 
 // The answer at 0-based item position `i`, a position beyond the end of a
 // short string reading as an empty cell.
-inline char AnswerAt(const std::string& answers, size_t i) {
+inline char AnswerAt(std::string_view answers, size_t i) {
     return i < answers.size() ? answers[i] : '#';
 }
 

@@ -79,7 +79,7 @@ void TDataPengecoh::Calculate(const TDataMentah& raw) {
     std::uint32_t emptyRows = 0;
     const int subjects = raw.JumSubyek;
     for (int s = 0; s < subjects; ++s) {
-        const std::string& answers = raw.Items(s).Jwb;
+        const std::string_view answers = raw.Items(s).Jwb;
         if (answers.empty()) {
             ++emptyRows;
             continue;

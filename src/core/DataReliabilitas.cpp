@@ -51,13 +51,12 @@ void TDataReliabilitas::Calculate(const TDataSkor& scores) {
     Changed();
     const int items = std::max(scores.JumButir, 0);
     double sumA = 0, sumB = 0, sumA2 = 0, sumB2 = 0, sumAB = 0;
-    const auto& rows = scores.List().Entries();
-    halves_.reserve(halves_.size() + rows.size());
-    nameEnds_.reserve(nameEnds_.size() + rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        PrefetchRowsAhead(rows, i);
-        const TItemSkor* subject = rows[i].get();
-        const std::string& marks = subject->SkorButir;
+    const TextColumn& rows = scores.List().Marks();
+    const TextColumn& names = scores.List().Names();
+    halves_.reserve(halves_.size() + rows.Count());
+    nameEnds_.reserve(nameEnds_.size() + rows.Count());
+    for (size_t i = 0; i < rows.Count(); ++i) {
+        const std::string_view marks = rows[i];
         int odd = 0, even = 0;
         // Item k (1-based) is odd when its 0-based position is even.
         if (marks.size() >= static_cast<size_t>(items)) {
@@ -87,7 +86,7 @@ void TDataReliabilitas::Calculate(const TDataSkor& scores) {
                 if (IsRight(marks, k)) ++((k % 2 == 0) ? odd : even);
         }
         halves_.push_back({odd, even});
-        names_.append(subject->Nama);
+        names_.append(names[i]);
         nameEnds_.push_back(names_.size());
         // The same sums, in the same order, as over the rows' values.
         const double a = odd, b = even;
@@ -97,7 +96,7 @@ void TDataReliabilitas::Calculate(const TDataSkor& scores) {
         sumB2 += b * b;
         sumAB += a * b;
     }
-    const long double n = static_cast<long double>(rows.size());
+    const long double n = static_cast<long double>(rows.Count());
     CorrelationXY = PearsonFromSums(n, sumA, sumA2, sumB, sumB2, sumAB);
     if (std::isnan(CorrelationXY) || 1.0L + CorrelationXY == 0) {
         Reliability = std::numeric_limits<double>::quiet_NaN();

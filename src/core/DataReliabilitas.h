@@ -53,8 +53,6 @@ class TDataReliabilitas : public TData, public ResultGeneration {
         int odd = 0;
         int even = 0;
     };
-    template <class T>
-    using LargeVector = std::vector<T, LargeAllocator<T>>;
     LargeVector<Halves> halves_;
     // Every subject's name, one after the other, and where each ends.
     std::basic_string<char, std::char_traits<char>, LargeAllocator<char>> names_;

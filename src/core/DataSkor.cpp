@@ -13,10 +13,96 @@
 
 namespace nilara {
 
-void TItemSkor::Reset() {
-    Nama.clear();
-    SkorButir.clear();
-    SkorAkhir = 0;
+SubjectScore ScoreColumns::operator[](long long index) const {
+    if (index < 0 || index >= Count()) throw ListIndexError(index);
+    const auto i = static_cast<size_t>(index);
+    SubjectScore row;
+    row.UrutanAwal = urutanAwal_[i];
+    row.Nama = names_[i];
+    row.JumBetul = jumBetul_[i];
+    row.JumSalah = jumSalah_[i];
+    row.JumBlank = jumBlank_[i];
+    row.SkorDibobot = skorDibobot_[i];
+    row.SkorAkhir = skorAkhir_[i];
+    row.SkorButir = marks_[i];
+    return row;
+}
+
+void ScoreColumns::Add(const SubjectScore& row) {
+    names_.Append(row.Nama);
+    marks_.Append(row.SkorButir);
+    urutanAwal_.push_back(row.UrutanAwal);
+    jumBetul_.push_back(row.JumBetul);
+    jumSalah_.push_back(row.JumSalah);
+    jumBlank_.push_back(row.JumBlank);
+    skorDibobot_.push_back(row.SkorDibobot);
+    skorAkhir_.push_back(row.SkorAkhir);
+}
+
+void ScoreColumns::Set(long long index, const SubjectScore& row) {
+    (void)(*this)[index];
+    const auto i = static_cast<size_t>(index);
+    names_.Replace(i, row.Nama);
+    marks_.Replace(i, row.SkorButir);
+    urutanAwal_[i] = row.UrutanAwal;
+    jumBetul_[i] = row.JumBetul;
+    jumSalah_[i] = row.JumSalah;
+    jumBlank_[i] = row.JumBlank;
+    skorDibobot_[i] = row.SkorDibobot;
+    skorAkhir_[i] = row.SkorAkhir;
+}
+
+namespace {
+
+template <class T>
+void AppendAll(LargeVector<T>& to, const LargeVector<T>& from) {
+    to.insert(to.end(), from.begin(), from.end());
+}
+
+template <class T>
+void Gather(LargeVector<T>& column, const std::vector<uint32_t>& order) {
+    LargeVector<T> out(order.size());
+    for (size_t p = 0; p < order.size(); ++p) out[p] = column[order[p]];
+    column.swap(out);
+}
+
+}  // namespace
+
+void ScoreColumns::Append(const ScoreColumns& rows) {
+    names_.Append(rows.names_);
+    marks_.Append(rows.marks_);
+    AppendAll(urutanAwal_, rows.urutanAwal_);
+    AppendAll(jumBetul_, rows.jumBetul_);
+    AppendAll(jumSalah_, rows.jumSalah_);
+    AppendAll(jumBlank_, rows.jumBlank_);
+    AppendAll(skorDibobot_, rows.skorDibobot_);
+    AppendAll(skorAkhir_, rows.skorAkhir_);
+}
+
+void ScoreColumns::Reserve(size_t rows, size_t nameBytes, size_t markBytes) {
+    names_.Reserve(rows, nameBytes);
+    marks_.Reserve(rows, markBytes);
+    for (auto* column : {&urutanAwal_, &jumBetul_, &jumSalah_, &jumBlank_}) column->reserve(rows);
+    for (auto* column : {&skorDibobot_, &skorAkhir_}) column->reserve(rows);
+}
+
+void ScoreColumns::ReserveLike(const ScoreColumns& sample, size_t rows, size_t bytes) {
+    names_.ReserveLike(sample.names_, rows, bytes);
+    marks_.ReserveLike(sample.marks_, rows, bytes);
+    for (auto* column : {&urutanAwal_, &jumBetul_, &jumSalah_, &jumBlank_}) column->reserve(rows);
+    for (auto* column : {&skorDibobot_, &skorAkhir_}) column->reserve(rows);
+}
+
+void ScoreColumns::Clear() {
+    *this = ScoreColumns();
+}
+
+void ScoreColumns::Reorder(const std::vector<uint32_t>& order) {
+    // One column at a time, so that only one column is held twice.
+    names_ = names_.Gathered(order);
+    marks_ = marks_.Gathered(order);
+    for (auto* column : {&urutanAwal_, &jumBetul_, &jumSalah_, &jumBlank_}) Gather(*column, order);
+    for (auto* column : {&skorDibobot_, &skorAkhir_}) Gather(*column, order);
 }
 
 TDataSkor::TDataSkor() {
@@ -25,7 +111,10 @@ TDataSkor::TDataSkor() {
 }
 
 void TDataSkor::Reset() {
-    items_.Clear();
+    if (items_.use_count() > 1)
+        items_ = std::make_shared<ScoreColumns>();
+    else
+        items_->Clear();
     Rata2 = 0;
     SD = 0;
     IsUrutkanBerdSkor = false;
@@ -51,17 +140,12 @@ void TDataSkor::TakeFrom(TData& loaded) {
 
 namespace {
 
-// One subject's row: each answer against the key (upper case) or its
-// lower-case form.
-std::unique_ptr<TItemSkor> ScoreSubject(const TJawaban& answers, int k, const std::string& key,
-                                        const std::string& keyLower) {
+// One subject's item scores into `marks` (the key's length): each answer
+// against the key (upper case) or its lower-case form. Returns the right and
+// blank counts.
+std::pair<int, int> ScoreSubject(std::string_view jwb, const std::string& key,
+                                 const std::string& keyLower, char* marks) {
     const size_t items = key.size();
-    auto row = std::make_unique<TItemSkor>();
-    row->Nama = answers.Nama;
-    row->UrutanAwal = k;
-    row->SkorButir.resize(items);
-    const std::string& jwb = answers.Jwb;
-    char* marks = row->SkorButir.data();
     int right = 0, blank = 0;
     if (jwb.size() >= items) {
         // Without branches: right and wrong answers follow no
@@ -94,11 +178,7 @@ std::unique_ptr<TItemSkor> ScoreSubject(const TJawaban& answers, int k, const st
             }
         }
     }
-    row->JumBetul = right;
-    row->JumSalah = static_cast<int>(items) - right - blank;
-    row->JumBlank = blank;
-    row->SkorAkhir = right;
-    return row;
+    return {right, blank};
 }
 
 }  // namespace
@@ -120,17 +200,33 @@ void TDataSkor::Calculate(TDataMentah& raw, TAnalButirSoal& analyses) {
         std::string keyLower(key);
         for (char& c : keyLower) c = LowerAscii(c);
 
-        // Every subject is scored on its own, so a long list is scored in two
-        // halves side by side and the rows are added in raw order.
+        // Every subject is scored on its own, straight into the columns, so
+        // a long list is scored in two halves side by side, in raw order.
         const int subjects = std::clamp(raw.JumSubyek, 0, raw.Count());
-        std::vector<std::unique_ptr<TItemSkor>> rows(static_cast<size_t>(subjects));
-        auto scoreRange = [&](int first, int end) {
-            for (int k = first; k < end; ++k)
-                rows[k] = ScoreSubject(raw.Items(k), k, key, keyLower);
+        const auto n = static_cast<size_t>(subjects);
+        ScoreColumns& c = *items_;
+        c.names_.Append(raw.List().Names());
+        c.names_.Truncate(n);
+        c.marks_ = TextColumn::Fixed(items);
+        char* const marks = c.marks_.AppendFixed(n);
+        c.urutanAwal_.resize(n);
+        c.jumBetul_.resize(n);
+        c.jumSalah_.resize(n);
+        c.jumBlank_.resize(n);
+        c.skorDibobot_.resize(n);
+        c.skorAkhir_.resize(n);
+        const TextColumn& answers = raw.List().Answers();
+        auto scoreRange = [&](long long first, long long end) {
+            for (auto k = static_cast<size_t>(first); k < static_cast<size_t>(end); ++k) {
+                const auto [right, blank] = ScoreSubject(answers[k], key, keyLower, marks + k * items);
+                c.urutanAwal_[k] = static_cast<int>(k);
+                c.jumBetul_[k] = right;
+                c.jumSalah_[k] = static_cast<int>(items) - right - blank;
+                c.jumBlank_[k] = blank;
+                c.skorAkhir_[k] = right;
+            }
         };
         RunInTwoHalves(subjects, scoreRange);
-        items_.Reserve(rows.size());
-        for (auto& row : rows) items_.Add(std::move(row));
         // A count beyond the rows fails where a loop over it would.
         if (raw.JumSubyek > subjects) throw ListIndexError(subjects);
         ApplyWeights(raw.JumSubyek);
@@ -143,37 +239,35 @@ void TDataSkor::Calculate(TDataMentah& raw, TAnalButirSoal& analyses) {
 }
 
 void TDataSkor::ApplyWeights(int subjects) {
-    for (int k = 0; k < subjects; ++k) {
-        TItemSkor& row = Items(k);
+    ScoreColumns& c = *items_;
+    const auto rows = static_cast<size_t>(std::clamp(subjects, 0, Count()));
+    for (size_t k = 0; k < rows; ++k) {
         // 32-bit integer arithmetic, as the weights and counts are; wrapping
         // is done in unsigned to stay defined.
         const auto weighted = static_cast<std::int32_t>(
-            static_cast<std::uint32_t>(BobotBetul) * static_cast<std::uint32_t>(row.JumBetul) +
-            static_cast<std::uint32_t>(BobotSalah) * static_cast<std::uint32_t>(row.JumSalah));
-        row.SkorDibobot = weighted;
+            static_cast<std::uint32_t>(BobotBetul) * static_cast<std::uint32_t>(c.jumBetul_[k]) +
+            static_cast<std::uint32_t>(BobotSalah) * static_cast<std::uint32_t>(c.jumSalah_[k]));
+        c.skorDibobot_[k] = weighted;
     }
+    // A count beyond the rows fails where a loop over it would.
+    if (subjects > Count()) throw ListIndexError(Count());
 }
 
 void TDataSkor::ComputeMeanAndSD() {
-    const auto& rows = items_.Entries();
-    scoreCopy_.resize(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) scoreCopy_[i] = rows[i]->SkorAkhir;
-    const size_t n = scoreCopy_.size();
+    const LargeVector<double>& scores = items_->SkorAkhir();
+    const size_t n = scores.size();
     if (n == 0) throw CalculationError(msg::kInvalidFloatOp);  // 0 / 0
     if (n == 1) {
-        Rata2 = scoreCopy_[0];
-        SD = scoreCopy_[0];
+        Rata2 = scores[0];
+        SD = scores[0];
         return;
     }
     long double sum = 0;
-    for (double x : scoreCopy_) sum += x;
+    for (double x : scores) sum += x;
     Rata2 = sum / static_cast<long double>(n);
     long double squares = 0;
-    for (double x : scoreCopy_) squares += (Rata2 - x) * (Rata2 - x);
+    for (double x : scores) squares += (Rata2 - x) * (Rata2 - x);
     SD = std::sqrt(squares / static_cast<long double>(n - 1));
-    // The copy is rebuilt by every computation: do not hold 8 bytes per
-    // subject in between.
-    std::vector<double>().swap(scoreCopy_);
 }
 
 namespace {
@@ -182,17 +276,17 @@ namespace {
 // (UrutanAwal strictly ascending) whose scores are whole numbers from 0 to
 // kMaxJumButir, as scoring leaves it. The order is then the same as the
 // comparison sort's: scores descending, equal scores in their present,
-// ascending UrutanAwal order. It needs no comparison that reads two rows
-// scattered in memory. Returns false, with the list untouched, when the
-// list does not qualify.
-bool CountingSortByScore(std::vector<std::unique_ptr<TItemSkor>>& rows) {
-    const size_t n = rows.size();
+// ascending UrutanAwal order. Returns false, with `order` untouched, when
+// the list does not qualify.
+bool CountingSortByScore(const ScoreColumns& rows, std::vector<uint32_t>& order) {
+    const size_t n = static_cast<size_t>(rows.Count());
+    const LargeVector<int>& urutan = rows.UrutanAwal();
+    const LargeVector<double>& scores = rows.SkorAkhir();
     std::vector<std::uint32_t> place(n);  // each row's score
     std::vector<std::uint32_t> start(kMaxJumButir + 1, 0);
     for (size_t i = 0; i < n; ++i) {
-        const TItemSkor& row = *rows[i];
-        if (i > 0 && row.UrutanAwal <= rows[i - 1]->UrutanAwal) return false;
-        const double score = row.SkorAkhir;
+        if (i > 0 && urutan[i] <= urutan[i - 1]) return false;
+        const double score = scores[i];
         if (!(score >= 0 && score <= kMaxJumButir) || score != std::floor(score)) return false;
         place[i] = static_cast<std::uint32_t>(score);
         ++start[place[i]];
@@ -203,30 +297,37 @@ bool CountingSortByScore(std::vector<std::unique_ptr<TItemSkor>>& rows) {
         start[score] = next;
         next += count;
     }
-    // Every row straight to its place in a new list: one read in order and
-    // one write each, where following the permutation's cycles jumped around.
-    std::vector<std::unique_ptr<TItemSkor>> sorted(n);
-    for (size_t i = 0; i < n; ++i) sorted[start[place[i]]++] = std::move(rows[i]);
-    rows.swap(sorted);
+    order.resize(n);
+    for (size_t i = 0; i < n; ++i) order[start[place[i]]++] = static_cast<uint32_t>(i);
     return true;
 }
 
 }  // namespace
 
 void TDataSkor::Sort(bool rawOrder) {
-    auto& rows = items_.Entries();
+    const LargeVector<int>& urutan = items_->UrutanAwal();
+    const LargeVector<double>& scores = items_->SkorAkhir();
+    std::vector<uint32_t> order;
     if (rawOrder) {
-        std::sort(rows.begin(), rows.end(),
-                  [](const auto& a, const auto& b) { return a->UrutanAwal < b->UrutanAwal; });
-    } else if (!CountingSortByScore(rows)) {
-        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-            if (a->SkorAkhir != b->SkorAkhir) return a->SkorAkhir > b->SkorAkhir;
-            return a->UrutanAwal < b->UrutanAwal;
+        if (std::is_sorted(urutan.begin(), urutan.end())) return;
+        order.resize(urutan.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
+        std::sort(order.begin(), order.end(),
+                  [&](uint32_t a, uint32_t b) { return urutan[a] < urutan[b]; });
+    } else if (!CountingSortByScore(*items_, order)) {
+        order.resize(urutan.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
+        std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+            if (scores[a] != scores[b]) return scores[a] > scores[b];
+            return urutan[a] < urutan[b];
         });
     }
+    // A snapshot keeps the columns it has; the list goes on in new ones.
+    if (items_.use_count() > 1) items_ = std::make_shared<ScoreColumns>(*items_);
+    items_->Reorder(order);
 }
 
-void RightAnswerBlock::Add(const std::string& marks) {
+void RightAnswerBlock::Add(std::string_view marks) {
     const size_t items = counts_.size();
     unsigned char* __restrict counts = counts_.data();
     if (marks.size() >= items) {
@@ -241,13 +342,12 @@ void RightAnswerBlock::Add(const std::string& marks) {
 std::vector<long long> RightAnswersPerItem(const TDataSkor& scores, int first, int end) {
     const int items = std::max(scores.JumButir, 0);
     std::vector<long long> right(items, 0);
-    const auto& rows = scores.List().Entries();
-    end = std::min(end, static_cast<int>(rows.size()));
+    const TextColumn& marks = scores.List().Marks();
+    end = std::min(end, scores.Count());
     RightAnswerBlock block(items);
     auto handOn = [&right](size_t k, unsigned count) { right[k] += count; };
     for (int p = std::max(first, 0); p < end; ++p) {
-        PrefetchRowsAhead(rows, p);
-        block.Add(rows[p]->SkorButir);
+        block.Add(marks[static_cast<size_t>(p)]);
         if (block.Full()) block.Flush(handOn);
     }
     block.Flush(handOn);

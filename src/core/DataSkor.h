@@ -4,28 +4,64 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Data.h"
+#include "core/HugePages.h"
+#include "core/TextColumn.h"
 
 namespace nilara {
 
 class TDataMentah;
 class TAnalButirSoal;
 
-class TItemSkor : public TData {
-  public:
+// One subject's scoring row, as read from the columns.
+struct SubjectScore {
     int UrutanAwal = 0;  // index in the raw answer set; restores raw order
-    std::string Nama;
+    std::string_view Nama;
     int JumBetul = 0;
     int JumSalah = 0;
     int JumBlank = 0;
     double SkorDibobot = 0;
     double SkorAkhir = 0;
-    std::string SkorButir;
+    std::string_view SkorButir;
+};
 
-    void Reset() override;
+// Every subject's scoring row in columns, in the list's order: the item
+// scores one block of subjects x items characters, the names one block of
+// text, the counts and scores one array each.
+class ScoreColumns {
+  public:
+    int Count() const { return static_cast<int>(urutanAwal_.size()); }
+    SubjectScore operator[](long long index) const;
+    void Add(const SubjectScore& row);
+    void Set(long long index, const SubjectScore& row);
+    void Append(const ScoreColumns& rows);
+    void Reserve(size_t rows, size_t nameBytes, size_t markBytes);
+    void ReserveLike(const ScoreColumns& sample, size_t rows, size_t bytes);
+    void Clear();
+    // Row p becomes the row that was at order[p].
+    void Reorder(const std::vector<uint32_t>& order);
+
+    const TextColumn& Names() const { return names_; }
+    const TextColumn& Marks() const { return marks_; }
+    const LargeVector<int>& UrutanAwal() const { return urutanAwal_; }
+    const LargeVector<double>& SkorAkhir() const { return skorAkhir_; }
+
+  private:
+    friend class TDataSkor;  // scoring writes the columns in place
+    TextColumn names_;
+    TextColumn marks_;
+    LargeVector<int> urutanAwal_;
+    LargeVector<int> jumBetul_;
+    LargeVector<int> jumSalah_;
+    LargeVector<int> jumBlank_;
+    LargeVector<double> skorDibobot_;
+    LargeVector<double> skorAkhir_;
 };
 
 class TDataSkor : public TData {
@@ -43,10 +79,17 @@ class TDataSkor : public TData {
     std::unique_ptr<TData> NewEmpty() const override;
     void TakeFrom(TData& loaded) override;
 
-    int AddItem(std::unique_ptr<TItemSkor> row) { return items_.Add(std::move(row)); }
-    TItemSkor& Items(long long index) const { return items_[index]; }
-    int Count() const { return items_.Count(); }
-    const OwnedList<TItemSkor>& List() const { return items_; }
+    int AddItem(const SubjectScore& row) {
+        items_->Add(row);
+        return items_->Count() - 1;
+    }
+    SubjectScore Items(long long index) const { return (*items_)[index]; }
+    int Count() const { return items_->Count(); }
+    const ScoreColumns& List() const { return *items_; }
+    ScoreColumns& List() { return *items_; }
+    // The rows as they are now, for a table that must keep its order
+    // whatever later sorts or rescoring do to the list.
+    std::shared_ptr<const ScoreColumns> Snapshot() const { return items_; }
 
     // Rescores every subject when the raw answers say so; otherwise nothing
     // changes. On success the rows are in raw-data order.
@@ -60,26 +103,10 @@ class TDataSkor : public TData {
     void Sort(bool rawOrder);
 
   private:
-    std::vector<double> scoreCopy_;  // working copy for the mean and SD
-    OwnedList<TItemSkor> items_;
+    // Shared with the snapshots a table may hold: a sort while one is held
+    // puts the list into new columns and leaves the snapshot as it was.
+    std::shared_ptr<ScoreColumns> items_ = std::make_shared<ScoreColumns>();
 };
-
-// The rows lie wherever they were allocated, so a loop over a list in score
-// order jumps around memory. Loops that read every row's SkorButir call this
-// at row i to have the rows a little further on fetched meanwhile.
-inline void PrefetchRowsAhead(const std::vector<std::unique_ptr<TItemSkor>>& rows, size_t i) {
-    constexpr size_t kRowAhead = 16, kMarksAhead = 8;
-    if (i + kRowAhead < rows.size()) {
-        const TItemSkor* row = rows[i + kRowAhead].get();
-        __builtin_prefetch(row);
-        __builtin_prefetch(&row->SkorButir);
-    }
-    if (i + kMarksAhead < rows.size()) {
-        const char* marks = rows[i + kMarksAhead]->SkorButir.data();
-        __builtin_prefetch(marks);
-        __builtin_prefetch(marks + 64);
-    }
-}
 
 // Right answers per item of a block of rows, in byte counters: a row costs
 // one compare and one add per sixteen items or so. A block holds at most
@@ -93,7 +120,7 @@ class RightAnswerBlock {
 
     // One row's item score string ("1" right; a short string's missing
     // items are not right).
-    void Add(const std::string& marks);
+    void Add(std::string_view marks);
     bool Full() const { return rows_ == kRows; }
     bool Empty() const { return rows_ == 0; }
     // handOn(k, count) for every item, then the block is empty again.

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <new>
+#include <vector>
 
 namespace nilara {
 
@@ -31,5 +32,8 @@ struct LargeAllocator {
         return true;
     }
 };
+
+template <class T>
+using LargeVector = std::vector<T, LargeAllocator<T>>;
 
 }  // namespace nilara

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/Data.h"
 #include "core/ResultTable.h"
@@ -58,7 +59,7 @@ class TAnalysisData : public TData, public ResultGeneration {
 
 // True when item position k of an item score string is "1" (right); a
 // position beyond a short string is not.
-inline bool IsRight(const std::string& skorButir, size_t k) {
+inline bool IsRight(std::string_view skorButir, size_t k) {
     return k < skorButir.size() && skorButir[k] == '1';
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -149,12 +150,27 @@ struct ResultTable {
     bool Marked(const std::vector<CellValue>& cells, std::string_view key) const;
 };
 
+// A cell set in place; text read from a column (a view) is copied into the
+// cell's own text, whose storage it keeps.
+template <class Value>
+void AssignCell(CellValue& cell, Value&& value) {
+    if constexpr (std::is_convertible_v<Value, std::string_view> &&
+                  !std::is_convertible_v<Value, std::string>) {
+        if (auto* text = std::get_if<std::string>(&cell))
+            text->assign(std::string_view(value));
+        else
+            cell.template emplace<std::string>(std::string_view(value));
+    } else {
+        cell = std::forward<Value>(value);
+    }
+}
+
 // Sets a row's cells in place: a cell that held a text keeps its storage.
 template <class... Values>
 void SetRow(std::vector<CellValue>& cells, Values&&... values) {
     cells.resize(sizeof...(Values));
     size_t i = 0;
-    ((cells[i++] = std::forward<Values>(values)), ...);
+    (AssignCell(cells[i++], std::forward<Values>(values)), ...);
 }
 
 // A column with its key, kind, caption and decimals, the rest as by default.

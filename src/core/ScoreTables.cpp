@@ -37,15 +37,22 @@ ResultTable SubjectTable(const char* key, const char* title) {
     return table;
 }
 
-// The rows of the list in its order of this moment.
-using RowOrder = std::shared_ptr<const std::vector<const TItemSkor*>>;
+// Rows [first, first + count) of the list in its order of this moment.
+struct RowOrder {
+    std::shared_ptr<const ScoreColumns> rows;
+    int first = 0;
+    size_t count = 0;
+    SubjectScore operator[](size_t r) const { return (*rows)[first + static_cast<long long>(r)]; }
+    size_t size() const { return count; }
+};
 
 RowOrder CurrentOrder(const TDataSkor& scores, int first, int count) {
-    auto order = std::make_shared<std::vector<const TItemSkor*>>();
-    order->reserve(static_cast<size_t>(std::max(count, 0)));
-    const auto& rows = scores.List().Entries();
-    for (int i = first; i < first + count; ++i) order->push_back(rows[i].get());
-    return order;
+    // A range beyond the rows fails now, where a loop over it would.
+    if (count > 0) {
+        (void)scores.Items(first);
+        (void)scores.Items(first + count - 1);
+    }
+    return {scores.Snapshot(), first, static_cast<size_t>(std::max(count, 0))};
 }
 
 // Subjects [first, first + count) of the list, numbered from 1, with their
@@ -57,13 +64,13 @@ ResultTable MarksTable(ResultTable table, const TDataSkor& scores, int first, in
                      Col("skor", K::Number, "Skor", scoreWidth, 4), MarksColumn(scores.JumButir)};
     const RowOrder order = CurrentOrder(scores, first, count);
     auto after = std::make_shared<const std::vector<CellValue>>(std::move(last));
-    table.SourceRows = order->size() + (after->empty() ? 0 : 1);
+    table.SourceRows = order.size() + (after->empty() ? 0 : 1);
     table.RowSource = [order, after](size_t r, std::vector<CellValue>& cells) {
-        if (r == order->size()) {
+        if (r == order.size()) {
             cells = *after;
             return;
         }
-        const TItemSkor& row = *(*order)[r];
+        const SubjectScore row = order[r];
         SetRow(cells, IntCell(static_cast<long long>(r) + 1), row.Nama, row.SkorAkhir,
                row.SkorButir);
     };
@@ -86,9 +93,9 @@ ResultTable WeightedScoreTable(const TDataSkor& scores) {
                      Col("skor_asli", K::Number, "Skr Asli", 86, 8),
                      Col("skor_bobot", K::Number, "Skr Bobot", 89, 9)};
     const RowOrder order = CurrentOrder(scores, 0, scores.Count());
-    table.SourceRows = order->size();
+    table.SourceRows = order.size();
     table.RowSource = [order](size_t r, std::vector<CellValue>& cells) {
-        const TItemSkor& row = *(*order)[r];
+        const SubjectScore row = order[r];
         SetRow(cells, IntCell(static_cast<long long>(r) + 1), row.Nama, IntCell(row.JumBetul),
                IntCell(row.JumSalah), IntCell(row.JumBlank), row.SkorAkhir, row.SkorDibobot);
     };

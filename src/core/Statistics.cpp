@@ -22,16 +22,17 @@ struct Subjects {
 };
 
 Subjects PlaceSubjects(const TDataSkor& scores, const TDataMentah& raw, int groupSize) {
-    const auto& rows = scores.List().Entries();
+    const LargeVector<int>& rows = scores.List().UrutanAwal();
+    const LargeVector<double>& totals = scores.List().SkorAkhir();
     const long long count = static_cast<long long>(rows.size());
     Subjects subjects;
     subjects.Total.assign(raw.Count(), 0);
     subjects.Of.assign(raw.Count(), Group::None);
     for (long long i = 0; i < count; ++i) {
-        const int at = rows[i]->UrutanAwal;
+        const int at = rows[i];
         if (at < 0 || at >= raw.Count() || subjects.Of[at] != Group::None)
             throw CalculationError(msg::kSkorTidakCocok);
-        subjects.Total[at] = rows[i]->SkorAkhir;
+        subjects.Total[at] = totals[i];
         subjects.Of[at] = i < groupSize            ? Group::Upper
                           : i >= count - groupSize ? Group::Lower
                                                    : Group::Middle;
@@ -54,7 +55,7 @@ OptionSums SumOptions(const TDataMentah& raw, const Subjects& subjects, int item
         const Group group = subjects.Of[s];
         if (group == Group::None) continue;
         const double x = subjects.Total[s];
-        const std::string& answers = raw.Items(s).Jwb;
+        const std::string_view answers = raw.Items(s).Jwb;
         if (answers.empty()) {  // a blank on every item
             ++emptyRows[static_cast<int>(group)];
             emptySum += x;
@@ -104,8 +105,8 @@ OptionSums SumOptions(const TDataMentah& raw, const Subjects& subjects, int item
 std::vector<double> AscendingTotals(const TDataSkor& scores) {
     std::vector<double> totals;
     totals.reserve(scores.Count());
-    const auto& rows = scores.List().Entries();
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) totals.push_back((*row)->SkorAkhir);
+    const LargeVector<double>& rows = scores.List().SkorAkhir();
+    totals.assign(rows.rbegin(), rows.rend());
     if (!std::is_sorted(totals.begin(), totals.end())) std::sort(totals.begin(), totals.end());
     return totals;
 }

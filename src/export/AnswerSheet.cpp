@@ -17,7 +17,7 @@ std::string_view AnswerText(char answer, std::string& one) {
     return one;
 }
 
-void FillRow(TextGrid& grid, int row, std::string_view name, const std::string& answers,
+void FillRow(TextGrid& grid, int row, std::string_view name, std::string_view answers,
              int items) {
     grid.SetCell(0, row, name);
     std::string one;

@@ -146,8 +146,10 @@ class Coder {
                !std::ranges::count(layout_.SkippedRows, r);
     }
 
-    // The row as a subject, or false for a row with neither name nor answer.
-    bool Row(size_t r, std::vector<std::string_view>& row, TJawaban& subject) {
+    // The row as a subject's name and answers, or false for a row with
+    // neither name nor answer.
+    bool Row(size_t r, std::vector<std::string_view>& row, std::string& subjectName,
+             std::string& answers) {
         cells_.RowInto(r, row);
         std::string name;
         for (size_t c : layout_.NameColumns) {
@@ -156,7 +158,6 @@ class Coder {
             if (!name.empty()) name += ' ';
             name += part;
         }
-        std::string& answers = subject.Jwb;
         const size_t items = layout_.ItemColumns.size();
         answers.assign(items, '*');
         bool any = !name.empty();
@@ -201,7 +202,7 @@ class Coder {
         highest_ = highest;
         if (!any) return false;
         blanks_ += blanks;
-        subject.Nama = CleanName(name);
+        subjectName = CleanName(name);
         return true;
     }
 
@@ -282,14 +283,14 @@ ImportResult CodeAnswers(const CellGrid& cells, const ImportLayout& layout, cons
     data->Kunci = coder.Key(key);
 
     std::vector<std::string_view> row;
+    std::string name, answers;
     for (size_t r = layout.FirstDataRow; r < cells.RowCount(); ++r) {
         if (coded && r % 4096 == 0) coded(r);
         if (!coder.Subject(r)) {
             if (cells.RowEmpty(r) && r > layout.FirstDataRow) ++report.SkippedEmptyRows;
             continue;
         }
-        auto subject = std::make_unique<TJawaban>();
-        if (!coder.Row(r, row, *subject)) {
+        if (!coder.Row(r, row, name, answers)) {
             ++report.SkippedEmptyRows;
             continue;
         }
@@ -297,7 +298,7 @@ ImportResult CodeAnswers(const CellGrid& cells, const ImportLayout& layout, cons
             throw ImportError(FormatMessage(
                 msg::kImportTooManySubjects,
                 {FormatInt(static_cast<long long>(data->Count()) + 1), FormatInt(kMaxJumSubyek)}));
-        data->AddJawaban(std::move(subject));
+        data->AddJawaban(name, answers);
     }
     if (data->Count() == 0) throw ImportError(msg::kImportNoSubjects);
 

@@ -16,10 +16,11 @@ void WriteSection(XmlWriter& out, const TDataMentah& raw) {
     out.Boolean("IsNeedRecalc", raw.IsNeedRecalc);
     out.Open("Jawaban");
     out.Integer("JumItem", raw.Count());
-    for (const auto& row : raw.List().Entries()) {
+    const AnswerColumns& rows = raw.List();
+    for (size_t i = 0; i < static_cast<size_t>(rows.Count()); ++i) {
         out.Open("Subyek");
-        out.Text("Nama", row->Nama);
-        out.Text("Jwb", row->Jwb);
+        out.Text("Nama", rows.Names()[i]);
+        out.Text("Jwb", rows.Answers()[i]);
         out.Close("Subyek");
     }
     out.Close("Jawaban");
@@ -29,17 +30,11 @@ void WriteSection(XmlWriter& out, const TDataMentah& raw) {
 
 namespace {
 
-std::unique_ptr<TJawaban> ReadRow(const pugi::xml_node& element) {
+void ReadRow(const pugi::xml_node& element, AnswerColumns& rows) {
     static constexpr const char* kFields[] = {"Nama", "Jwb"};
     const auto field = xml::Children(element, kFields);
-    auto row = std::make_unique<TJawaban>();
-    row->Nama = xml::Name(field[0]);
-    row->Jwb = xml::Text(field[1]);
-    return row;
-}
-
-void AddRow(TDataMentah& raw, std::unique_ptr<TJawaban> row) {
-    raw.AddJawaban(std::move(row));
+    const std::string name = xml::Name(field[0]);
+    rows.Add(name, xml::Text(field[1]));
 }
 
 pugi::xml_node RowList(const pugi::xml_node& root) {
@@ -64,12 +59,11 @@ int ReadValues(const pugi::xml_node& root, TDataMentah& raw) {
 void ReadSection(const pugi::xml_node& root, TDataMentah& raw) {
     raw.Reset();
     const int count = ReadValues(root, raw);
-    ReadRows(RowList(root), "Data_Mentah", count, ReadRow,
-             [&raw](std::unique_ptr<TJawaban> row) { AddRow(raw, std::move(row)); });
+    ReadRows(RowList(root), "Data_Mentah", count, ReadRow, raw.List());
 }
 
 std::unique_ptr<RowBatch> ReadJawabanRows(const std::vector<pugi::xml_node>& elements) {
-    return ReadRowBatch<TDataMentah>(elements, ReadRow, AddRow);
+    return ReadRowBatch<TDataMentah>(elements, ReadRow);
 }
 
 }  // namespace nilara

@@ -17,16 +17,17 @@ void WriteSection(XmlWriter& out, const TDataSkor& scores) {
     out.Integer("BobotSalah", scores.BobotSalah);
     out.Open("Skor");
     out.Integer("JumItem", scores.Count());
-    for (const auto& row : scores.List().Entries()) {
+    for (long long i = 0; i < scores.Count(); ++i) {
+        const SubjectScore row = scores.Items(i);
         out.Open("Subyek");
-        out.Text("Nama", row->Nama);
-        out.Text("SkorButir", row->SkorButir);
-        out.Decimal("SkorAkhir", row->SkorAkhir);
-        out.Decimal("SkorDibobot", row->SkorDibobot);
-        out.Integer("UrutanAwal", row->UrutanAwal);
-        out.Integer("JumBetul", row->JumBetul);
-        out.Integer("JumSalah", row->JumSalah);
-        out.Integer("JumBlank", row->JumBlank);
+        out.Text("Nama", row.Nama);
+        out.Text("SkorButir", row.SkorButir);
+        out.Decimal("SkorAkhir", row.SkorAkhir);
+        out.Decimal("SkorDibobot", row.SkorDibobot);
+        out.Integer("UrutanAwal", row.UrutanAwal);
+        out.Integer("JumBetul", row.JumBetul);
+        out.Integer("JumSalah", row.JumSalah);
+        out.Integer("JumBlank", row.JumBlank);
         out.Close("Subyek");
     }
     out.Close("Skor");
@@ -35,25 +36,23 @@ void WriteSection(XmlWriter& out, const TDataSkor& scores) {
 
 namespace {
 
-std::unique_ptr<TItemSkor> ReadRow(const pugi::xml_node& element) {
+void ReadRow(const pugi::xml_node& element, ScoreColumns& rows) {
     // In the order they are written, which is not the order they are read.
     static constexpr const char* kFields[] = {"Nama",       "SkorButir", "SkorAkhir", "SkorDibobot",
                                               "UrutanAwal", "JumBetul",  "JumSalah",  "JumBlank"};
     const auto field = xml::Children(element, kFields);
-    auto row = std::make_unique<TItemSkor>();
-    row->Nama = xml::Name(field[0]);
-    row->SkorButir = xml::Text(field[1]);
-    row->SkorDibobot = xml::Double(field[3]);
-    row->SkorAkhir = xml::Double(field[2]);
-    row->UrutanAwal = xml::Integer(field[4]);
-    row->JumBetul = xml::Integer(field[5]);
-    row->JumSalah = xml::Integer(field[6]);
-    row->JumBlank = xml::Integer(field[7]);
-    return row;
-}
-
-void AddRow(TDataSkor& scores, std::unique_ptr<TItemSkor> row) {
-    scores.AddItem(std::move(row));
+    const std::string name = xml::Name(field[0]);
+    const std::string marks = xml::Text(field[1]);
+    SubjectScore row;
+    row.Nama = name;
+    row.SkorButir = marks;
+    row.SkorDibobot = xml::Double(field[3]);
+    row.SkorAkhir = xml::Double(field[2]);
+    row.UrutanAwal = xml::Integer(field[4]);
+    row.JumBetul = xml::Integer(field[5]);
+    row.JumSalah = xml::Integer(field[6]);
+    row.JumBlank = xml::Integer(field[7]);
+    rows.Add(row);
 }
 
 pugi::xml_node RowList(const pugi::xml_node& root) {
@@ -77,12 +76,11 @@ int ReadValues(const pugi::xml_node& root, TDataSkor& scores) {
 void ReadSection(const pugi::xml_node& root, TDataSkor& scores) {
     scores.Reset();
     const int count = ReadValues(root, scores);
-    ReadRows(RowList(root), "Data_Skor", count, ReadRow,
-             [&scores](std::unique_ptr<TItemSkor> row) { AddRow(scores, std::move(row)); });
+    ReadRows(RowList(root), "Data_Skor", count, ReadRow, scores.List());
 }
 
 std::unique_ptr<RowBatch> ReadSkorRows(const std::vector<pugi::xml_node>& elements) {
-    return ReadRowBatch<TDataSkor>(elements, ReadRow, AddRow);
+    return ReadRowBatch<TDataSkor>(elements, ReadRow);
 }
 
 }  // namespace nilara

@@ -317,7 +317,13 @@ void StreamReader::Commit(bool wait) {
         Run& run = *inFlight_.front();
         readers_.Wait(run);
         if (run.failure) std::rethrow_exception(run.failure);
-        run.result->AppendTo(*run.section->fresh);
+        // Room for the rows the list claims, as far as the file can hold
+        // them: a row takes at least "<Subyek></Subyek>".
+        const List& list = run.section->list == NodeKind::MentahList ? lists_[0] : lists_[1];
+        const size_t bytes = file_.Size();
+        run.result->AppendTo(*run.section->fresh,
+                             std::min(static_cast<size_t>(std::max(list.claimed, 0LL)), bytes / 17),
+                             bytes);
         inFlight_.pop_front();
         wait = false;
     }

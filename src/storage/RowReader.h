@@ -6,6 +6,8 @@
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/Data.h"
@@ -32,16 +34,17 @@ inline void CheckJumPilihan(int value) {
 }
 
 // Reads `count` rows: the first child "Subyek" of `container`, then each next
-// sibling element whatever its name; `readRow` turns one element into a row
-// and `addRow` takes the rows in file order. A file with fewer rows than it
-// claims fails before anything is allocated for the missing ones.
+// sibling element whatever its name; `readRow(element, rows)` appends one
+// element's row to a column set, and `into` takes the rows in file order. A
+// file with fewer rows than it claims fails before anything is allocated for
+// the missing ones.
 //
 // The rows are independent of each other, so a long list is read in two
 // halves side by side; the error reported is the one a reading in order
 // meets first, whatever the halves did.
-template <class ReadRow, class AddRow>
+template <class Columns, class ReadRow>
 void ReadRows(const pugi::xml_node& container, const char* section, int count, ReadRow readRow,
-              AddRow addRow) {
+              Columns& into) {
     if (count < 0)
         throw FileFormatError(FormatMessage(msg::kNegativeCount, {"JumItem", FormatInt(count)}));
     if (count == 0) return;
@@ -52,16 +55,16 @@ void ReadRows(const pugi::xml_node& container, const char* section, int count, R
         element = element.next_sibling();
         while (element && element.type() != pugi::node_element) element = element.next_sibling();
     }
-    using Row = decltype(readRow(elements.front()));
-    std::vector<Row> rows(elements.size());
+    Columns halves[2];
     RunInTwoHalves(static_cast<long long>(elements.size()), [&](long long first, long long end) {
-        for (long long i = first; i < end; ++i) rows[i] = readRow(elements[i]);
+        Columns& rows = halves[first == 0 ? 0 : 1];
+        for (long long i = first; i < end; ++i) readRow(elements[i], rows);
     });
     if (elements.size() < static_cast<size_t>(count))
         throw FileFormatError(FormatMessage(
             msg::kTooFewRows,
             {section, FormatInt(static_cast<long long>(elements.size())), FormatInt(count)}));
-    for (Row& row : rows) addRow(std::move(row));
+    for (const Columns& rows : halves) into.Append(rows);
 }
 
 // Rows read from a run of row elements, kept apart until they are appended
@@ -70,30 +73,28 @@ void ReadRows(const pugi::xml_node& container, const char* section, int count, R
 class RowBatch {
   public:
     virtual ~RowBatch() = default;
-    virtual void AppendTo(TData& fresh) = 0;
+    // The first batch makes room for `rows` rows of its kind, in at most
+    // `bytes` of text, so that the columns do not grow step by step.
+    virtual void AppendTo(TData& fresh, size_t rows, size_t bytes) = 0;
 };
 
-// A RowBatch of `readRow` over `elements`, each row handed to
-// addRow(object, row) when appended to an `Object`.
-template <class Object, class ReadRow, class AddRow>
-std::unique_ptr<RowBatch> ReadRowBatch(const std::vector<pugi::xml_node>& elements, ReadRow readRow,
-                                       AddRow addRow) {
-    using Row = decltype(readRow(elements.front()));
+// A RowBatch of `readRow` over `elements`, in an `Object`'s column set
+// (Object::List()).
+template <class Object, class ReadRow>
+std::unique_ptr<RowBatch> ReadRowBatch(const std::vector<pugi::xml_node>& elements,
+                                       ReadRow readRow) {
+    using Columns = std::remove_cvref_t<decltype(std::declval<Object&>().List())>;
     class Rows : public RowBatch {
       public:
-        explicit Rows(AddRow add) : add_(add) {}
-        void AppendTo(TData& fresh) override {
-            auto& object = static_cast<Object&>(fresh);
-            for (Row& row : rows_) add_(object, std::move(row));
+        void AppendTo(TData& fresh, size_t rows, size_t bytes) override {
+            Columns& list = static_cast<Object&>(fresh).List();
+            if (list.Count() == 0) list.ReserveLike(rows_, rows, bytes);
+            list.Append(rows_);
         }
-        std::vector<Row> rows_;
-
-      private:
-        AddRow add_;
+        Columns rows_;
     };
-    auto batch = std::make_unique<Rows>(addRow);
-    batch->rows_.reserve(elements.size());
-    for (const pugi::xml_node& element : elements) batch->rows_.push_back(readRow(element));
+    auto batch = std::make_unique<Rows>();
+    for (const pugi::xml_node& element : elements) readRow(element, batch->rows_);
     return batch;
 }
 

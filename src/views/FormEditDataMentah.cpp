@@ -83,9 +83,10 @@ void TFEditDatamEntah::LoadGridFromData() {
     };
     writeRow(1, msg::kKunciLabel, raw.Kunci);
     int row = 2;
-    for (const auto& subject : raw.List().Entries()) {
+    for (int s = 0; s < raw.Count(); ++s) {
         if (row >= SG.RowCount()) break;  // rows past JumSubyek are not shown
-        writeRow(row, subject->Nama, subject->Jwb);
+        const SubjectAnswers subject = raw.Items(s);
+        writeRow(row, subject.Nama, subject.Jwb);
         ++row;
     }
     Col = 2;
@@ -109,14 +110,8 @@ std::string TFEditDatamEntah::GridRowToAnswers(int row) const {
 }
 
 void TFEditDatamEntah::StoreGridToData() {
-    OwnedList<TJawaban> rows;
-    rows.Reserve(static_cast<size_t>(SubjectsInGrid()));
-    for (int r = 2; r < SG.RowCount(); ++r) {
-        auto subject = std::make_unique<TJawaban>();
-        subject->Nama = std::string(SG.Cell(1, r));
-        subject->Jwb = GridRowToAnswers(r);
-        rows.Add(std::move(subject));
-    }
+    AnswerColumns rows;
+    for (int r = 2; r < SG.RowCount(); ++r) rows.Add(SG.Cell(1, r), GridRowToAnswers(r));
     raw_.ReplaceAnswers(GridRowToAnswers(1), ItemsInGrid(), std::move(rows));
 }
 

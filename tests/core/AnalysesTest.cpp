@@ -534,7 +534,7 @@ TEST_P(ItemSumsTest, EqualTheSumsInListOrder) {
     std::vector<std::uint32_t> right(kItems, 0);
     std::vector<double> sumYRight(kItems, 0);
     for (int r = 0; r < c.rows; ++r) {
-        const TItemSkor& row = scores.Items(r);
+        const SubjectScore row = scores.Items(r);
         sumY += row.SkorAkhir;
         sumY2 += row.SkorAkhir * row.SkorAkhir;
         for (int k = 0; k < kItems; ++k) {

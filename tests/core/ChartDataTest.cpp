@@ -213,7 +213,9 @@ TEST(OptionPlotTest, UnevenAndEmptyGroups) {
 TEST(OptionPlotTest, ScoreRowsNamingOneRawRowTwiceAreRefused) {
     CoreObjects o;
     const StatisticsResult stats = Compute(o, kAnswers);
-    o.Skor.Items(1).UrutanAwal = o.Skor.Items(0).UrutanAwal;
+    SubjectScore row = o.Skor.Items(1);
+    row.UrutanAwal = o.Skor.Items(0).UrutanAwal;
+    o.Skor.List().Set(1, row);
     EXPECT_EQ(test::ErrorOf([&] { BuildOptionPlots(o.Skor, o.Mentah, stats); }),
               msg::kSkorTidakCocok);
 }

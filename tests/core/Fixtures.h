@@ -53,24 +53,21 @@ inline void FillRaw(TDataMentah& raw, const std::string& key, int options,
     raw.JumButir = items < 0 ? static_cast<int>(key.size()) : items;
     raw.JumPilihan = options;
     raw.Kunci = key;
-    for (size_t s = 0; s < answers.size(); ++s) {
-        auto row = std::make_unique<TJawaban>();
-        row->Nama = "S" + std::to_string(s + 1);
-        row->Jwb = answers[s];
-        raw.AddJawaban(std::move(row));
-    }
+    for (size_t s = 0; s < answers.size(); ++s)
+        raw.AddJawaban("S" + std::to_string(s + 1), answers[s]);
 }
 
 // Appends one hand-made score row.
-inline TItemSkor& AddScoreRow(TDataSkor& scores, int urutanAwal, double skorAkhir,
-                              const std::string& marks = "") {
-    auto row = std::make_unique<TItemSkor>();
-    row->UrutanAwal = urutanAwal;
-    row->Nama = "S" + std::to_string(urutanAwal + 1);
-    row->SkorAkhir = skorAkhir;
-    row->JumBetul = static_cast<int>(skorAkhir);
-    row->SkorButir = marks;
-    return scores.Items(scores.AddItem(std::move(row)));
+inline void AddScoreRow(TDataSkor& scores, int urutanAwal, double skorAkhir,
+                        const std::string& marks = "") {
+    const std::string name = "S" + std::to_string(urutanAwal + 1);
+    SubjectScore row;
+    row.UrutanAwal = urutanAwal;
+    row.Nama = name;
+    row.SkorAkhir = skorAkhir;
+    row.JumBetul = static_cast<int>(skorAkhir);
+    row.SkorButir = marks;
+    scores.AddItem(row);
 }
 
 // A score list in raw order whose raw scores are the numbers of "1" marks.

@@ -112,7 +112,7 @@ TEST_F(ScoringTest, MarksEachItemRightWrongOrBlank) {
         FillRaw(app.Mentah, c.key, 5, {"abcd", c.answers}, 4);
         Score();
         ASSERT_EQ(app.Skor.Count(), 2) << c.key << " / " << c.answers;
-        const TItemSkor& row = app.Skor.Items(1);
+        const SubjectScore row = app.Skor.Items(1);
         EXPECT_EQ(row.SkorButir, c.marks) << c.key << " / " << c.answers;
         EXPECT_EQ(row.JumBetul, c.right) << c.key << " / " << c.answers;
         EXPECT_EQ(row.JumSalah, c.wrong) << c.key << " / " << c.answers;
@@ -142,7 +142,7 @@ TEST_F(ScoringTest, RescoringResetsWeightsAndOrderAndFlagsEveryAnalysis) {
     ASSERT_EQ(app.Skor.Count(), 3);
     const double scores[] = {3, 1, 0};
     for (int k = 0; k < 3; ++k) {
-        const TItemSkor& row = app.Skor.Items(k);
+        const SubjectScore row = app.Skor.Items(k);
         EXPECT_EQ(row.UrutanAwal, k);
         EXPECT_EQ(row.Nama, "S" + std::to_string(k + 1));
         EXPECT_EQ(row.SkorAkhir, scores[k]);
@@ -220,7 +220,7 @@ TEST_F(ScoringTest, UpToDateScoresAreLeftAlone) {
     app.Skor.Sort(false);
     ClearAnalysisFlags();
     // The raw answers change without being flagged: nothing is rescored.
-    app.Mentah.Items(2).Jwb = "ab";
+    app.Mentah.List().Set(2, app.Mentah.Items(2).Nama, "ab");
 
     Score();
     EXPECT_EQ(app.Skor.BobotBetul, 4);
@@ -294,7 +294,7 @@ TEST_F(ScoringTest, ALongListIsScoredInRawOrder) {
     Score();
     ASSERT_EQ(app.Skor.Count(), 10001);
     for (int k = 0; k < 10001; ++k) {
-        const TItemSkor& row = app.Skor.Items(k);
+        const SubjectScore row = app.Skor.Items(k);
         ASSERT_EQ(row.UrutanAwal, k);
         ASSERT_EQ(row.Nama, "S" + std::to_string(k + 1));
         ASSERT_EQ(row.SkorButir, marks[k % 3]) << k;

@@ -358,7 +358,9 @@ TEST(StatisticsTest, ScoreRowsThatDoNotMatchTheRawAnswersAreAnError) {
         CoreObjects o;
         FillRaw(o.Mentah, "ab", 2, {"ab", "ba", "aa"});
         o.Skor.Calculate(o.Mentah, o.Analyses);
-        o.Skor.Items(1).UrutanAwal = urutanAwal;
+        SubjectScore row = o.Skor.Items(1);
+        row.UrutanAwal = urutanAwal;
+        o.Skor.List().Set(1, row);
         EXPECT_EQ(test::ErrorOf([&] { ComputeStatistics(o.Skor, o.Mentah); }), msg::kSkorTidakCocok)
             << urutanAwal;
     }

@@ -26,10 +26,10 @@ TEST(LoadLookup, ReadsEveryFieldReplacingWhatWasHeld) {
     app.Mentah.Kunci = "zzz";
     app.Mentah.JumPilihan = 5;
     app.Mentah.MarkChanged();
-    for (int i = 0; i < 3; ++i) app.Mentah.AddJawaban(std::make_unique<TJawaban>());
+    for (int i = 0; i < 3; ++i) app.Mentah.AddJawaban("", "");
     app.Skor.BobotBetul = 9;
     app.Skor.IsUrutkanBerdSkor = true;
-    app.Skor.AddItem(std::make_unique<TItemSkor>());
+    app.Skor.AddItem(SubjectScore());
 
     LoadText(app, dir, ValidProject());
 
@@ -54,7 +54,7 @@ TEST(LoadLookup, ReadsEveryFieldReplacingWhatWasHeld) {
     EXPECT_EQ(s.BobotBetul, 1);
     EXPECT_EQ(s.BobotSalah, 0);
     ASSERT_EQ(s.Count(), 2);
-    const TItemSkor& budi = s.Items(1);
+    const SubjectScore budi = s.Items(1);
     EXPECT_EQ(s.Items(0).Nama, "Ani");
     EXPECT_EQ(s.Items(0).SkorButir, "11");
     EXPECT_EQ(s.Items(0).SkorAkhir, 2);

@@ -13,13 +13,6 @@ namespace {
 using testing_support::ReadFile;
 using testing_support::ScratchDir;
 
-std::unique_ptr<TJawaban> Row(std::string nama, std::string jwb) {
-    auto row = std::make_unique<TJawaban>();
-    row->Nama = std::move(nama);
-    row->Jwb = std::move(jwb);
-    return row;
-}
-
 // A new data set saved before it was ever scored: the scores are in their
 // reset state and the raw answers still need scoring.
 void NewDataBeforeScoring(AppObjects& app) {
@@ -37,8 +30,8 @@ void ScoredProject(AppObjects& app) {
     m.JumButir = 3;
     m.JumPilihan = 4;
     m.Kunci = "a#c";
-    m.AddJawaban(Row("A&B <C>", "ab*"));
-    m.AddJawaban(Row("Budi", ""));
+    m.AddJawaban("A&B <C>", "ab*");
+    m.AddJawaban("Budi", "");
     m.IsNeedRecalc = false;
 
     TDataSkor& s = app.Skor;
@@ -48,16 +41,16 @@ void ScoredProject(AppObjects& app) {
     s.JumButir = 3;
     s.BobotBetul = 2;
     s.BobotSalah = -1;
-    auto row = std::make_unique<TItemSkor>();
-    row->Nama = "A&B <C>";
-    row->SkorButir = "1-*";
-    row->SkorAkhir = 7;
-    row->SkorDibobot = -2.5;
-    row->UrutanAwal = 0;
-    row->JumBetul = 1;
-    row->JumSalah = 1;
-    row->JumBlank = 1;
-    s.AddItem(std::move(row));
+    SubjectScore row;
+    row.Nama = "A&B <C>";
+    row.SkorButir = "1-*";
+    row.SkorAkhir = 7;
+    row.SkorDibobot = -2.5;
+    row.UrutanAwal = 0;
+    row.JumBetul = 1;
+    row.JumSalah = 1;
+    row.JumBlank = 1;
+    s.AddItem(row);
 }
 
 struct FormatCase {

@@ -12,7 +12,7 @@ namespace {
 using testing_support::ReadFile;
 using testing_support::ScratchDir;
 
-struct SubjectScore {
+struct ScoreCase {
     const char* nama;
     const char* skorButir;
     double skorAkhir;
@@ -28,7 +28,7 @@ const char* const kNames[] = {"Tom & Jerry <2> \"q\" 'a'", "\u00C7a va \u2014 \u
 const char* const kLoadedNames[] = {kNames[0], kNames[1], "  tab here line|ctl  "};
 
 // Rows in score order (IsUrutkanBerdSkor true): UrutanAwal is not ascending.
-const SubjectScore kScores[] = {
+const ScoreCase kScores[] = {
     {kNames[2], "11*1-", 3, 1e20, 2, 3, 1, 1},
     {kNames[0], "1-1--", 2, -1234567.25, 0, 2, 3, 0},
     {kNames[1], "*****", 0, 0, 1, 0, 0, 5},
@@ -41,12 +41,7 @@ void FillProject(AppObjects& app) {
     m.JumPilihan = 5;
     m.Kunci = "aB#*e";
     const char* answers[] = {"abBdd", "", "AB*#E"};
-    for (int i = 0; i < 3; ++i) {
-        auto row = std::make_unique<TJawaban>();
-        row->Nama = kNames[i];
-        row->Jwb = answers[i];
-        m.AddJawaban(std::move(row));
-    }
+    for (int i = 0; i < 3; ++i) m.AddJawaban(kNames[i], answers[i]);
     m.MarkChanged();
     m.IsNeedRecalc = false;
 
@@ -57,17 +52,17 @@ void FillProject(AppObjects& app) {
     s.JumButir = 5;
     s.BobotBetul = 4;
     s.BobotSalah = -1;
-    for (const SubjectScore& e : kScores) {
-        auto row = std::make_unique<TItemSkor>();
-        row->Nama = e.nama;
-        row->SkorButir = e.skorButir;
-        row->SkorAkhir = e.skorAkhir;
-        row->SkorDibobot = e.skorDibobot;
-        row->UrutanAwal = e.urutanAwal;
-        row->JumBetul = e.betul;
-        row->JumSalah = e.salah;
-        row->JumBlank = e.blank;
-        s.AddItem(std::move(row));
+    for (const ScoreCase& e : kScores) {
+        nilara::SubjectScore row;
+        row.Nama = e.nama;
+        row.SkorButir = e.skorButir;
+        row.SkorAkhir = e.skorAkhir;
+        row.SkorDibobot = e.skorDibobot;
+        row.UrutanAwal = e.urutanAwal;
+        row.JumBetul = e.betul;
+        row.JumSalah = e.salah;
+        row.JumBlank = e.blank;
+        s.AddItem(row);
     }
 }
 
@@ -108,7 +103,7 @@ TEST(SaveLoadRoundTrip, GivesBackEveryStoredField) {
     ASSERT_EQ(s.Count(), 3);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        const TItemSkor& r = s.Items(i);
+        const SubjectScore r = s.Items(i);
         EXPECT_EQ(r.Nama, kLoadedNames[kScores[i].urutanAwal]);
         EXPECT_EQ(r.SkorButir, kScores[i].skorButir);
         EXPECT_EQ(r.SkorAkhir, kScores[i].skorAkhir);

@@ -27,12 +27,7 @@ void FillOldData(AppObjects& app, int rows = 1, size_t nameLength = 4) {
     app.Mentah.JumButir = 3;
     app.Mentah.JumPilihan = 5;
     app.Mentah.Kunci = "eee";
-    for (int i = 0; i < rows; ++i) {
-        auto row = std::make_unique<TJawaban>();
-        row->Nama = std::string(nameLength, 'L');
-        row->Jwb = "ede";
-        app.Mentah.AddJawaban(std::move(row));
-    }
+    for (int i = 0; i < rows; ++i) app.Mentah.AddJawaban(std::string(nameLength, 'L'), "ede");
     app.Mentah.MarkChanged();
     app.Mentah.IsNeedRecalc = false;
     app.Skor.Rata2 = 0.25L;
@@ -41,11 +36,11 @@ void FillOldData(AppObjects& app, int rows = 1, size_t nameLength = 4) {
     app.Skor.JumButir = 3;
     app.Skor.BobotBetul = 5;
     app.Skor.BobotSalah = -2;
-    auto score = std::make_unique<TItemSkor>();
-    score->Nama = "Lama";
-    score->SkorButir = "1-1";
-    score->SkorAkhir = 2;
-    app.Skor.AddItem(std::move(score));
+    SubjectScore score;
+    score.Nama = "Lama";
+    score.SkorButir = "1-1";
+    score.SkorAkhir = 2;
+    app.Skor.AddItem(score);
 }
 
 struct FailingFile {

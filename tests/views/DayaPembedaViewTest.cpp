@@ -61,7 +61,9 @@ TEST(TFDayaPembeda, ComputesOncePerMarking) {
     TFDayaPembeda& view = world.windows.DayaPembeda;
     view.UpdateView();
     // Ani (upper group) loses item 1 behind the analysis's back.
-    world.app.Skor.Items(0).SkorButir = "-111";
+    SubjectScore row = world.app.Skor.Items(0);
+    row.SkorButir = "-111";
+    world.app.Skor.List().Set(0, row);
     view.UpdateView();
     EXPECT_EQ(view.SG.Cell(1, 1), "   3");
     world.app.Analyses.SetNeedRecalc(true);

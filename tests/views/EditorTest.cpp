@@ -53,12 +53,7 @@ class EditorTest : public ::testing::Test {
         raw.JumButir = items;
         raw.JumPilihan = options;
         raw.Kunci = key;
-        for (const auto& [nama, jwb] : subjects) {
-            auto row = std::make_unique<TJawaban>();
-            row->Nama = nama;
-            row->Jwb = jwb;
-            raw.AddJawaban(std::move(row));
-        }
+        for (const auto& [nama, jwb] : subjects) raw.AddJawaban(nama, jwb);
         ed.LoadGridFromData();
         ClearFlags();
     }
@@ -73,7 +68,7 @@ class EditorTest : public ::testing::Test {
     Cells Subjects() const {
         Cells out;
         for (int i = 0; i < app.Mentah.Count(); ++i)
-            out.push_back(app.Mentah.Items(i).Nama + ":" + app.Mentah.Items(i).Jwb);
+            out.push_back(std::string(app.Mentah.Items(i).Nama) + ":" + std::string(app.Mentah.Items(i).Jwb));
         return out;
     }
     Cells Grid() const {

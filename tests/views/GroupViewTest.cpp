@@ -48,7 +48,9 @@ TEST(TFUnggulAsor, FillsOnceUntilTheAnalysesAreMarked) {
     world.Score();
     TFUnggulAsor& view = world.windows.UnggulAsor;
     view.UpdateView();
-    world.app.Skor.Items(0).Nama = "Baru";  // Ani, at the top
+    SubjectScore row = world.app.Skor.Items(0);  // Ani, at the top
+    row.Nama = "Baru";
+    world.app.Skor.List().Set(0, row);
     view.UpdateView();
     EXPECT_EQ(view.SGUnggul.Cell(1, 1), "Ani");
 

@@ -82,7 +82,9 @@ TEST(TFReliabilitasTes, ComputesOnceUntilTheScoresChange) {
     TFReliabilitasTes& view = world.windows.Reliabilitas;
     view.UpdateView();
     EXPECT_FALSE(world.app.Reliabilitas.NeedsRecalc);
-    world.app.Skor.Items(1).Nama = "Ganti";
+    SubjectScore row = world.app.Skor.Items(1);
+    row.Nama = "Ganti";
+    world.app.Skor.List().Set(1, row);
     view.UpdateView();
     EXPECT_EQ(view.SG.Cell(1, 2), "S2");
 

@@ -23,8 +23,9 @@ std::string StatsFile(const char* name) {
 // Every subject's name and raw score after scoring `path`.
 std::vector<std::string> ScoresOf(AppObjects& app) {
     std::vector<std::string> scores;
-    for (const auto& row : app.Skor.List().Entries())
-        scores.push_back(row->Nama + "=" + std::to_string(row->SkorAkhir));
+    for (int i = 0; i < app.Skor.Count(); ++i)
+        scores.push_back(std::string(app.Skor.Items(i).Nama) + "=" +
+                         std::to_string(app.Skor.Items(i).SkorAkhir));
     std::sort(scores.begin(), scores.end());
     return scores;
 }

@@ -118,12 +118,7 @@ struct ViewWorld {
         raw.JumButir = static_cast<int>(key.size());
         raw.JumPilihan = options;
         raw.Kunci = key;
-        for (const Subject& s : subjects) {
-            auto row = std::make_unique<TJawaban>();
-            row->Nama = s.nama;
-            row->Jwb = s.jwb;
-            raw.AddJawaban(std::move(row));
-        }
+        for (const Subject& s : subjects) raw.AddJawaban(s.nama, s.jwb);
         raw.MarkChanged();
     }
 

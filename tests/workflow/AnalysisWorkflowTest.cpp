@@ -18,17 +18,16 @@ namespace {
 // `subjects` answer rows over `items` items, the same for the same arguments:
 // mostly letters in both cases, some blanks, unknown marks and short rows.
 void FillAnswers(AppObjects& app, int subjects, int items, int options) {
-    OwnedList<TJawaban> rows;
+    AnswerColumns rows;
     unsigned state = 12345;
     auto next = [&] { return state = state * 1103515245u + 12345u, (state >> 16) & 0x7FFF; };
     const std::string marks =
         std::string("abcde").substr(0, options) + std::string("ABCDE").substr(0, options) + "*#x";
     for (int s = 0; s < subjects; ++s) {
-        auto row = std::make_unique<TJawaban>();
-        row->Nama = "Peserta " + std::to_string(s + 1);
         const int given = s % 97 == 0 ? items / 2 : items;
-        for (int k = 0; k < given; ++k) row->Jwb += marks[next() % marks.size()];
-        rows.Add(std::move(row));
+        std::string answers;
+        for (int k = 0; k < given; ++k) answers += marks[next() % marks.size()];
+        rows.Add("Peserta " + std::to_string(s + 1), answers);
     }
     std::string key;
     // Now and then a key letter past the last option, as a typing slip gives.

@@ -21,8 +21,10 @@ const std::string kRightKey = NILARA_TEST_DATA "/stats/kunci-benar.nlr";
 // Each subject's item marks and total, in raw order.
 std::vector<std::string> ScoresInRawOrder(const TDataSkor& skor) {
     std::vector<std::string> rows(skor.Count());
-    for (const auto& row : skor.List().Entries())
-        rows.at(row->UrutanAwal) = row->SkorButir + " " + std::to_string(row->SkorAkhir);
+    for (int i = 0; i < skor.Count(); ++i) {
+        const SubjectScore row = skor.Items(i);
+        rows.at(row.UrutanAwal) = std::string(row.SkorButir) + " " + std::to_string(row.SkorAkhir);
+    }
     return rows;
 }
 

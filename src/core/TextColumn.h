@@ -1,0 +1,77 @@
+// One text per row for many rows (names, answers, item scores) in one block
+// of memory, so that a million rows are a few allocations instead of a
+// million, and a loop over them reads memory in order.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "core/HugePages.h"
+
+namespace nilara {
+
+class TextColumn {
+  public:
+    // Rows of any length, each with its end offset.
+    TextColumn() = default;
+    // Rows of about one length (one character per item: `width`, or the
+    // first row's): row i lies at i * width. While every row has that
+    // length nothing else is kept; shorter rows (an empty row of answers)
+    // add a length per row; a longer one, when the block cannot simply be
+    // widened, turns the column into one of rows of any length.
+    static TextColumn Fixed(size_t width);
+
+    size_t Count() const { return count_; }
+    bool Empty() const { return count_ == 0; }
+    std::string_view operator[](size_t i) const {
+        switch (mode_) {
+            case Mode::Fixed:
+                return {text_.data() + i * width_, width_};
+            case Mode::Short:
+                return {text_.data() + i * width_, lengths_[i]};
+            case Mode::Ragged:
+                break;
+        }
+        const uint64_t start = i == 0 ? 0 : ends_[i - 1];
+        return {text_.data() + start, static_cast<size_t>(ends_[i] - start)};
+    }
+    // Every row `Width()` long, one after another in Block().
+    bool IsFixed() const { return mode_ == Mode::Fixed; }
+    size_t Width() const { return width_; }
+    const char* Block() const { return text_.data(); }
+    size_t Bytes() const { return text_.size(); }
+
+    void Append(std::string_view text);
+    // Every row of `other` after the last one.
+    void Append(const TextColumn& other);
+    // `rows` new rows of the fixed width, to be written through the pointer
+    // returned (only while IsFixed).
+    char* AppendFixed(size_t rows);
+    // Row i replaced by `text`.
+    void Replace(size_t i, std::string_view text);
+    void Reserve(size_t rows, size_t bytes);
+    // Room for `rows` rows like those of `sample` (its width, or its mean
+    // length and a quarter more), in at most `bytes`.
+    void ReserveLike(const TextColumn& sample, size_t rows, size_t bytes);
+    void Clear();
+    // A new column whose row p is row order[p] of this one.
+    TextColumn Gathered(const std::vector<uint32_t>& order) const;
+    // The first `rows` rows only.
+    void Truncate(size_t rows);
+
+  private:
+    enum class Mode { Fixed, Short, Ragged };
+    bool Widen(size_t width);
+    void MakeShort();
+    void MakeRagged();
+
+    std::vector<char, LargeAllocator<char>> text_;
+    std::vector<uint16_t, LargeAllocator<uint16_t>> lengths_;  // Short only
+    std::vector<uint64_t, LargeAllocator<uint64_t>> ends_;     // Ragged only
+    size_t count_ = 0;
+    size_t width_ = 0;
+    Mode mode_ = Mode::Ragged;
+};
+
+}  // namespace nilara
