@@ -24,43 +24,38 @@ class AnswerColumns {
     // `items`: the answers' usual length (one character per item).
     explicit AnswerColumns(size_t items = 0) : answers_(TextColumn::Fixed(items)) {}
 
-    int Count() const { return static_cast<int>(names_.Count()); }
+    int Count() const { return static_cast<int>(answers_.Count()); }
     SubjectAnswers operator[](long long index) const {
         if (index < 0 || index >= Count()) throw ListIndexError(index);
-        return {names_[static_cast<size_t>(index)], answers_[static_cast<size_t>(index)]};
+        return {(*names_)[static_cast<size_t>(index)], answers_[static_cast<size_t>(index)]};
     }
     void Add(std::string_view nama, std::string_view jwb) {
-        names_.Append(nama);
+        names_.Edit().Append(nama);
         answers_.Append(jwb);
     }
     void Set(long long index, std::string_view nama, std::string_view jwb) {
         (void)(*this)[index];
-        names_.Replace(static_cast<size_t>(index), nama);
+        names_.Edit().Replace(static_cast<size_t>(index), nama);
         answers_.Replace(static_cast<size_t>(index), jwb);
     }
     void Append(const AnswerColumns& rows) {
-        names_.Append(rows.names_);
+        names_.Edit().Append(*rows.names_);
         answers_.Append(rows.answers_);
     }
-    void Reserve(size_t rows, size_t nameBytes) {
-        names_.Reserve(rows, nameBytes);
-        answers_.Reserve(rows, rows * answers_.Width());
-    }
     void ReserveLike(const AnswerColumns& sample, size_t rows, size_t bytes) {
-        names_.ReserveLike(sample.names_, rows, bytes);
+        names_.Edit().ReserveLike(*sample.names_, rows, bytes);
         answers_.ReserveLike(sample.answers_, rows, bytes);
     }
     void Clear() {
-        names_.Clear();
+        names_.Reset();
         answers_.Clear();
     }
-    const TextColumn& Names() const { return names_; }
+    const TextColumn& Names() const { return *names_; }
+    const SharedColumn& SharedNames() const { return names_; }
     const TextColumn& Answers() const { return answers_; }
-    TextColumn& Answers() { return answers_; }
-    TextColumn& Names() { return names_; }
 
   private:
-    TextColumn names_;
+    SharedColumn names_;
     TextColumn answers_;
 };
 

@@ -27,9 +27,8 @@ TDataReliabilitas::TDataReliabilitas() {
 }
 
 void TDataReliabilitas::Reset() {
-    LargeVector<Halves>().swap(halves_);
-    decltype(names_)().swap(names_);
-    LargeVector<size_t>().swap(nameEnds_);
+    std::vector<Halves>().swap(halves_);
+    names_.clear();
     NeedsRecalc = true;
     CorrelationXY = 0;
     Reliability = 0;
@@ -40,9 +39,10 @@ void TDataReliabilitas::Reset() {
 TItemReliabilitas TDataReliabilitas::Items(long long index) const {
     if (index < 0 || index >= Count()) throw ListIndexError(index);
     const size_t i = static_cast<size_t>(index);
-    const size_t start = i == 0 ? 0 : nameEnds_[i - 1];
+    size_t part = names_.size() - 1;
+    while (names_[part].first > i) --part;
     TItemReliabilitas row;
-    row.SubjectName.assign(names_.data() + start, nameEnds_[i] - start);
+    row.SubjectName.assign((*names_[part].names)[i - names_[part].first]);
     row.SetScores(halves_[i].odd, halves_[i].even);
     return row;
 }
@@ -52,9 +52,8 @@ void TDataReliabilitas::Calculate(const TDataSkor& scores) {
     const int items = std::max(scores.JumButir, 0);
     double sumA = 0, sumB = 0, sumA2 = 0, sumB2 = 0, sumAB = 0;
     const TextColumn& rows = scores.List().Marks();
-    const TextColumn& names = scores.List().Names();
+    names_.push_back({scores.List().SharedNames().Share(), halves_.size()});
     halves_.reserve(halves_.size() + rows.Count());
-    nameEnds_.reserve(nameEnds_.size() + rows.Count());
     for (size_t i = 0; i < rows.Count(); ++i) {
         const std::string_view marks = rows[i];
         int odd = 0, even = 0;
@@ -86,8 +85,6 @@ void TDataReliabilitas::Calculate(const TDataSkor& scores) {
                 if (IsRight(marks, k)) ++((k % 2 == 0) ? odd : even);
         }
         halves_.push_back({odd, even});
-        names_.append(names[i]);
-        nameEnds_.push_back(names_.size());
         // The same sums, in the same order, as over the rows' values.
         const double a = odd, b = even;
         sumA += a;

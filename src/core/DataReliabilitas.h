@@ -3,10 +3,11 @@
 // with Spearman-Brown (2r / (1 + r)).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/HugePages.h"
+#include "core/TextColumn.h"
 #include "core/ResultRow.h"
 
 namespace nilara {
@@ -53,10 +54,14 @@ class TDataReliabilitas : public TData, public ResultGeneration {
         int odd = 0;
         int even = 0;
     };
-    LargeVector<Halves> halves_;
-    // Every subject's name, one after the other, and where each ends.
-    std::basic_string<char, std::char_traits<char>, LargeAllocator<char>> names_;
-    LargeVector<size_t> nameEnds_;
+    std::vector<Halves> halves_;
+    // The names of the rows from `first` on are the score list's of the
+    // computation, shared with it (no copy of a million names).
+    struct Names {
+        std::shared_ptr<const TextColumn> names;
+        size_t first = 0;
+    };
+    std::vector<Names> names_;
 };
 
 }  // namespace nilara

@@ -18,7 +18,7 @@ SubjectScore ScoreColumns::operator[](long long index) const {
     const auto i = static_cast<size_t>(index);
     SubjectScore row;
     row.UrutanAwal = urutanAwal_[i];
-    row.Nama = names_[i];
+    row.Nama = (*names_)[i];
     row.JumBetul = jumBetul_[i];
     row.JumSalah = jumSalah_[i];
     row.JumBlank = jumBlank_[i];
@@ -29,7 +29,7 @@ SubjectScore ScoreColumns::operator[](long long index) const {
 }
 
 void ScoreColumns::Add(const SubjectScore& row) {
-    names_.Append(row.Nama);
+    names_.Edit().Append(row.Nama);
     marks_.Append(row.SkorButir);
     urutanAwal_.push_back(row.UrutanAwal);
     jumBetul_.push_back(row.JumBetul);
@@ -42,7 +42,7 @@ void ScoreColumns::Add(const SubjectScore& row) {
 void ScoreColumns::Set(long long index, const SubjectScore& row) {
     (void)(*this)[index];
     const auto i = static_cast<size_t>(index);
-    names_.Replace(i, row.Nama);
+    names_.Edit().Replace(i, row.Nama);
     marks_.Replace(i, row.SkorButir);
     urutanAwal_[i] = row.UrutanAwal;
     jumBetul_[i] = row.JumBetul;
@@ -55,13 +55,13 @@ void ScoreColumns::Set(long long index, const SubjectScore& row) {
 namespace {
 
 template <class T>
-void AppendAll(LargeVector<T>& to, const LargeVector<T>& from) {
+void AppendAll(std::vector<T>& to, const std::vector<T>& from) {
     to.insert(to.end(), from.begin(), from.end());
 }
 
 template <class T>
-void Gather(LargeVector<T>& column, const std::vector<uint32_t>& order) {
-    LargeVector<T> out(order.size());
+void Gather(std::vector<T>& column, const std::vector<uint32_t>& order) {
+    std::vector<T> out(order.size());
     for (size_t p = 0; p < order.size(); ++p) out[p] = column[order[p]];
     column.swap(out);
 }
@@ -69,7 +69,7 @@ void Gather(LargeVector<T>& column, const std::vector<uint32_t>& order) {
 }  // namespace
 
 void ScoreColumns::Append(const ScoreColumns& rows) {
-    names_.Append(rows.names_);
+    names_.Edit().Append(*rows.names_);
     marks_.Append(rows.marks_);
     AppendAll(urutanAwal_, rows.urutanAwal_);
     AppendAll(jumBetul_, rows.jumBetul_);
@@ -80,14 +80,14 @@ void ScoreColumns::Append(const ScoreColumns& rows) {
 }
 
 void ScoreColumns::Reserve(size_t rows, size_t nameBytes, size_t markBytes) {
-    names_.Reserve(rows, nameBytes);
+    names_.Edit().Reserve(rows, nameBytes);
     marks_.Reserve(rows, markBytes);
     for (auto* column : {&urutanAwal_, &jumBetul_, &jumSalah_, &jumBlank_}) column->reserve(rows);
     for (auto* column : {&skorDibobot_, &skorAkhir_}) column->reserve(rows);
 }
 
 void ScoreColumns::ReserveLike(const ScoreColumns& sample, size_t rows, size_t bytes) {
-    names_.ReserveLike(sample.names_, rows, bytes);
+    names_.Edit().ReserveLike(*sample.names_, rows, bytes);
     marks_.ReserveLike(sample.marks_, rows, bytes);
     for (auto* column : {&urutanAwal_, &jumBetul_, &jumSalah_, &jumBlank_}) column->reserve(rows);
     for (auto* column : {&skorDibobot_, &skorAkhir_}) column->reserve(rows);
@@ -99,7 +99,9 @@ void ScoreColumns::Clear() {
 
 void ScoreColumns::Reorder(const std::vector<uint32_t>& order) {
     // One column at a time, so that only one column is held twice.
-    names_ = names_.Gathered(order);
+    TextColumn names = names_->Gathered(order);
+    names_.Reset();
+    names_.Edit() = std::move(names);
     marks_ = marks_.Gathered(order);
     for (auto* column : {&urutanAwal_, &jumBetul_, &jumSalah_, &jumBlank_}) Gather(*column, order);
     for (auto* column : {&skorDibobot_, &skorAkhir_}) Gather(*column, order);
@@ -205,8 +207,9 @@ void TDataSkor::Calculate(TDataMentah& raw, TAnalButirSoal& analyses) {
         const int subjects = std::clamp(raw.JumSubyek, 0, raw.Count());
         const auto n = static_cast<size_t>(subjects);
         ScoreColumns& c = *items_;
-        c.names_.Append(raw.List().Names());
-        c.names_.Truncate(n);
+        // The names are the answers' own, shared until either list changes.
+        c.names_.ShareFrom(raw.List().SharedNames());
+        if (n < static_cast<size_t>(raw.Count())) c.names_.Edit().Truncate(n);
         c.marks_ = TextColumn::Fixed(items);
         char* const marks = c.marks_.AppendFixed(n);
         c.urutanAwal_.resize(n);
@@ -254,7 +257,7 @@ void TDataSkor::ApplyWeights(int subjects) {
 }
 
 void TDataSkor::ComputeMeanAndSD() {
-    const LargeVector<double>& scores = items_->SkorAkhir();
+    const std::vector<double>& scores = items_->SkorAkhir();
     const size_t n = scores.size();
     if (n == 0) throw CalculationError(msg::kInvalidFloatOp);  // 0 / 0
     if (n == 1) {
@@ -280,8 +283,8 @@ namespace {
 // the list does not qualify.
 bool CountingSortByScore(const ScoreColumns& rows, std::vector<uint32_t>& order) {
     const size_t n = static_cast<size_t>(rows.Count());
-    const LargeVector<int>& urutan = rows.UrutanAwal();
-    const LargeVector<double>& scores = rows.SkorAkhir();
+    const std::vector<int>& urutan = rows.UrutanAwal();
+    const std::vector<double>& scores = rows.SkorAkhir();
     std::vector<std::uint32_t> place(n);  // each row's score
     std::vector<std::uint32_t> start(kMaxJumButir + 1, 0);
     for (size_t i = 0; i < n; ++i) {
@@ -305,8 +308,8 @@ bool CountingSortByScore(const ScoreColumns& rows, std::vector<uint32_t>& order)
 }  // namespace
 
 void TDataSkor::Sort(bool rawOrder) {
-    const LargeVector<int>& urutan = items_->UrutanAwal();
-    const LargeVector<double>& scores = items_->SkorAkhir();
+    const std::vector<int>& urutan = items_->UrutanAwal();
+    const std::vector<double>& scores = items_->SkorAkhir();
     std::vector<uint32_t> order;
     if (rawOrder) {
         if (std::is_sorted(urutan.begin(), urutan.end())) return;

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/Data.h"
-#include "core/HugePages.h"
 #include "core/TextColumn.h"
 
 namespace nilara {
@@ -47,21 +46,22 @@ class ScoreColumns {
     // Row p becomes the row that was at order[p].
     void Reorder(const std::vector<uint32_t>& order);
 
-    const TextColumn& Names() const { return names_; }
+    const TextColumn& Names() const { return *names_; }
+    const SharedColumn& SharedNames() const { return names_; }
     const TextColumn& Marks() const { return marks_; }
-    const LargeVector<int>& UrutanAwal() const { return urutanAwal_; }
-    const LargeVector<double>& SkorAkhir() const { return skorAkhir_; }
+    const std::vector<int>& UrutanAwal() const { return urutanAwal_; }
+    const std::vector<double>& SkorAkhir() const { return skorAkhir_; }
 
   private:
     friend class TDataSkor;  // scoring writes the columns in place
-    TextColumn names_;
+    SharedColumn names_;
     TextColumn marks_;
-    LargeVector<int> urutanAwal_;
-    LargeVector<int> jumBetul_;
-    LargeVector<int> jumSalah_;
-    LargeVector<int> jumBlank_;
-    LargeVector<double> skorDibobot_;
-    LargeVector<double> skorAkhir_;
+    std::vector<int> urutanAwal_;
+    std::vector<int> jumBetul_;
+    std::vector<int> jumSalah_;
+    std::vector<int> jumBlank_;
+    std::vector<double> skorDibobot_;
+    std::vector<double> skorAkhir_;
 };
 
 class TDataSkor : public TData {

@@ -27,7 +27,7 @@ void TextColumn::MakeShort() {
 }
 
 void TextColumn::MakeRagged() {
-    std::vector<char, LargeAllocator<char>> text;
+    std::vector<char> text;
     ends_.resize(count_);
     if (mode_ == Mode::Short) {
         // Without the padding of the short rows.
@@ -50,7 +50,7 @@ bool TextColumn::Widen(size_t width) {
     if (width > kMaxShortWidth || count_ * width > 4 * text_.size() + (size_t{64} << 10))
         return false;
     if (mode_ == Mode::Fixed) MakeShort();
-    std::vector<char, LargeAllocator<char>> text(count_ * width);
+    std::vector<char> text(count_ * width);
     for (size_t i = 0; i < count_; ++i) {
         const std::string_view row = (*this)[i];
         std::memcpy(text.data() + i * width, row.data(), row.size());

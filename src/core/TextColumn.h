@@ -4,10 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
-
-#include "core/HugePages.h"
 
 namespace nilara {
 
@@ -66,12 +65,32 @@ class TextColumn {
     void MakeShort();
     void MakeRagged();
 
-    std::vector<char, LargeAllocator<char>> text_;
-    std::vector<uint16_t, LargeAllocator<uint16_t>> lengths_;  // Short only
-    std::vector<uint64_t, LargeAllocator<uint64_t>> ends_;     // Ragged only
+    std::vector<char> text_;
+    std::vector<uint16_t> lengths_;  // Short only
+    std::vector<uint64_t> ends_;     // Ragged only
     size_t count_ = 0;
     size_t width_ = 0;
     Mode mode_ = Mode::Ragged;
+};
+
+// A column that several owners may read (the subjects' names: the answers,
+// the scores made from them and the split halves list the same names): a
+// change goes to an owner's own copy when another still reads it.
+class SharedColumn {
+  public:
+    SharedColumn() : column_(std::make_shared<TextColumn>()) {}
+    const TextColumn& operator*() const { return *column_; }
+    const TextColumn* operator->() const { return column_.get(); }
+    std::shared_ptr<const TextColumn> Share() const { return column_; }
+    void ShareFrom(const SharedColumn& other) { column_ = other.column_; }
+    TextColumn& Edit() {
+        if (column_.use_count() > 1) column_ = std::make_shared<TextColumn>(*column_);
+        return *column_;
+    }
+    void Reset() { column_ = std::make_shared<TextColumn>(); }
+
+  private:
+    std::shared_ptr<TextColumn> column_;
 };
 
 }  // namespace nilara
