@@ -107,10 +107,7 @@ int main(int argc, char** argv) {
         return Usage();
 
     try {
-        // As in nilara-cli, the objects are left to the system at exit
-        // rather than freed row by row.
-        static nilara::AppObjects* const objects = new nilara::AppObjects;
-        nilara::AppObjects& app = *objects;
+        nilara::AppObjects app;
         const long long fileBytes = FileBytes(project);
         long long outBytes = -1;
         Split split{};

@@ -5,13 +5,11 @@
 
 namespace nilara::cli {
 
-// Made once and never destroyed: at exit the system takes the memory back at
-// once, where freeing every subject's rows one by one kept the user waiting
-// (a third of a second at 1,000,000 subjects). Still reachable through this
-// pointer, so leak checkers do not count it.
+// Made at first use, destroyed at exit: the subjects' data are a few large
+// blocks, freed at once.
 inline AppObjects& RunObjects() {
-    static AppObjects* const objects = new AppObjects;
-    return *objects;
+    static AppObjects objects;
+    return objects;
 }
 
 }  // namespace nilara::cli

@@ -119,6 +119,18 @@ std::string XmlCharsOnly(std::string_view text) {
     });
 }
 
+std::string_view CleanNameView(std::string_view text, std::string& buffer) {
+    if (IsPlainAscii(text)) return text;
+    buffer = CleanName(text);
+    return buffer;
+}
+
+std::string_view XmlCharsOnlyView(std::string_view text, std::string& buffer) {
+    if (IsPlainAscii(text)) return text;
+    buffer = XmlCharsOnly(text);
+    return buffer;
+}
+
 std::string EchoText(std::string_view text, size_t maxChars, bool mark) {
     std::string out;
     size_t chars = 0;

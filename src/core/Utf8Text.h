@@ -40,6 +40,11 @@ std::string CleanName(std::string_view text);
 // `text` without the characters XML 1.0 cannot carry and invalid bytes.
 std::string XmlCharsOnly(std::string_view text);
 
+// The same as views: `text` itself when nothing is to be dropped (the usual
+// case, without a copy), else the cleaned text in `buffer`.
+std::string_view CleanNameView(std::string_view text, std::string& buffer);
+std::string_view XmlCharsOnlyView(std::string_view text, std::string& buffer);
+
 // At most `maxChars` characters of `text` for an error message: control
 // characters other than tab and invalid bytes shown as '?'. With `mark`, a
 // cut text ends in "...".

@@ -33,8 +33,9 @@ namespace {
 void ReadRow(const pugi::xml_node& element, AnswerColumns& rows) {
     static constexpr const char* kFields[] = {"Nama", "Jwb"};
     const auto field = xml::Children(element, kFields);
-    const std::string name = xml::Name(field[0]);
-    rows.Add(name, xml::Text(field[1]));
+    std::string nameBuffer, answerBuffer;
+    const std::string_view name = xml::NameView(field[0], nameBuffer);
+    rows.Add(name, xml::TextView(field[1], answerBuffer));
 }
 
 pugi::xml_node RowList(const pugi::xml_node& root) {

@@ -41,8 +41,9 @@ void ReadRow(const pugi::xml_node& element, ScoreColumns& rows) {
     static constexpr const char* kFields[] = {"Nama",       "SkorButir", "SkorAkhir", "SkorDibobot",
                                               "UrutanAwal", "JumBetul",  "JumSalah",  "JumBlank"};
     const auto field = xml::Children(element, kFields);
-    const std::string name = xml::Name(field[0]);
-    const std::string marks = xml::Text(field[1]);
+    std::string nameBuffer, markBuffer;
+    const std::string_view name = xml::NameView(field[0], nameBuffer);
+    const std::string_view marks = xml::TextView(field[1], markBuffer);
     SubjectScore row;
     row.Nama = name;
     row.SkorButir = marks;

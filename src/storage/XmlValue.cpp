@@ -87,6 +87,22 @@ std::string Name(const pugi::xml_node& element) {
     return CleanName(ElementText(element, joined));
 }
 
+std::string_view TextView(const pugi::xml_node& element, std::string& buffer) {
+    std::string joined;
+    const std::string_view text = ElementText(element, joined);
+    if (text.data() != joined.data() || text.empty()) return XmlCharsOnlyView(text, buffer);
+    buffer = XmlCharsOnly(text);
+    return buffer;
+}
+
+std::string_view NameView(const pugi::xml_node& element, std::string& buffer) {
+    std::string joined;
+    const std::string_view text = ElementText(element, joined);
+    if (text.data() != joined.data() || text.empty()) return CleanNameView(text, buffer);
+    buffer = CleanName(text);
+    return buffer;
+}
+
 int Integer(const pugi::xml_node& element) {
     std::string joined;
     const std::string_view text = ElementText(element, joined);

@@ -30,6 +30,10 @@ std::array<pugi::xml_node, N> Children(const pugi::xml_node& parent,
 // The values below of an element itself (a null node reads as empty text).
 std::string Text(const pugi::xml_node& element);
 std::string Name(const pugi::xml_node& element);
+// Text and Name as views, valid while the document and `buffer` are: no copy
+// of the usual value, which the parsed document holds as it is.
+std::string_view TextView(const pugi::xml_node& element, std::string& buffer);
+std::string_view NameView(const pugi::xml_node& element, std::string& buffer);
 int Integer(const pugi::xml_node& element);
 double Double(const pugi::xml_node& element);
 
