@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/TextColumn.h"
 #include "core/ResultRow.h"
+#include "core/TextColumn.h"
 
 namespace nilara {
 

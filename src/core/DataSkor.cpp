@@ -221,7 +221,8 @@ void TDataSkor::Calculate(TDataMentah& raw, TAnalButirSoal& analyses) {
         const TextColumn& answers = raw.List().Answers();
         auto scoreRange = [&](long long first, long long end) {
             for (auto k = static_cast<size_t>(first); k < static_cast<size_t>(end); ++k) {
-                const auto [right, blank] = ScoreSubject(answers[k], key, keyLower, marks + k * items);
+                const auto [right, blank] =
+                    ScoreSubject(answers[k], key, keyLower, marks + k * items);
                 c.urutanAwal_[k] = static_cast<int>(k);
                 c.jumBetul_[k] = right;
                 c.jumSalah_[k] = static_cast<int>(items) - right - blank;

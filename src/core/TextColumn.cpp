@@ -98,7 +98,8 @@ void TextColumn::Append(const TextColumn& other) {
 char* TextColumn::AppendFixed(size_t rows) {
     const size_t before = text_.size();
     text_.resize(before + rows * width_);
-    if (mode_ == Mode::Short) lengths_.resize(lengths_.size() + rows, static_cast<uint16_t>(width_));
+    if (mode_ == Mode::Short)
+        lengths_.resize(lengths_.size() + rows, static_cast<uint16_t>(width_));
     count_ += rows;
     return text_.data() + before;
 }
@@ -117,10 +118,12 @@ void TextColumn::Replace(size_t i, std::string_view text) {
     if (mode_ != Mode::Ragged) MakeRagged();
     const std::string_view old = (*this)[i];
     const auto start = static_cast<std::ptrdiff_t>(old.data() - text_.data());
-    text_.erase(text_.begin() + start, text_.begin() + start + static_cast<std::ptrdiff_t>(old.size()));
+    text_.erase(text_.begin() + start,
+                text_.begin() + start + static_cast<std::ptrdiff_t>(old.size()));
     text_.insert(text_.begin() + start, text.begin(), text.end());
     const int64_t change = static_cast<int64_t>(text.size()) - static_cast<int64_t>(old.size());
-    for (size_t r = i; r < count_; ++r) ends_[r] = static_cast<uint64_t>(static_cast<int64_t>(ends_[r]) + change);
+    for (size_t r = i; r < count_; ++r)
+        ends_[r] = static_cast<uint64_t>(static_cast<int64_t>(ends_[r]) + change);
 }
 
 void TextColumn::Reserve(size_t rows, size_t bytes) {

@@ -17,8 +17,7 @@ std::string_view AnswerText(char answer, std::string& one) {
     return one;
 }
 
-void FillRow(TextGrid& grid, int row, std::string_view name, std::string_view answers,
-             int items) {
+void FillRow(TextGrid& grid, int row, std::string_view name, std::string_view answers, int items) {
     grid.SetCell(0, row, name);
     std::string one;
     for (int k = 0; k < items; ++k) grid.SetCell(k + 1, row, AnswerText(AnswerAt(answers, k), one));

@@ -6,6 +6,7 @@
 #include "core/Errors.h"
 #include "core/Fixtures.h"
 #include "core/NumberText.h"
+#include "core/ScoreTables.h"
 
 namespace nilara {
 namespace {
@@ -120,6 +121,35 @@ TEST_F(ScoringTest, MarksEachItemRightWrongOrBlank) {
         EXPECT_EQ(row.SkorAkhir, c.right) << c.key << " / " << c.answers;
         EXPECT_EQ(row.SkorDibobot, c.right) << c.key << " / " << c.answers;
     }
+}
+
+// The scores share the answers' names and a table shares the scores' rows;
+// a change on one side leaves what the other holds as it was.
+TEST_F(ScoringTest, SharedRowsStayAsTheyWereForWhoeverHoldsThem) {
+    FillRaw(app.Mentah, "ab", 5, {"a*", "ab", "cc"});
+    Score();
+    const ResultTable table = ScoreTable(app.Skor);
+    std::vector<CellValue> cells;
+    auto shown = [&] {
+        std::string rows;
+        for (size_t r = 0; r < table.RowCount(); ++r) {
+            const auto& row = table.Row(r, cells);
+            rows += std::get<std::string>(row[1]) + "=" + std::get<std::string>(row[3]) + " ";
+        }
+        return rows;
+    };
+    ASSERT_EQ(shown(), "S1=1* S2=11 S3=-- ");
+
+    app.Skor.Sort(false);  // by score: S2, S1, S3
+    EXPECT_EQ(app.Skor.Items(0).Nama, "S2");
+    app.Mentah.List().Set(0, "Ani", "bb");  // an edit after scoring
+    EXPECT_EQ(app.Skor.Items(1).Nama, "S1");
+    EXPECT_EQ(app.Mentah.Items(0).Nama, "Ani");
+    app.Mentah.MarkChanged();
+    Score();  // rescored: new rows, the table keeps the old ones
+    EXPECT_EQ(app.Skor.Items(0).Nama, "Ani");
+    EXPECT_EQ(app.Skor.Items(0).SkorButir, "-1");
+    EXPECT_EQ(shown(), "S1=1* S2=11 S3=-- ");
 }
 
 TEST_F(ScoringTest, RescoringResetsWeightsAndOrderAndFlagsEveryAnalysis) {

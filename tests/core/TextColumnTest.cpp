@@ -1,9 +1,9 @@
-#include "core/TextColumn.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "core/TextColumn.h"
 
 namespace nilara {
 namespace {
@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextColumnTest, ReplacingARowKeepsTheOthers) {
     const std::vector<std::string> rows = {"abcd", "bcde", "cdef"};
-    for (const std::string& with : {std::string("xyzw"), std::string("x"), std::string("vwxyz12"),
-                                    std::string()}) {
+    for (const std::string& with :
+         {std::string("xyzw"), std::string("x"), std::string("vwxyz12"), std::string()}) {
         TextColumn column = TextColumn::Fixed(0);
         for (const std::string& row : rows) column.Append(row);
         column.Replace(1, with);

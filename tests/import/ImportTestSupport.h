@@ -73,7 +73,8 @@ inline Parts OdsParts(const std::string& tablesXml) {
 // "KEY|name:answers|name:answers..." of a raw answer set.
 inline std::string RawText(const TDataMentah& raw) {
     std::string text = raw.Kunci;
-    for (int i = 0; i < raw.Count(); ++i) text += "|" + std::string(raw.Items(i).Nama) + ":" + std::string(raw.Items(i).Jwb);
+    for (int i = 0; i < raw.Count(); ++i)
+        text += "|" + std::string(raw.Items(i).Nama) + ":" + std::string(raw.Items(i).Jwb);
     return text;
 }
 

@@ -156,7 +156,8 @@ inline std::string Describe(const AppObjects& app) {
     line("JumPilihan", std::to_string(m.JumPilihan));
     line("IsNeedRecalc", std::to_string(m.IsNeedRecalc));
     line("IsModified", std::to_string(m.IsModified()));
-    for (int i = 0; i < m.Count(); ++i) line("Jawaban", std::string(m.Items(i).Nama) + "|" + std::string(m.Items(i).Jwb));
+    for (int i = 0; i < m.Count(); ++i)
+        line("Jawaban", std::string(m.Items(i).Nama) + "|" + std::string(m.Items(i).Jwb));
     const TDataSkor& s = app.Skor;
     line("Rata2", number(s.Rata2));
     line("SD", number(s.SD));
@@ -165,10 +166,10 @@ inline std::string Describe(const AppObjects& app) {
     line("Bobot", std::to_string(s.BobotBetul) + "/" + std::to_string(s.BobotSalah));
     for (int i = 0; i < s.Count(); ++i) {
         const SubjectScore r = s.Items(i);
-        line("Skor", std::string(r.Nama) + "|" + std::string(r.SkorButir) + "|" + number(r.SkorAkhir) + "|" +
-                         number(r.SkorDibobot) + "|" + std::to_string(r.UrutanAwal) + "|" +
-                         std::to_string(r.JumBetul) + "|" + std::to_string(r.JumSalah) + "|" +
-                         std::to_string(r.JumBlank));
+        line("Skor", std::string(r.Nama) + "|" + std::string(r.SkorButir) + "|" +
+                         number(r.SkorAkhir) + "|" + number(r.SkorDibobot) + "|" +
+                         std::to_string(r.UrutanAwal) + "|" + std::to_string(r.JumBetul) + "|" +
+                         std::to_string(r.JumSalah) + "|" + std::to_string(r.JumBlank));
     }
     return out;
 }

@@ -68,7 +68,8 @@ class EditorTest : public ::testing::Test {
     Cells Subjects() const {
         Cells out;
         for (int i = 0; i < app.Mentah.Count(); ++i)
-            out.push_back(std::string(app.Mentah.Items(i).Nama) + ":" + std::string(app.Mentah.Items(i).Jwb));
+            out.push_back(std::string(app.Mentah.Items(i).Nama) + ":" +
+                          std::string(app.Mentah.Items(i).Jwb));
         return out;
     }
     Cells Grid() const {

@@ -107,7 +107,8 @@ class MainWindowTest : public ::testing::Test {
                         std::to_string(raw.JumButir) + "|" + std::to_string(raw.JumPilihan) +
                         "|mod " + std::to_string(raw.IsModified()) + "|recalc " +
                         std::to_string(raw.IsNeedRecalc) + "|";
-        for (int i = 0; i < raw.Count(); ++i) s += std::string(raw.Items(i).Nama) + ":" + std::string(raw.Items(i).Jwb) + ",";
+        for (int i = 0; i < raw.Count(); ++i)
+            s += std::string(raw.Items(i).Nama) + ":" + std::string(raw.Items(i).Jwb) + ",";
         s += "|file " + app.Global.FileName + "|line " + utama.LNamaFile + "|menu ";
         for (const auto& name : Enabled()) s += name + ",";
         s += "|grid " + std::to_string(editor.SG.ColCount()) + "x" +
