@@ -102,7 +102,7 @@ void ScoreColumns::Reorder(const std::vector<uint32_t>& order) {
     TextColumn names = names_->Gathered(order);
     names_.Reset();
     names_.Edit() = std::move(names);
-    marks_ = marks_.Gathered(order);
+    marks_.Reorder(order);
     for (auto* column : {&urutanAwal_, &jumBetul_, &jumSalah_, &jumBlank_}) Gather(*column, order);
     for (auto* column : {&skorDibobot_, &skorAkhir_}) Gather(*column, order);
 }

@@ -168,6 +168,33 @@ TextColumn TextColumn::Gathered(const std::vector<uint32_t>& order) const {
     return out;
 }
 
+void TextColumn::Reorder(const std::vector<uint32_t>& order) {
+    if (mode_ == Mode::Ragged) {
+        *this = Gathered(order);
+        return;
+    }
+    // Along each cycle of the permutation: the first row aside, each place
+    // takes the row it is to hold, the last place the row set aside.
+    std::vector<bool> done(order.size(), false);
+    std::vector<char> aside(width_);
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (done[start] || order[start] == start) continue;
+        std::memcpy(aside.data(), text_.data() + start * width_, width_);
+        const uint16_t asideLength = mode_ == Mode::Short ? lengths_[start] : 0;
+        size_t at = start;
+        for (;;) {
+            done[at] = true;
+            const size_t from = order[at];
+            if (from == start) break;
+            std::memcpy(text_.data() + at * width_, text_.data() + from * width_, width_);
+            if (mode_ == Mode::Short) lengths_[at] = lengths_[from];
+            at = from;
+        }
+        std::memcpy(text_.data() + at * width_, aside.data(), width_);
+        if (mode_ == Mode::Short) lengths_[at] = asideLength;
+    }
+}
+
 void TextColumn::Truncate(size_t rows) {
     if (rows >= count_) return;
     if (mode_ == Mode::Ragged) {

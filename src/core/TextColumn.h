@@ -56,6 +56,9 @@ class TextColumn {
     void Clear();
     // A new column whose row p is row order[p] of this one.
     TextColumn Gathered(const std::vector<uint32_t>& order) const;
+    // The same in place: a block of one width is permuted without a second
+    // block (a million rows of item scores need not be held twice).
+    void Reorder(const std::vector<uint32_t>& order);
     // The first `rows` rows only.
     void Truncate(size_t rows);
 

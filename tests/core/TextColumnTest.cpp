@@ -47,6 +47,18 @@ TEST_P(TextColumnRows, ReadBackAsAppendedOneByOneOrInBatches) {
     TextColumn back = one.Gathered(reversed);
     std::vector<std::string> expected(c.rows.rbegin(), c.rows.rend());
     EXPECT_EQ(Rows(back), expected);
+    // In place, along cycles of two (reversed) and one long cycle (rotated).
+    TextColumn inPlace = one;
+    inPlace.Reorder(reversed);
+    EXPECT_EQ(Rows(inPlace), expected);
+    std::vector<uint32_t> rotated;
+    for (size_t i = 0; i < c.rows.size(); ++i)
+        rotated.push_back(static_cast<uint32_t>((i + 1) % c.rows.size()));
+    inPlace = one;
+    inPlace.Reorder(rotated);
+    std::vector<std::string> rotatedRows(c.rows.begin() + 1, c.rows.end());
+    rotatedRows.push_back(c.rows.front());
+    EXPECT_EQ(Rows(inPlace), rotatedRows);
     back.Truncate(1);
     EXPECT_EQ(Rows(back), std::vector<std::string>(expected.begin(), expected.begin() + 1));
 }
