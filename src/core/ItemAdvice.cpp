@@ -1,6 +1,7 @@
 #include "core/ItemAdvice.h"
 
 #include "core/DataMentah.h"
+#include "core/NumberText.h"
 
 namespace nilara {
 
@@ -14,23 +15,52 @@ bool Moderate(double p) {
 
 const std::vector<AdviceRule>& AdviceRules() {
     using I = ItemStatistics;
-    // A wrong key makes D and p meaningless, so it is looked at first.
+    // A wrong key makes p and D meaningless, so it is looked at first.
     static const std::vector<AdviceRule> rules = {
-        {"tanda \"Kunci mungkin salah\": periksa kunci",
-         [](const I& i) { return i.Flags.Has(StatFlag::WrongKey); }, Advice::KunciSalah},
+        {"tanda \"Kunci mungkin salah\": periksa kunci, mungkin pilihan yang ditunjuk",
+         {},
+         [](const I& i) { return i.Flags.Has(StatFlag::WrongKey); },
+         Advice::KunciSalah},
         {"tanda \"Kunci di luar pilihan\": periksa kunci",
-         [](const I& i) { return i.Flags.Has(StatFlag::KeyBeyondOptions); }, Advice::KunciSalah},
-        {"p atau D tidak dapat dihitung: tanpa saran", [](const I& i) { return !i.P || !i.D; },
+         {},
+         [](const I& i) { return i.Flags.Has(StatFlag::KeyBeyondOptions); },
+         Advice::KunciSalah},
+        {"p atau D tidak dapat dihitung: tanpa saran",
+         {},
+         [](const I& i) { return !i.P || !i.D; },
          Advice::None},
-        {"D di bawah 0,20: dibuang", [](const I& i) { return *i.D < kDMarginal; }, Advice::Dibuang},
-        {"D 0,20 sampai di bawah 0,30: direvisi", [](const I& i) { return *i.D < kDReasonable; },
+        {"D di bawah %s: dibuang",
+         {kDMarginal},
+         [](const I& i) { return *i.D < kDMarginal; },
+         Advice::Dibuang},
+        {"D %s sampai di bawah %s: direvisi",
+         {kDMarginal, kDReasonable},
+         [](const I& i) { return *i.D < kDReasonable; },
          Advice::Direvisi},
-        {"D 0,30 sampai di bawah 0,40 dengan p di luar 0,30 < p <= 0,70: direvisi",
-         [](const I& i) { return *i.D < kDVeryGood && !Moderate(*i.P); }, Advice::Direvisi},
-        {"selebihnya (D 0,40 ke atas, atau D 0,30 ke atas dengan p sedang): diterima",
-         [](const I&) { return true; }, Advice::Diterima},
+        {"D %s sampai di bawah %s dengan p di luar %s < p \u2264 %s: direvisi",
+         {kDReasonable, kDVeryGood, kPHardAtMost, kPEasyAbove},
+         [](const I& i) { return *i.D < kDVeryGood && !Moderate(*i.P); },
+         Advice::Direvisi},
+        {"D %s ke atas, atau D %s ke atas dengan %s < p \u2264 %s: diterima",
+         {kDVeryGood, kDReasonable, kPHardAtMost, kPEasyAbove},
+         [](const I&) { return true; },
+         Advice::Diterima},
     };
     return rules;
+}
+
+std::string AdviceRuleText(const AdviceRule& rule, char separator) {
+    std::string text;
+    size_t next = 0;
+    for (size_t i = 0; i < rule.when.size(); ++i) {
+        if (rule.when.compare(i, 2, "%s") == 0 && next < rule.figures.size()) {
+            text += FormatFixed(rule.figures[next++], 0, 2, separator);
+            ++i;
+        } else {
+            text += rule.when[i];
+        }
+    }
+    return text;
 }
 
 ItemAdvice AdviseItem(const ItemStatistics& item) {

@@ -30,14 +30,24 @@ inline constexpr double kPHardAtMost = 0.30;
 inline constexpr double kPEasyAbove = 0.70;
 
 struct AdviceRule {
-    std::string_view when;  // the rule in words, for the report's legend
+    // The rule in words for the report's legend, each "%s" standing for the
+    // next of `figures`.
+    std::string_view when;
+    std::vector<double> figures;
     bool (*applies)(const ItemStatistics& item);
     Advice advice;
 };
 
-// The rules in the order they are tried; an item none applies to (p or D
-// cannot be computed) gets no advice.
+// The rules in the order they are tried.
 const std::vector<AdviceRule>& AdviceRules();
+
+// The rule in words, its figures with two decimals and `separator`.
+std::string AdviceRuleText(const AdviceRule& rule, char separator);
+
+// Where the bands come from, for the report's legend.
+inline constexpr const char* kAdviceSources =
+    "Batas D menurut Ebel & Frisbie (1991), batas p menurut Arikunto (sukar, sedang, mudah); "
+    "aturan dicoba dari atas, yang pertama berlaku memberi saran.";
 
 ItemAdvice AdviseItem(const ItemStatistics& item);
 

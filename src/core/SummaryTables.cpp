@@ -84,7 +84,7 @@ struct ItemLine {
 };
 
 ResultTable ItemTable(const std::vector<ItemStatistics>& items) {
-    TableColumn key = Col("key", K::Letter, "Kunci", 50, 6, "Kunci", 6);
+    TableColumn key = Col("key", K::Letter, "Kunci", 45, 6, "Kunci", 6);
     key.GridUpper = true;
     TableColumn advice = Col("advice_text", K::Text, "Saran", 180, 26, "Saran", -1);
     using L = ItemLine;
@@ -92,9 +92,9 @@ ResultTable ItemTable(const std::vector<ItemStatistics>& items) {
         {Col("item", K::Integer, "No Butir", 60, 8, "Butir", 5),
          [](const L& l) { return IntCell(l.item->Item); }},
         {key, [](const L& l) { return LetterCell(l.item->Key); }},
-        {Col("p", K::Number, "p", 50, 6, "p", 7), [](const L& l) { return NumberCell(l.item->P); }},
-        {Col("d", K::Number, "D", 50, 6, "D", 7), [](const L& l) { return NumberCell(l.item->D); }},
-        {Col("r_rest", K::Number, "r butir-sisa", 90, 7, "r_rest", 8),
+        {Col("p", K::Number, "p", 45, 6, "p", 7), [](const L& l) { return NumberCell(l.item->P); }},
+        {Col("d", K::Number, "D", 45, 6, "D", 7), [](const L& l) { return NumberCell(l.item->D); }},
+        {Col("r_rest", K::Number, "r butir-sisa", 80, 7, "r_rest", 8),
          [](const L& l) { return NumberCell(l.item->RRest); }},
         {Col("flags", K::Flags, "Tanda", 260, 34, "Tanda", -1),
          [](const L& l) { return FlagsOf(l.item->Flags, l.item->SuggestedKey); }},

@@ -65,9 +65,15 @@ TEST_P(AdviceRulesTest, GivesTheAdviceOfTheFirstRuleThatApplies) {
 
 INSTANTIATE_TEST_SUITE_P(Bands, AdviceRulesTest, ::testing::ValuesIn(kCases));
 
-TEST(AdviceRulesTest, EveryRuleSaysWhenItApplies) {
+TEST(AdviceRulesTest, EveryRuleSaysWhenItAppliesWithItsFigures) {
     ASSERT_FALSE(AdviceRules().empty());
-    for (const AdviceRule& rule : AdviceRules()) EXPECT_FALSE(rule.when.empty());
+    for (const AdviceRule& rule : AdviceRules()) {
+        const std::string text = AdviceRuleText(rule, ',');
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(text.find("%s"), std::string::npos) << text;
+    }
+    EXPECT_EQ(AdviceRuleText(AdviceRules()[4], ','), "D 0,20 sampai di bawah 0,30: direvisi");
+    EXPECT_EQ(AdviceRuleText(AdviceRules()[3], '.'), "D di bawah 0.20: dibuang");
     // The last rule takes whatever is left, so every item with p and D is advised.
     ItemStatistics any;
     any.P = 0.5;
