@@ -89,7 +89,7 @@ ResultTable ItemTable(const std::vector<ItemStatistics>& items) {
     TableColumn advice = Col("advice_text", K::Text, "Saran", 180, 26, "Saran", -1);
     using L = ItemLine;
     const std::vector<ColumnSpec<L>> columns = {
-        {Col("item", K::Integer, "No Butir", 60, 8, "Butir", 5),
+        {Col("item", K::Integer, "No Butir", 66, 8, "Butir", 5),
          [](const L& l) { return IntCell(l.item->Item); }},
         {key, [](const L& l) { return LetterCell(l.item->Key); }},
         {Col("p", K::Number, "p", 45, 6, "p", 7), [](const L& l) { return NumberCell(l.item->P); }},

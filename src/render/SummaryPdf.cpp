@@ -25,7 +25,8 @@ namespace {
 
 constexpr qreal kMarginMm = 15;
 constexpr int kGap = 12;            // between the blocks of a page
-constexpr int kPad = 3;             // around the text of a cell
+constexpr int kPad = 2;             // around the text of a cell
+constexpr int kSide = 4;            // beside it, so that columns stay apart
 constexpr int kCaptionWidth = 240;  // a record's captions
 
 QFont Font(int points, bool bold = false) {
@@ -172,7 +173,7 @@ ItemLayout LayOutItems(Pages& pages, const ResultTable& table, char separator) {
         int h = 0;
         for (int c = 0; c < grid.ColCount(); ++c)
             h = std::max(
-                h, pages.WrappedHeight(Q(grid.Cell(c, row)), font, layout.width[c] - 2 * kPad));
+                h, pages.WrappedHeight(Q(grid.Cell(c, row)), font, layout.width[c] - 2 * kSide));
         return h + 2 * kPad;
     };
     layout.headerHeight = height(0, Font(8, true));
@@ -190,7 +191,7 @@ void PaintItemRow(Pages& pages, const ItemLayout& layout, int row, int y, int he
         const Qt::Alignment alignment =
             header ? Qt::AlignHCenter : AlignmentOf(*layout.shown.columns[c]);
         pages.Wrapped(
-            QRect(layout.left[c] + kPad, y + kPad, layout.width[c] - 2 * kPad, height - 2 * kPad),
+            QRect(layout.left[c] + kSide, y + kPad, layout.width[c] - 2 * kSide, height - 2 * kPad),
             Q(grid.Cell(c, row)), font, alignment);
     }
     pages.Rule(y + height);
