@@ -25,9 +25,11 @@ constexpr Binding kBindings[] = {
 
 const std::vector<TFKopLaporan::Field>& TFKopLaporan::Fields() {
     static const std::vector<Field> fields = {
-        {"Sekolah", &TFKopLaporan::ESekolah}, {"Mata pelajaran", &TFKopLaporan::EMataPelajaran},
-        {"Kelas", &TFKopLaporan::EKelas},     {"Tanggal ujian", &TFKopLaporan::ETanggalUjian},
-        {"Guru", &TFKopLaporan::EGuru},
+        {"ESekolah", "Sekolah", &TFKopLaporan::ESekolah},
+        {"EMataPelajaran", "Mata pelajaran", &TFKopLaporan::EMataPelajaran},
+        {"EKelas", "Kelas", &TFKopLaporan::EKelas},
+        {"ETanggalUjian", "Tanggal ujian", &TFKopLaporan::ETanggalUjian},
+        {"EGuru", "Guru", &TFKopLaporan::EGuru},
     };
     return fields;
 }

@@ -16,8 +16,10 @@ class TFKopLaporan {
 
     std::string ESekolah, EMataPelajaran, EKelas, ETanggalUjian, EGuru;
 
-    // The fields in the dialog's order: the caption, and the field's text.
+    // The fields in the dialog's order: the field's name, its caption, and
+    // its text.
     struct Field {
+        const char* name;
         const char* caption;
         std::string TFKopLaporan::*text;
     };

@@ -53,6 +53,11 @@ const std::vector<MenuItem> kChartLinks{
     {MenuEntry::GrafikPilihan, "Grafik Pilihan Jawaban"},
     {MenuEntry::EksporBukuKerja, "Ekspor Buku Kerja..."},
     {MenuEntry::LaporanPdf, "Laporan PDF..."},
+};
+
+const char* const kSummaryHeading = "LAPORAN GURU";
+
+const std::vector<MenuItem> kSummaryLinks{
     {MenuEntry::LaporanRingkas, "Laporan Ringkas..."},
     {MenuEntry::KopLaporan, "Kop Laporan..."},
 };

@@ -52,6 +52,7 @@ enum class MenuEntry {
     GrafikPilihan,
     EksporBukuKerja,
     LaporanPdf,
+    // LAPORAN GURU (the group below GRAFIK DAN EKSPOR)
     LaporanRingkas,
     KopLaporan,
     Count
@@ -71,6 +72,9 @@ extern const std::vector<MenuItem> kMoreLinks;
 // The charts and the exports, a second group below that.
 extern const char* const kChartHeading;
 extern const std::vector<MenuItem> kChartLinks;
+// The summary report a teacher hands in and its heading, a third group.
+extern const char* const kSummaryHeading;
+extern const std::vector<MenuItem> kSummaryLinks;
 
 class TFUtama {
   public:

@@ -76,6 +76,18 @@ TEST(ReportWithoutSubjectLists, KeepsEveryHeadingAndLeavesOutOnlyTheLists) {
     EXPECT_GT(From(a, "DAYA PEMBEDA").size(), 30u);
 }
 
+// The report without the lists reads the same whether or not an earlier
+// run put the score list into score order: the note on the list's order
+// goes with the list.
+TEST(ReportWithoutSubjectLists, ReadsTheSameAfterTheListWasSorted) {
+    SummaryWorld fresh, sorted;
+    fresh.results.CollectReports(ReportScope::WithoutSubjectLists);
+    sorted.results.CollectReports(ReportScope::Full);
+    ASSERT_TRUE(sorted.app.Skor.IsUrutkanBerdSkor);
+    sorted.results.CollectReports(ReportScope::WithoutSubjectLists);
+    EXPECT_EQ(sorted.Preview(), fresh.Preview());
+}
+
 TEST(LaporanPdf, TellsThePagesOfEachAndDrawsTheChosenReport) {
     SummaryWorld world;
     TFUtama& utama = world.windows.Utama;
