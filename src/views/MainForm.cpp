@@ -364,10 +364,7 @@ void TFUtama::LaporanPdf() {
     TFPilihLaporan choice;
     choice.ForPdf(raw_.Count(), fullPages, pages(), windows_.DecimalSeparator());
     const bool chosen = prompts_.AskReportScope(choice);
-    if (!chosen || choice.Choice == ReportScope::Full) {
-        preview.Clear();
-        preview = std::move(full);
-    }
+    if (!chosen || choice.Choice == ReportScope::Full) preview = std::move(full);
     if (!chosen) return;
     const auto path =
         prompts_.AskExportFile(ExportKind::Report, ExportFileName(session_.FileName(), ".pdf"));
