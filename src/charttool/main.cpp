@@ -20,10 +20,12 @@
 #include "core/Errors.h"
 #include "core/Global.h"
 #include "core/NumberText.h"
+#include "core/SummaryTables.h"
 #include "render/ChartFile.h"
 #include "render/ChartPainter.h"
 #include "render/RenderMessages.h"
 #include "render/ReportPdf.h"
+#include "render/SummaryPdf.h"
 #include "report/ReportText.h"
 #include "storage/FileKind.h"
 #include "workflow/AppObjects.h"
@@ -40,6 +42,8 @@ constexpr const char* kUsage =
     "       nilara-chart FILE.nlr --report [--decimal-separator SEP] -o OUT.pdf\n"
     "                    (the report text on standard input, after a line with its\n"
     "                    length in bytes; then every chart)\n"
+    "       nilara-chart FILE.nlr --summary-report [--decimal-separator SEP] -o OUT.pdf\n"
+    "                    (the summary report: heading, test, histogram, items)\n"
     "       --parent PID: run for that process, and end with it\n"
     "       --data FILE.csv|FILE.json: taken for nilara-cli chart, which writes the\n"
     "                    chart's data itself\n";
@@ -92,6 +96,11 @@ int Run(const nilara::ChartOptions& o) {
     const ReportText report = o.report ? ReadReport(o.output) : ReportText();
     OpenProject(app, o.file);
     const StatisticsResult stats = RunStatistics(app, thresholds);
+    if (o.summary) {
+        SaveSummaryPdf({BuildSummaryTables(app.Kop, stats), BuildHistogram(stats)}, separator,
+                       o.output);
+        return 0;
+    }
     if (o.report) {
         SaveReportPdf(report,
                       {BuildHistogram(stats), BuildDDMap(stats, thresholds),

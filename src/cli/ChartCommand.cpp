@@ -13,10 +13,9 @@
 #include "cli/ChartHelper.h"
 #include "cli/Commands.h"
 #include "cli/RunObjects.h"
+#include "cli/TableFile.h"
 #include "core/ChartOptions.h"
 #include "core/ChartTables.h"
-#include "export/JsonWriter.h"
-#include "export/TableData.h"
 #include "storage/FileKind.h"
 #include "storage/ReplaceFile.h"
 #include "workflow/AppObjects.h"
@@ -28,21 +27,6 @@ namespace nilara::cli {
 namespace {
 
 constexpr const char* kWho = "nilara-cli chart";
-
-// Returns false when writing failed.
-bool WriteTables(std::FILE* out, const std::vector<ResultTable>& tables, bool json) {
-    if (!json) {
-        std::string text;
-        for (const ResultTable& table : tables) AppendTableCsv(table, text);
-        return std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    }
-    JsonWriter j(out);
-    j.BeginObject();
-    for (const ResultTable& table : tables) WriteTableJson(j, table);
-    j.EndObject();
-    const bool ok = j.Flush();
-    return std::fputc('\n', out) != EOF && ok;
-}
 
 }  // namespace
 

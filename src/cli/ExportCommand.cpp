@@ -1,4 +1,4 @@
-// nilara-cli export FILE.nlr -o OUT.xlsx
+// nilara-cli export FILE.nlr -o OUT.xlsx [--summary]
 // nilara-cli export FILE.nlr --table NAME [--format csv|xlsx] -o OUT
 #include <cstdio>
 #include <optional>
@@ -26,6 +26,7 @@ bool EndsWith(const std::string& text, std::string_view end) {
 
 int Export(const std::vector<std::string>& args) {
     std::string table, format, output;
+    bool withoutLists = false;
     std::optional<char> separator;
     const std::string file = ParseCommandLine(
         args, ProjectFileSyntax("export",
@@ -36,11 +37,14 @@ int Export(const std::vector<std::string>& args) {
                                                  if (format != "csv" && format != "xlsx")
                                                      throw UsageError{"--format is csv or xlsx"};
                                              }),
+                                 FlagOption({"--summary"}, [&] { withoutLists = true; }),
                                  SeparatorOption(separator),
                                  OutputOption(output).Required("export needs -o OUT")}))[0];
     if (format.empty()) format = EndsWith(output, ".csv") ? "csv" : "xlsx";
     if (format == "csv" && table.empty())
         throw UsageError{"a CSV file holds one table: --table NAME"};
+    if (withoutLists && !table.empty())
+        throw UsageError{"--summary leaves the lists out of the whole workbook: no --table"};
     RefuseSameFile(file, output);
 
     AppObjects& app = RunObjects();
@@ -56,8 +60,10 @@ int Export(const std::vector<std::string>& args) {
     // Loaded as "Baca File yg Ada" does.
     OpenProject(app, file);
     windows.ProjectOpened();
-    const std::string warning = SaveTables(windows, tables, table.empty() ? &app.Mentah : nullptr,
-                                           format == "csv", app.Global.DecimalSeparator, output);
+    const std::string warning =
+        SaveTables(windows, tables, table.empty() ? &app.Mentah : nullptr, format == "csv",
+                   app.Global.DecimalSeparator, output,
+                   withoutLists ? ReportScope::WithoutSubjectLists : ReportScope::Full);
     if (!warning.empty()) std::fprintf(stderr, "%s\n", ShownMessage(warning).c_str());
     return kOk;
 }

@@ -16,6 +16,7 @@ ChartOptions ParseChartOptions(const std::vector<std::string>& args) {
         if (o.parent == 0) o.parent = pid;  // nilara-cli's comes first
     }));
     options.push_back(FlagOption({"--report"}, [&o]() { o.report = true; }));
+    options.push_back(FlagOption({"--summary-report"}, [&o]() { o.summary = true; }));
     options.push_back(ValueOption({"--kind"}, [&o](const std::string& value) {
         o.kind = ParseChartKind(value);
         if (!o.kind) throw UsageError{"--kind is " + ChartKindNames(", ", " or ")};
@@ -33,10 +34,13 @@ ChartOptions ParseChartOptions(const std::vector<std::string>& args) {
     options.push_back(OutputOption(o.output));
     o.file = ParseCommandLine(args, ProjectFileSyntax("chart", std::move(options)))[0];
 
-    if (o.report) {
-        if (o.kind) throw UsageError{"--report goes without --kind"};
-        if (!o.data.empty()) throw UsageError{"--report goes without --data"};
-        if (o.output.empty()) throw UsageError{"--report needs -o OUT.pdf"};
+    if (o.report && o.summary)
+        throw UsageError{"--report and --summary-report are two reports: one of them"};
+    if (o.report || o.summary) {
+        const std::string name = o.report ? "--report" : "--summary-report";
+        if (o.kind) throw UsageError{name + " goes without --kind"};
+        if (!o.data.empty()) throw UsageError{name + " goes without --data"};
+        if (o.output.empty()) throw UsageError{name + " needs -o OUT.pdf"};
         return o;
     }
     if (!o.kind) throw UsageError{"chart needs --kind"};

@@ -20,8 +20,9 @@ struct ChartOptions {
     std::optional<ChartKind> kind;
     int item = 0;  // 0: every item (options into a PDF), else the first
     std::optional<char> separator;
-    bool report = false;  // the report text, then every chart, into a PDF
-    int parent = 0;       // the process it runs for (0: none)
+    bool report = false;   // the report text, then every chart, into a PDF
+    bool summary = false;  // the summary report (Laporan Ringkas) into a PDF
+    int parent = 0;        // the process it runs for (0: none)
     FlagThresholds thresholds;
 };
 

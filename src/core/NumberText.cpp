@@ -33,6 +33,18 @@ std::string FormatInt(long long value) {
     return std::to_string(value);
 }
 
+std::string FormatCount(long long value, char decimalSeparator) {
+    const std::string digits = FormatInt(value);
+    const size_t sign = digits.front() == '-' ? 1 : 0;
+    const char group = decimalSeparator == ',' ? '.' : ',';
+    std::string text = digits.substr(0, sign);
+    for (size_t i = sign; i < digits.size(); ++i) {
+        if (i > sign && (digits.size() - i) % 3 == 0) text += group;
+        text += digits[i];
+    }
+    return text;
+}
+
 std::string FormatShortest(double value) {
     char text[64];
     const auto result = std::to_chars(text, text + sizeof text, value);

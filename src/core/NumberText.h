@@ -14,6 +14,11 @@ namespace nilara {
 // "%d".
 std::string FormatInt(long long value);
 
+// A count with its digits grouped by three, as a reader of that decimal
+// separator writes it: "98.111" beside a decimal comma, "98,111" beside a
+// decimal point.
+std::string FormatCount(long long value, char decimalSeparator);
+
 // "%<width>.<decimals>f": the exact binary value rounded to `decimals`
 // places, a value exactly halfway rounded away from zero (3.125 -> 3.13,
 // -3.125 -> -3.13), padded on the left with spaces to `width`. NaN gives

@@ -108,7 +108,9 @@ void WriteSheet(lxw_workbook* book, NumberFormats& numbers, lxw_format* bold,
     std::vector<std::string_view> cells;
     std::string text;
     for (int row = 0; row < grid.RowCount(); ++row) {
-        const bool header = row < grid.FixedRows();
+        const bool header =
+            row < grid.FixedRows() ||
+            std::find(table.boldRows.begin(), table.boldRows.end(), row) != table.boldRows.end();
         grid.RowCells(row, cells);
         for (size_t col = 0; col < cells.size(); ++col) {
             widths[col] = std::max(widths[col], CharCount(cells[col]));

@@ -30,6 +30,9 @@ struct WorkbookSheet {
     // The numbers of the typed table the grid shows, never read back from
     // the shown text; without it every cell stays text.
     CellNumbers typed = {};
+    // Rows below the fixed ones that are bold as they are (captions and
+    // titles within a sheet of several tables).
+    std::vector<int> boldRows = {};
 };
 
 // Excel's rules: at most 31 characters (not bytes), none of []:*?/\,

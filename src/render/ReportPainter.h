@@ -5,6 +5,7 @@
 
 class QPainter;
 class QPagedPaintDevice;
+class QPaintDevice;
 
 namespace nilara {
 
@@ -14,6 +15,10 @@ struct PaintedPages {
     int lines = 0;
     int pages = 0;
 };
+
+// The lines of a report page `pageHeight` device pixels high, the foot line
+// kept clear.
+int ReportLinesPerPage(QPaintDevice& device, int pageHeight);
 
 // Paints every line the source delivers on `device`, which `painter` is
 // active on, starting on the current page; the painter stays active on the

@@ -1,5 +1,6 @@
 #include "render/ReportPdf.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include "render/RenderMessages.h"
 #include "render/ReplaceFileDevice.h"
 #include "render/ReportPainter.h"
+#include "report/ReportPages.h"
 #include "storage/ReplaceFile.h"
 #include "views/FormMemoCetak.h"
 
@@ -23,7 +25,33 @@ namespace {
 // The page margins printing keeps clear.
 constexpr qreal kMarginMm = 15;
 
+void SetUpWriter(QPdfWriter& writer) {
+    writer.setCreator(QStringLiteral("Nilara"));
+    writer.setTitle(QStringLiteral("Laporan Nilara"));
+    // The charts size their text for a screen's resolution, as in their
+    // own PDF files.
+    writer.setResolution(96);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                     QPageLayout::Millimeter));
+}
+
+// The charts after the report's text, a page each.
+int ChartPages(const ReportCharts& charts) {
+    return 2 + static_cast<int>(charts.Plots.size());
+}
+
 }  // namespace
+
+int ReportPdfPages(const ReportText& report, const ReportCharts& charts) {
+    // A writer never painted on writes nothing; it gives the page's size and
+    // the font's metrics at the PDF's resolution.
+    QBuffer nowhere;
+    QPdfWriter writer(&nowhere);
+    SetUpWriter(writer);
+    return CountReportPages(report, ReportLinesPerPage(writer, writer.height())) +
+           ChartPages(charts);
+}
 
 void SaveReportPdf(const ReportText& report, const ReportCharts& charts, char decimalSeparator,
                    const std::string& path) {
@@ -31,14 +59,7 @@ void SaveReportPdf(const ReportText& report, const ReportCharts& charts, char de
     ReplaceFileDevice file(target);
     {
         QPdfWriter writer(&file);
-        writer.setCreator(QStringLiteral("Nilara"));
-        writer.setTitle(QStringLiteral("Laporan Nilara"));
-        // The charts size their text for a screen's resolution, as in their
-        // own PDF files.
-        writer.setResolution(96);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                         QPageLayout::Millimeter));
+        SetUpWriter(writer);
         QPainter painter;
         if (!painter.begin(&writer))
             throw IoError(FormatMessage(msg::kCannotWriteReport, {path, "PDF"}));

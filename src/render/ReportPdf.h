@@ -24,4 +24,8 @@ struct ReportCharts {
 void SaveReportPdf(const ReportText& report, const ReportCharts& charts, char decimalSeparator,
                    const std::string& path);
 
+// The pages SaveReportPdf would write: the report's pages, counted as they
+// are laid out but not drawn, and a page per chart.
+int ReportPdfPages(const ReportText& report, const ReportCharts& charts);
+
 }  // namespace nilara

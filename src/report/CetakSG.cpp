@@ -42,7 +42,10 @@ void TCetakSG::Build(bool clearFirst) {
     for (const auto& line : Header) Memo->Add(line);
     Memo->Add(FileNameLine(global_));
     Memo->Add("");
-    if (grid_) WriteGridBlocks(*grid_, Widths, LastRepeatedCol, true, *Memo);
+    if (GridLeftOut)
+        Memo->Add(msg::kDaftarTidakDicetak);
+    else if (grid_)
+        WriteGridBlocks(*grid_, Widths, LastRepeatedCol, true, *Memo);
     Memo->Add("");
     for (const auto& line : Footer) Memo->Add(line);
     Header.clear();
@@ -71,7 +74,10 @@ void TCetakMultiSG::Build(bool clearFirst) {
         Memo->Add(FileNameLine(global_));
         Memo->Add("");
         // Only the repeated columns are shortened here.
-        if (grids_[slot]) WriteGridBlocks(*grids_[slot], Widths, LastRepeatedCol, false, *Memo);
+        if (GridLeftOut)
+            Memo->Add(msg::kDaftarTidakDicetak);
+        else if (grids_[slot])
+            WriteGridBlocks(*grids_[slot], Widths, LastRepeatedCol, false, *Memo);
         Memo->Add("");
         for (const auto& line : Footer[slot]) Memo->Add(line);
     }

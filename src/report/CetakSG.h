@@ -22,6 +22,9 @@ class TCetakSG {
     std::vector<std::string> Footer;
     int LastRepeatedCol = 1;
     ReportText* Memo = nullptr;
+    // The report without its grid, a line saying so in its place (the
+    // report without the per-subject lists).
+    bool GridLeftOut = false;
 
     // Makes `grid` the grid to print; every width becomes 10.
     void SetGrid(const TextGrid& grid);
@@ -45,6 +48,7 @@ class TCetakMultiSG {
     std::array<std::vector<std::string>, 2> Footer;
     static constexpr int LastRepeatedCol = 1;
     ReportText* Memo = nullptr;
+    bool GridLeftOut = false;  // as TCetakSG's
 
     // Slot 1 or 2; the shared widths take this grid's column count, all 10.
     void SetGrid(int slot, const TextGrid& grid);

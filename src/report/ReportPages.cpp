@@ -30,4 +30,24 @@ int LinesToKeepTogether(const ReportText& text, int index, int pageLines) {
     return length <= pageLines ? length : 0;
 }
 
+ReportPager::ReportPager(const ReportText& text, int pageLines)
+    : text_(text), pageLines_(std::max(pageLines, 1)) {}
+
+bool ReportPager::Place(int index) {
+    const int keep = LinesToKeepTogether(text_, index, pageLines_);
+    const bool breaks = onPage_ == pageLines_ || (onPage_ > 0 && onPage_ + keep > pageLines_);
+    if (breaks) {
+        ++pages_;
+        onPage_ = 0;
+    }
+    row_ = onPage_++;
+    return breaks;
+}
+
+int CountReportPages(const ReportText& text, int pageLines) {
+    ReportPager pager(text, pageLines);
+    for (int i = 0; i < text.Count(); ++i) pager.Place(i);
+    return pager.Pages();
+}
+
 }  // namespace nilara

@@ -19,4 +19,32 @@ int LinesToKeepTogether(const ReportText& text, int index, int pageLines);
 inline constexpr int kMaxHeadingLines = 8;
 inline constexpr int kLinesOfTable = 2;
 
+// Places a report's lines on pages of `pageLines` lines, in order, as
+// printing does: a line starts a new page when the page is full, or when it
+// heads a block (LinesToKeepTogether) that would not fit on the rest of the
+// page. Printing and the page count of a report share it, so the count is
+// the number of pages printed.
+class ReportPager {
+  public:
+    ReportPager(const ReportText& text, int pageLines);
+
+    // Places line `index`, the one after the line placed last; true when it
+    // starts a new page.
+    bool Place(int index);
+    // The row of the line placed last on its page, from 0.
+    int Row() const { return row_; }
+    // The pages so far (1 before any line).
+    int Pages() const { return pages_; }
+
+  private:
+    const ReportText& text_;
+    int pageLines_;
+    int onPage_ = 0;
+    int row_ = 0;
+    int pages_ = 1;
+};
+
+// The pages the whole text takes.
+int CountReportPages(const ReportText& text, int pageLines);
+
 }  // namespace nilara

@@ -22,6 +22,7 @@ constexpr const char* kMentahNames[] = {"Kunci",      "JumSubyek",    "JumButir"
                                         "JumPilihan", "IsNeedRecalc", "Jawaban"};
 constexpr const char* kSkorNames[] = {
     "Rata2", "SD", "IsUrutkanBerdSkor", "JumButir", "BobotBetul", "BobotSalah", "Skor"};
+constexpr const char* kKopNames[] = {"Sekolah", "MataPelajaran", "Kelas", "TanggalUjian", "Guru"};
 constexpr const char* kMentahRowNames[] = {"Nama", "Jwb"};
 constexpr const char* kSkorRowNames[] = {"Nama",       "SkorButir", "SkorAkhir", "SkorDibobot",
                                          "UrutanAwal", "JumBetul",  "JumSalah",  "JumBlank"};
@@ -49,6 +50,7 @@ bool ChildKind(Frame& parent, std::string_view name, Kind& kind) {
         case Kind::Root:
             if (name == "Data_Mentah" && first(0)) return kind = Kind::MentahSection, true;
             if (name == "Data_Skor" && first(1)) return kind = Kind::SkorSection, true;
+            if (name == "Kop_Laporan" && first(2)) return kind = Kind::KopSection, true;
             return false;
         case Kind::MentahSection: {
             const int index = IndexOf(kMentahNames, name);
@@ -62,6 +64,9 @@ bool ChildKind(Frame& parent, std::string_view name, Kind& kind) {
             kind = name == "Skor" ? Kind::SkorList : Kind::Value;
             return true;
         }
+        case Kind::KopSection:
+            kind = Kind::Value;
+            return first(IndexOf(kKopNames, name));
         case Kind::MentahList:
         case Kind::SkorList:
             if (!parent.rowsStarted && name == "JumItem" && first(0))

@@ -28,6 +28,7 @@ enum class NodeKind {
     Root,
     MentahSection,
     SkorSection,
+    KopSection,
     MentahList,
     SkorList,
     MentahRow,

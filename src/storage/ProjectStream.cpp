@@ -172,8 +172,12 @@ class StreamReader {
     StreamReader(const std::string& path, const std::vector<StreamedSection>& sections,
                  size_t block)
         : file_(path), capacity_(std::max<size_t>(block, 64)) {
-        for (const StreamedSection& section : sections)
-            (section.list == NodeKind::MentahList ? lists_[0] : lists_[1]).section = &section;
+        for (const StreamedSection& section : sections) {
+            if (!section.readRows)
+                plain_.push_back(&section);
+            else
+                (section.list == NodeKind::MentahList ? lists_[0] : lists_[1]).section = &section;
+        }
     }
 
     void Read();
@@ -205,6 +209,8 @@ class StreamReader {
     ProjectFile file_;
     NodeScanner scanner_{true};
     List lists_[2];
+    // Sections without rows: read from the rest at the end.
+    std::vector<const StreamedSection*> plain_;
     // Offsets are into the current block, which holds the file from some
     // point on.
     std::shared_ptr<char[]> block_;
@@ -351,6 +357,7 @@ void StreamReader::PassBlock(size_t keep) {
 void StreamReader::Read() {
     for (List& list : lists_)
         if (list.section) list.section->fresh->Reset();
+    for (const StreamedSection* section : plain_) section->fresh->Reset();
     block_.reset(new char[capacity_]);
     bool first = true;
     for (;;) {
@@ -393,6 +400,7 @@ void StreamReader::Finish() {
         if (!list.section) continue;
         if (list.section->readValues(root, *list.section->fresh) != list.taken) throw ReadWhole{};
     }
+    for (const StreamedSection* section : plain_) section->readValues(root, *section->fresh);
 }
 
 }  // namespace

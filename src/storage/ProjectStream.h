@@ -34,7 +34,8 @@ struct StreamedSection {
     // Everything but the rows, from the document's root; returns the number
     // of rows the section claims.
     std::function<int(const pugi::xml_node& root, TData& fresh)> readValues;
-    // The rows of a run of row elements (called on any thread).
+    // The rows of a run of row elements (called on any thread); none for a
+    // section without rows, which is read with the rest at the end.
     std::function<std::unique_ptr<RowBatch>(const std::vector<pugi::xml_node>& elements)> readRows;
 };
 

@@ -10,8 +10,10 @@
 
 #include "core/DataMentah.h"
 #include "core/DataSkor.h"
+#include "core/KopLaporan.h"
 #include "storage/DataMentahXml.h"
 #include "storage/DataSkorXml.h"
+#include "storage/KopLaporanXml.h"
 #include "storage/ProjectSource.h"
 #include "storage/ProjectStream.h"
 #include "storage/ReplaceFile.h"
@@ -48,6 +50,14 @@ void TSaveLoadEngine::Register(TDataSkor& scores) {
          [](const pugi::xml_node& root, TData& fresh) {
              return ReadValues(root, static_cast<TDataSkor&>(fresh));
          }});
+}
+
+void TSaveLoadEngine::Register(TKopLaporan& kop) {
+    const auto read = [](const pugi::xml_node& root, TData& fresh) {
+        return ReadSection(root, static_cast<TKopLaporan&>(fresh));
+    };
+    Add({&kop, [&kop](XmlWriter& out) { WriteSection(out, kop); }, read, NodeKind::KopSection,
+         nullptr, read});
 }
 
 void TSaveLoadEngine::Add(Section section) {

@@ -16,6 +16,7 @@ namespace nilara {
 class TData;
 class TDataMentah;
 class TDataSkor;
+class TKopLaporan;
 class ReplaceFile;
 class XmlWriter;
 class RowBatch;
@@ -26,6 +27,7 @@ class TSaveLoadEngine {
     // OrderNumber. An object with no section in the file is ignored.
     void Register(TDataMentah& raw);
     void Register(TDataSkor& scores);
+    void Register(TKopLaporan& kop);
     void Register(TData& /*stored nowhere*/) {}
 
     // All or nothing: on any error every object keeps what it held. The file

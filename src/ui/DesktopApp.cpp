@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "render/ReportPdf.h"
+#include "render/SummaryPdf.h"
 #include "ui/Colors.h"
 #include "ui/ThresholdsDialog.h"
 #include "ui/UserSettings.h"
@@ -33,6 +34,15 @@ DesktopApp::DesktopApp(std::vector<std::string> arguments)
             r.MemoCetak.MCetak,
             {r.GrafikSkor.Histogram(), r.PetaButir.DDMap(), r.GrafikPilihan.OptionPlots()},
             r.DecimalSeparator(), path);
+    };
+    Logic.Utama.CountReportPdfPages = [this] {
+        const ResultWindows& r = Logic.Results;
+        // The page count needs the charts' pages only, not their drawing.
+        return ReportPdfPages(r.MemoCetak.MCetak, {{}, {}, r.GrafikPilihan.OptionPlots()});
+    };
+    Logic.Utama.WriteSummaryPdf = [this](const std::string& path) {
+        ResultWindows& r = Logic.Results;
+        SaveSummaryPdf({r.SummaryTables(), r.GrafikSkor.Histogram()}, r.DecimalSeparator(), path);
     };
     Preview = std::make_unique<PreviewWindow>(results.MemoCetak, results.DmCetak, Prompts);
     Preview->setParent(&Main, Preview->windowFlags() | Qt::Dialog);

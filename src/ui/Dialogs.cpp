@@ -21,13 +21,6 @@ namespace nilara::ui {
 
 namespace {
 
-void SkyBlue(QDialog* dialog) {
-    dialog->setAutoFillBackground(true);
-    QPalette palette = dialog->palette();
-    palette.setColor(QPalette::Window, ToQColor(colors::kSkyBlue));
-    dialog->setPalette(palette);
-}
-
 QLabel* Heading(const QString& text) {
     auto* label = new QLabel(text);
     label->setWordWrap(true);

@@ -173,6 +173,9 @@ MainWindow::MainWindow(TFUtama& logic, QtPrompts& prompts, std::vector<std::stri
     menuRows->addWidget(
         LinkBand(kChartHeading, kChartLinks, bandWidth, QStringLiteral("GrafikDanEkspor")), 0,
         Qt::AlignHCenter);
+    menuRows->addWidget(
+        LinkBand(kSummaryHeading, kSummaryLinks, bandWidth, QStringLiteral("LaporanGuru")), 0,
+        Qt::AlignHCenter);
     menuArea_->setWidget(menu);
     layout->addWidget(menuArea_, 1);
 

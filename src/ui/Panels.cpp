@@ -4,6 +4,13 @@
 
 namespace nilara::ui {
 
+void SkyBlue(QWidget* dialog) {
+    dialog->setAutoFillBackground(true);
+    QPalette palette = dialog->palette();
+    palette.setColor(QPalette::Window, ToQColor(colors::kSkyBlue));
+    dialog->setPalette(palette);
+}
+
 QFrame* ColorPanel(Rgb color, QWidget* parent) {
     auto* panel = new QFrame(parent);
     panel->setAutoFillBackground(true);

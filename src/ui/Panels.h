@@ -15,6 +15,9 @@ namespace nilara::ui {
 // A panel filled with one colour.
 QFrame* ColorPanel(Rgb color, QWidget* parent = nullptr);
 
+// The sky blue ground of the program's dialogs.
+void SkyBlue(QWidget* dialog);
+
 // A label in Arial 16 px bold maroon (window titles).
 QLabel* TitleLabel(const QString& text, QWidget* parent = nullptr);
 

@@ -13,6 +13,7 @@
 #include "ui/ImportWizard.h"
 #include "ui/MainWindow.h"
 #include "ui/PreviewWindow.h"
+#include "ui/ReportDialogs.h"
 #include "ui/ResultWindow.h"
 #include "ui/ThresholdsDialog.h"
 
@@ -199,6 +200,14 @@ bool QtPrompts::ShowImportWizard(TFImporData& wizard) {
 
 bool QtPrompts::EditThresholds(FlagThresholds& thresholds) {
     return EditThresholdsDialog(thresholds, Parent());
+}
+
+bool QtPrompts::ShowKopLaporan(TFKopLaporan& dialog) {
+    return KopLaporanDialog(dialog, Parent());
+}
+
+bool QtPrompts::AskReportScope(TFPilihLaporan& dialog) {
+    return PilihLaporanDialog(dialog, Parent());
 }
 
 }  // namespace nilara::ui

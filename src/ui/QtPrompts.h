@@ -50,6 +50,8 @@ class QtPrompts : public DesktopPrompts {
     void ShowAbout() override;
     bool EditThresholds(FlagThresholds& thresholds) override;
     bool ShowImportWizard(TFImporData& wizard) override;
+    bool ShowKopLaporan(TFKopLaporan& dialog) override;
+    bool AskReportScope(TFPilihLaporan& dialog) override;
 
     // Where the project file dialogs start: the last folder used.
     std::function<std::string()> StartFolder;

@@ -14,6 +14,8 @@ namespace nilara {
 
 class TFImporData;
 class TFInfoJawaban;
+class TFKopLaporan;
+class TFPilihLaporan;
 struct FlagThresholds;
 class ResultView;
 class TFGrafik;
@@ -48,6 +50,12 @@ class DesktopPrompts : public UserPrompts {
     // The import wizard, starting at wizard.StartPath when one is set; true
     // when it ended with "Buka di Editor" on a finished import.
     virtual bool ShowImportWizard(TFImporData& wizard) = 0;
+    // The summary report's heading, its fields filled by Showing; true when
+    // it ended with OK (the caller then stores the fields).
+    virtual bool ShowKopLaporan(TFKopLaporan& dialog) = 0;
+    // The whole PDF report or workbook, or the one without the per-subject
+    // lists (dialog.Choice); false when cancelled.
+    virtual bool AskReportScope(TFPilihLaporan& dialog) = 0;
 };
 
 }  // namespace nilara

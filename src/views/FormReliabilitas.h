@@ -30,6 +30,7 @@ class TFReliabilitasTes : public AnalysisView {
     std::vector<TextGrid*> Grids() override { return {&SG}; }
     const ResultTable* TableOf(const TextGrid&) const override;
     CellStyle Style(const TextGrid& grid, int col, int row) const override;
+    bool ListsSubjects() const override { return true; }
 
   protected:
     bool NeedsRecalc() const override;

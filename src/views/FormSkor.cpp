@@ -43,7 +43,8 @@ void TFSkor::BuildReport(bool clearFirst) {
     builder.SetGrid(SG);
     SetPrintWidths(builder, table_);
     builder.Header = {"SKOR DATA", "=========", "", "Rata2= " + LRata2, "Standar Deviasi= " + LSD};
-    if (sortChecked_) builder.Header.push_back(msg::kKeterangan);
+    // The note on the list's order goes with the list.
+    if (sortChecked_ && !builder.GridLeftOut) builder.Header.push_back(msg::kKeterangan);
     builder.Memo = &preview_;
     builder.Build(clearFirst);
 }

@@ -17,6 +17,7 @@ class ScoreListView : public ResultView {
     void SortBoxClicked(bool checked) override;
     // Scores the raw answers when they changed, then fills the grid.
     void UpdateView() override;
+    bool ListsSubjects() const override { return true; }
 
   protected:
     TDataSkor& skor_;

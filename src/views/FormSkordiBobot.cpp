@@ -39,7 +39,8 @@ void TFSkorDibobot::BuildReport(bool /*clearFirst*/) {
                       "Jumlah butir    = " + LButirSoal,
                       "Bobot jwb benar = " + Lbobotbenar,
                       "Bobot jwb salah = " + LbobotSalah};
-    if (sortChecked_) builder.Header.push_back(msg::kKeterangan);
+    // The note on the list's order goes with the list.
+    if (sortChecked_ && !builder.GridLeftOut) builder.Header.push_back(msg::kKeterangan);
     builder.Memo = &preview_;
     builder.Build(true);
 }

@@ -39,6 +39,7 @@ class TFUnggulAsor : public ResultView {
         return {"Kelompok Unggul", "Kelompok Asor"};
     }
     CellStyle Style(const TextGrid& grid, int col, int row) const override;
+    bool ListsSubjects() const override { return true; }
 
   private:
     TDataSkor& skor_;

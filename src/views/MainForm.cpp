@@ -6,6 +6,8 @@
 #include "views/DialogMessages.h"
 #include "views/FormEditDataMentah.h"
 #include "views/FormInfoJawaban.h"
+#include "views/FormKopLaporan.h"
+#include "views/FormPilihLaporan.h"
 #include "views/NamedGrids.h"
 #include "views/ResultWindows.h"
 #include "workflow/ProjectWorkflow.h"
@@ -53,25 +55,35 @@ const std::vector<MenuItem> kChartLinks{
     {MenuEntry::LaporanPdf, "Laporan PDF..."},
 };
 
+const char* const kSummaryHeading = "LAPORAN GURU";
+
+const std::vector<MenuItem> kSummaryLinks{
+    {MenuEntry::LaporanRingkas, "Laporan Ringkas..."},
+    {MenuEntry::KopLaporan, "Kop Laporan..."},
+};
+
 namespace {
 // With the charts and the exports, which score the answers as they do.
 constexpr MenuEntry kStatistics[] = {
     MenuEntry::ReliabilitasLengkap, MenuEntry::StatistikButir,  MenuEntry::StatistikPilihan,
     MenuEntry::DistribusiSkor,      MenuEntry::GrafikSkor,      MenuEntry::PetaButir,
-    MenuEntry::GrafikPilihan,       MenuEntry::EksporBukuKerja, MenuEntry::LaporanPdf};
+    MenuEntry::GrafikPilihan,       MenuEntry::EksporBukuKerja, MenuEntry::LaporanPdf,
+    MenuEntry::LaporanRingkas,      MenuEntry::KopLaporan};
 constexpr MenuEntry kAnalyses[] = {MenuEntry::Reliabilitas,  MenuEntry::UnggulAsor,
                                    MenuEntry::DayaPembeda,   MenuEntry::TkKesukaran,
                                    MenuEntry::KorelasiButir, MenuEntry::KualitasPengecoh};
 }  // namespace
 
 TFUtama::TFUtama(const TDataMentah& raw, ProjectSession& session, DesktopPrompts& prompts,
-                 ResultWindows& windows, TFEditDatamEntah& editor, TFInfoJawaban& infoJawaban)
+                 ResultWindows& windows, TFEditDatamEntah& editor, TFInfoJawaban& infoJawaban,
+                 TFKopLaporan& kopLaporan)
     : raw_(raw),
       session_(session),
       prompts_(prompts),
       windows_(windows),
       editor_(editor),
-      infoJawaban_(infoJawaban) {
+      infoJawaban_(infoJawaban),
+      kopLaporan_(kopLaporan) {
     Enable(MenuEntry::BuatFile);
     Enable(MenuEntry::BacaFile);
     Enable(MenuEntry::ImporData);
@@ -163,6 +175,12 @@ void TFUtama::Click(MenuEntry entry) {
                 break;
             case MenuEntry::LaporanPdf:
                 LaporanPdf();
+                break;
+            case MenuEntry::LaporanRingkas:
+                LaporanRingkas();
+                break;
+            case MenuEntry::KopLaporan:
+                KopLaporan();
                 break;
             case MenuEntry::Count:
                 break;
@@ -316,11 +334,14 @@ void TFUtama::ShowChart(TFGrafik& chart) {
 
 void TFUtama::EksporBukuKerja() {
     if (raw_.Kunci.empty()) throw CalculationError(msg::kKunciBelumDiisiMenu);
+    TFPilihLaporan choice;
+    choice.ForWorkbook(raw_.Count(), windows_.DecimalSeparator());
+    if (!prompts_.AskReportScope(choice)) return;
     const auto path =
         prompts_.AskExportFile(ExportKind::Workbook, ExportFileName(session_.FileName(), ".xlsx"));
     if (!path) return;
     const std::string warning = SaveTables(windows_, NamedGrids(windows_), &raw_, false,
-                                           windows_.DecimalSeparator(), *path);
+                                           windows_.DecimalSeparator(), *path, choice.Choice);
     if (!warning.empty()) prompts_.ShowMessage(ShownMessage(warning));
     UpdateMenuState();
 }
@@ -328,13 +349,51 @@ void TFUtama::EksporBukuKerja() {
 void TFUtama::LaporanPdf() {
     if (raw_.Kunci.empty()) throw CalculationError(msg::kKunciBelumDiisiMenu);
     if (!WriteReportPdf) throw NilaraError(msg::kLaporanPdfTanpaDesktop);
+    // The whole report first, as it has always been collected here; the
+    // one without the lists after it, and the whole one set aside (moved,
+    // not copied: it may hold millions of lines) meanwhile.
+    ReportText& preview = windows_.MemoCetak.MCetak;
+    windows_.CollectReports(ReportScope::Full);
+    for (TFGrafik* chart : {&windows_.GrafikSkor, &windows_.PetaButir, &windows_.GrafikPilihan})
+        chart->Refresh();
+    const auto pages = [this] { return CountReportPdfPages ? CountReportPdfPages() : 0; };
+    const int fullPages = pages();
+    ReportText full = std::move(preview);
+    preview.Clear();
+    windows_.CollectReports(ReportScope::WithoutSubjectLists);
+    TFPilihLaporan choice;
+    choice.ForPdf(raw_.Count(), fullPages, pages(), windows_.DecimalSeparator());
+    const bool chosen = prompts_.AskReportScope(choice);
+    if (!chosen || choice.Choice == ReportScope::Full) preview = std::move(full);
+    if (!chosen) return;
     const auto path =
         prompts_.AskExportFile(ExportKind::Report, ExportFileName(session_.FileName(), ".pdf"));
     if (!path) return;
-    windows_.CollectReports();
-    for (TFGrafik* chart : {&windows_.GrafikSkor, &windows_.PetaButir, &windows_.GrafikPilihan})
-        chart->Refresh();
     WriteReportPdf(*path);
+    UpdateMenuState();
+}
+
+bool TFUtama::AskKopLaporan() {
+    kopLaporan_.Showing();
+    if (!prompts_.ShowKopLaporan(kopLaporan_)) return false;
+    kopLaporan_.Ok();
+    return true;
+}
+
+void TFUtama::KopLaporan() {
+    AskKopLaporan();
+}
+
+void TFUtama::LaporanRingkas() {
+    if (raw_.Kunci.empty()) throw CalculationError(msg::kKunciBelumDiisiMenu);
+    if (!WriteSummaryPdf) throw NilaraError(msg::kLaporanPdfTanpaDesktop);
+    // Asked once: the heading is kept in the project.
+    if (kopLaporan_.NoHeading() && !AskKopLaporan()) return;
+    const auto path = prompts_.AskExportFile(ExportKind::Report,
+                                             ExportFileName(session_.FileName(), "-ringkas.pdf"));
+    if (!path) return;
+    windows_.GrafikSkor.Refresh();
+    WriteSummaryPdf(*path);
     UpdateMenuState();
 }
 

@@ -17,6 +17,7 @@ class ResultWindows;
 class TFEditDatamEntah;
 class TFGrafik;
 class TFInfoJawaban;
+class TFKopLaporan;
 class DesktopPrompts;
 
 enum class MenuEntry {
@@ -51,6 +52,9 @@ enum class MenuEntry {
     GrafikPilihan,
     EksporBukuKerja,
     LaporanPdf,
+    // LAPORAN GURU (the group below GRAFIK DAN EKSPOR)
+    LaporanRingkas,
+    KopLaporan,
     Count
 };
 
@@ -68,11 +72,15 @@ extern const std::vector<MenuItem> kMoreLinks;
 // The charts and the exports, a second group below that.
 extern const char* const kChartHeading;
 extern const std::vector<MenuItem> kChartLinks;
+// The summary report a teacher hands in and its heading, a third group.
+extern const char* const kSummaryHeading;
+extern const std::vector<MenuItem> kSummaryLinks;
 
 class TFUtama {
   public:
     TFUtama(const TDataMentah& raw, ProjectSession& session, DesktopPrompts& prompts,
-            ResultWindows& windows, TFEditDatamEntah& editor, TFInfoJawaban& infoJawaban);
+            ResultWindows& windows, TFEditDatamEntah& editor, TFInfoJawaban& infoJawaban,
+            TFKopLaporan& kopLaporan);
 
     bool IsFirstShow = true;
     std::string LNamaFile;  // blank until the menu is first refreshed
@@ -112,15 +120,28 @@ class TFUtama {
     // The flag limits of the statistics windows, edited and kept by the user.
     void BatasTanda();
     // "Ekspor Buku Kerja...": every table into one workbook, as nilara-cli
-    // export writes it.
+    // export writes it, or the workbook without the per-subject lists, as
+    // the user chooses.
     void EksporBukuKerja();
     // "Laporan PDF...": the report of "Olah Semua Otomatis" collected into
-    // the preview and the charts brought up to date, then WriteReportPdf.
+    // the preview and the charts brought up to date; the user chooses it
+    // whole or without the per-subject lists, told the pages of each
+    // (CountReportPdfPages), then WriteReportPdf.
     void LaporanPdf();
+    // "Laporan Ringkas...": the two pages a teacher hands in. The heading is
+    // asked first when the project has none; then WriteSummaryPdf.
+    void LaporanRingkas();
+    // "Kop Laporan...": the summary report's heading edited.
+    void KopLaporan();
 
     // Draws the PDF report into the chosen path (the drawing is the Qt
     // layer's): the preview's text, then the three chart windows' data.
     std::function<void(const std::string& path)> WriteReportPdf;
+    // The pages WriteReportPdf would write now, counted without drawing.
+    std::function<int()> CountReportPdfPages;
+    // Draws the summary report into the chosen path: the windows' summary
+    // tables (ResultWindows::SummaryTables) and the score histogram.
+    std::function<void(const std::string& path)> WriteSummaryPdf;
 
   private:
     void ShowView(ResultView& view);
@@ -132,6 +153,8 @@ class TFUtama {
     void ShowEditor();
     // True when the calling command may go on.
     bool SaveFirst();
+    // The heading dialog; true when it ended with OK and was stored.
+    bool AskKopLaporan();
     void Enable(MenuEntry entry, bool on = true) { enabled_[static_cast<int>(entry)] = on; }
     void Run(const std::function<void()>& command);
 
@@ -141,6 +164,7 @@ class TFUtama {
     ResultWindows& windows_;
     TFEditDatamEntah& editor_;
     TFInfoJawaban& infoJawaban_;
+    TFKopLaporan& kopLaporan_;
     std::array<bool, static_cast<int>(MenuEntry::Count)> enabled_{};
 };
 

@@ -38,15 +38,22 @@ std::string ExportFileName(const std::string& projectFileName, const std::string
 
 std::string SaveTables(ResultWindows& windows, const std::vector<NamedGrid>& tables,
                        const TDataMentah* raw, bool csv, char decimalSeparator,
-                       const std::string& path) {
-    windows.CollectReports();
+                       const std::string& path, ReportScope scope) {
+    const bool withoutLists = scope == ReportScope::WithoutSubjectLists;
+    windows.CollectReports(scope);
     std::vector<WorkbookSheet> sheets;
     for (const NamedGrid& table : tables) {
+        if (withoutLists && table.view->ListsSubjects()) continue;
         UpdateTable(windows, table);
         sheets.push_back({table.name, table.grid, GridNumbers(table.view->TableOf(*table.grid))});
     }
-    const TextGrid answers = raw ? AnswerGrid(*raw) : TextGrid();
-    if (raw) sheets.push_back({"jawaban", &answers});
+    StackedTables summary;
+    if (raw) {
+        summary = StackTables(windows.SummaryTables(), decimalSeparator);
+        sheets.push_back({kSummarySheet, &summary.grid, summary.typed, summary.boldRows});
+    }
+    const TextGrid answers = raw && !withoutLists ? AnswerGrid(*raw) : TextGrid();
+    if (raw && !withoutLists) sheets.push_back({"jawaban", &answers});
     if (!csv) return SaveWorkbook(sheets, path);
     SaveCsv(*sheets.front().grid, decimalSeparator, path);
     return {};

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "views/ReportScope.h"
+
 namespace nilara {
 
 class ResultView;
@@ -34,12 +36,18 @@ std::string ExportFileName(const std::string& projectFileName, const std::string
 // The workbook of "Ekspor Buku Kerja..." and nilara-cli export: every result
 // brought up to date as "Olah Semua Otomatis" does (so a table reads the same
 // alone, in the workbook and in the report), each of `tables` as showing its
-// window does, a sheet each; with `raw`, a last sheet of the answers that
-// nilara-cli import reads back. `csv` writes the first table alone as CSV.
-// Errors propagate; a failed write leaves no file. Returns the workbook's
-// warning of texts cut to fit a cell (empty when none).
+// window does, a sheet each; with `raw` (the whole workbook), then the
+// summary report's sheet (kSummarySheet) and a last sheet of the answers
+// that nilara-cli import reads back. Without the per-subject lists, the
+// tables of the windows that list the subjects and the answers are left out.
+// `csv` writes the first table alone as CSV. Errors propagate; a failed
+// write leaves no file. Returns the workbook's warning of texts cut to fit a
+// cell (empty when none).
 std::string SaveTables(ResultWindows& windows, const std::vector<NamedGrid>& tables,
                        const TDataMentah* raw, bool csv, char decimalSeparator,
-                       const std::string& path);
+                       const std::string& path, ReportScope scope = ReportScope::Full);
+
+// The summary report's sheet in the whole workbook.
+inline constexpr const char* kSummarySheet = "laporan-ringkas";
 
 }  // namespace nilara

@@ -96,6 +96,10 @@ class ResultView {
     // With two grids: the caption bar above each.
     virtual std::vector<std::string> GridCaptions() const { return {}; }
 
+    // Its grid lists the subjects one by one (left out of the report and
+    // the workbook without the per-subject lists).
+    virtual bool ListsSubjects() const { return false; }
+
   protected:
     // A grid with one fixed row and column, headers and pixel widths.
     static void SetupGrid(TextGrid& grid, int cols, int rows,

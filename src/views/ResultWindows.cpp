@@ -1,6 +1,7 @@
 #include "views/ResultWindows.h"
 
 #include "core/Global.h"
+#include "core/SummaryTables.h"
 #include "views/UserPrompts.h"
 #include "workflow/AppObjects.h"
 
@@ -17,6 +18,9 @@ ResultWindows::ResultWindows(AppObjects& app, UserPrompts& prompts)
     : runner_(app),
       prompts_(prompts),
       global_(app.Global),
+      cetakSG_(app.CetakSG),
+      cetakMultiSG_(app.CetakMultiSG),
+      kop_(app.Kop),
       MemoCetak(app.Global),
       Skor(Context(app, MemoCetak, prompts, runner_), app.Skor),
       UnggulAsor(Context(app, MemoCetak, prompts, runner_), app.Skor, app.Analyses,
@@ -48,19 +52,49 @@ void ResultWindows::OlahSemuaOtomatis() {
     prompts_.RefreshMenu();
 }
 
-void ResultWindows::CollectReports() {
+namespace {
+
+// While it lives, the report builders leave their grids out when asked.
+class GridsLeftOut {
+  public:
+    GridsLeftOut(TCetakSG& single, TCetakMultiSG& multi, bool leaveOut)
+        : single_(single), multi_(multi) {
+        single_.GridLeftOut = multi_.GridLeftOut = leaveOut;
+    }
+    ~GridsLeftOut() { single_.GridLeftOut = multi_.GridLeftOut = false; }
+    GridsLeftOut(const GridsLeftOut&) = delete;
+    GridsLeftOut& operator=(const GridsLeftOut&) = delete;
+
+  private:
+    TCetakSG& single_;
+    TCetakMultiSG& multi_;
+};
+
+}  // namespace
+
+void ResultWindows::CollectReports(ReportScope scope) {
+    const bool withoutLists = scope == ReportScope::WithoutSubjectLists;
+    const auto build = [&](ResultView& view, bool clearFirst) {
+        const GridsLeftOut leftOut(cetakSG_, cetakMultiSG_, withoutLists && view.ListsSubjects());
+        view.BuildReport(clearFirst);
+    };
     // The weighted scores go into the report before the groups put the list
     // into score order.
     SkorDibobot.UpdateView();
-    SkorDibobot.BuildReport(true);
+    build(SkorDibobot, true);
     // Every analysis brought up to date as nilara-cli json does it (the
     // distractors beside the rest on a long list); as each is done, its
     // window refills from the results without computing and adds its report.
-    runner_.RunEveryAnalysis([this](Analysis analysis) {
+    runner_.RunEveryAnalysis([&](Analysis analysis) {
         ResultView& view = ViewOf(analysis);
         view.ShowComputed();
-        view.BuildReport(false);
+        build(view, false);
     });
+}
+
+std::vector<ResultTable> ResultWindows::SummaryTables() {
+    Statistics.Refresh();
+    return BuildSummaryTables(kop_, Statistics.Result());
 }
 
 char ResultWindows::DecimalSeparator() const {

@@ -17,13 +17,17 @@
 #include "views/FormStatistikTes.h"
 #include "views/FormTingkatKesukaran.h"
 #include "views/FormUnggulAsor.h"
+#include "views/ReportScope.h"
 #include "views/StatisticsBoard.h"
 #include "workflow/AnalysisWorkflow.h"
 
 namespace nilara {
 
 class AppObjects;
+class TCetakMultiSG;
+class TCetakSG;
 class TGlobal;
+class TKopLaporan;
 class UserPrompts;
 
 class ResultWindows {
@@ -32,6 +36,9 @@ class ResultWindows {
     AnalysisRunner runner_;
     UserPrompts& prompts_;
     const TGlobal& global_;
+    TCetakSG& cetakSG_;
+    TCetakMultiSG& cetakMultiSG_;
+    const TKopLaporan& kop_;
 
   public:
     // Hands each view the objects it shows and the workflows it runs.
@@ -70,7 +77,12 @@ class ResultWindows {
     // collected into one preview (CollectReports), which is then shown. An
     // error ends the command at the failing step (it propagates to the caller).
     void OlahSemuaOtomatis();
-    void CollectReports();
+    void CollectReports(ReportScope scope = ReportScope::Full);
+
+    // The summary report's tables (core/SummaryTables.h): the heading kept
+    // in the project, the statistics brought up to date (Statistics.Refresh)
+    // with the user's flag limits. Errors propagate.
+    std::vector<ResultTable> SummaryTables();
 
     // The separator the windows show numbers with.
     char DecimalSeparator() const;

@@ -178,6 +178,56 @@ CellNumbers GridNumbers(const ResultTable* table) {
     };
 }
 
+StackedTables StackTables(const std::vector<ResultTable>& tables, char separator) {
+    // Where each table's grid went: its rows from `first` on, its columns
+    // from `skip` on (a record's numbers are left out) at column 0.
+    struct Placed {
+        int first, rows, skip;
+        CellNumbers typed;
+    };
+    std::vector<TextGrid> grids;
+    std::vector<Placed> placed;
+    StackedTables stacked;
+    int row = 0, cols = 1;
+    for (const ResultTable& table : tables) {
+        TextGrid& grid = grids.emplace_back();
+        SetupTableGrid(grid, table);
+        FillTableGrid(grid, table, separator);
+        const int skip = table.Record ? 1 : 0;
+        const int first = table.Record ? 1 : 0;  // a record's captions row says nothing
+        if (row > 0) ++row;                      // an empty row between tables
+        stacked.boldRows.push_back(row++);       // the title
+        if (!table.Record) stacked.boldRows.push_back(row);
+        placed.push_back({row - first, grid.RowCount(), skip, GridNumbers(&table)});
+        row += grid.RowCount() - first;
+        cols = std::max(cols, grid.ColCount() - skip);
+    }
+    TextGrid& out = stacked.grid;
+    {
+        GridUpdate update(out);
+        out.SetFixed(0, 0);
+        out.SetColCount(cols);
+        out.SetRowCount(row);
+        for (size_t t = 0; t < tables.size(); ++t) {
+            const Placed& p = placed[t];
+            const TextGrid& grid = grids[t];
+            const int titleRow = p.first + (tables[t].Record ? 1 : 0) - 1;
+            out.SetCell(0, titleRow, tables[t].Title);
+            for (int r = tables[t].Record ? 1 : 0; r < p.rows; ++r)
+                for (int c = p.skip; c < grid.ColCount(); ++c)
+                    out.SetCell(c - p.skip, p.first + r, grid.Cell(c, r));
+        }
+    }
+    stacked.typed = [placed](int col, int row) -> std::optional<ShownNumber> {
+        for (const Placed& p : placed) {
+            if (row < p.first || row >= p.first + p.rows) continue;
+            return p.typed ? p.typed(col + p.skip, row - p.first) : std::nullopt;
+        }
+        return std::nullopt;
+    };
+    return stacked;
+}
+
 void FillTableGrid(TextGrid& grid, const ResultTable& table, char separator) {
     GridUpdate update(grid);
     std::vector<CellValue> buffer;

@@ -24,6 +24,17 @@ void FillTableGrid(TextGrid& grid, const ResultTable& table, char decimalSeparat
 // table's values, what a workbook stores; nothing for a null table.
 CellNumbers GridNumbers(const ResultTable* table);
 
+// Several tables in one sheet, one below the other: each under its title, a
+// record as lines of caption and value, a list as its captions and rows, an
+// empty row between tables. Numbers as GridNumbers gives them; the titles
+// and the lists' captions bold. No fixed rows.
+struct StackedTables {
+    TextGrid grid;
+    CellNumbers typed;
+    std::vector<int> boldRows;
+};
+StackedTables StackTables(const std::vector<ResultTable>& tables, char decimalSeparator);
+
 // The characters of each of the grid's columns in its printed copy.
 std::vector<int> TablePrintWidths(const ResultTable& table);
 

@@ -4,6 +4,7 @@
 #include "views/FormEditDataMentah.h"
 #include "views/FormImporData.h"
 #include "views/FormInfoJawaban.h"
+#include "views/FormKopLaporan.h"
 #include "views/MainForm.h"
 #include "views/ResultWindows.h"
 #include "workflow/AppObjects.h"
@@ -19,7 +20,8 @@ class Windows {
           Importer(app.Global),
           Editor({app.Mentah, app.Global, app.CetakSG, Session, prompts}, InfoJawaban,
                  Results.MemoCetak, Importer),
-          Utama(app.Mentah, Session, prompts, Results, Editor, InfoJawaban) {
+          KopLaporan(app.Kop),
+          Utama(app.Mentah, Session, prompts, Results, Editor, InfoJawaban, KopLaporan) {
         // A key fixed from the statistics reaches the editor's working copy.
         Results.StatistikButir.KeyChanged = [this] { Editor.LoadGridFromData(); };
     }
@@ -31,6 +33,7 @@ class Windows {
     ResultWindows Results;
     TFImporData Importer;
     TFEditDatamEntah Editor;
+    TFKopLaporan KopLaporan;
     TFUtama Utama;
 };
 

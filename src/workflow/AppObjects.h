@@ -12,6 +12,7 @@
 #include "core/DataReliabilitas.h"
 #include "core/DataSkor.h"
 #include "core/Global.h"
+#include "core/KopLaporan.h"
 #include "report/CetakSG.h"
 #include "report/ReportText.h"
 #include "storage/SaveLoadEngine.h"
@@ -44,6 +45,7 @@ class AppObjects {
     TAnalButirSoal analyses_{reliabilitas_.object, pembeda_.object, kesukaran_.object,
                              korelasi_.object, pengecoh_.object};
     Registered<TDataSkor> skor_{engine_};
+    Registered<TKopLaporan> kop_{engine_};
     TCetakMultiSG cetakMultiSG_{global_};
 
   public:
@@ -57,6 +59,7 @@ class AppObjects {
     TDataReliabilitas& Reliabilitas = reliabilitas_.object;
     TAnalButirSoal& Analyses = analyses_;
     TDataSkor& Skor = skor_.object;
+    TKopLaporan& Kop = kop_.object;
     TCetakMultiSG& CetakMultiSG = cetakMultiSG_;
     TCetakSG& CetakSG = cetakSG_;
 };

@@ -11,6 +11,7 @@ void TakeImportedAnswers(AppObjects& app, TDataMentah& imported) {
     app.Mentah.TakeFrom(imported);
     app.Mentah.MarkChanged();
     ForgetResults(app);
+    app.Kop.Reset();  // a new test: its heading is asked again
     app.Global.FileName = msg::kDefaultFileName;
 }
 

@@ -40,7 +40,7 @@ bool SaveProjectAs(AppObjects& app, const AskSavePath& askPath) {
 
 bool SaveFirst(AppObjects& app, const std::function<SaveFirstAnswer()>& ask,
                const std::function<bool()>& save) {
-    if (!app.Mentah.IsModified()) return true;
+    if (!app.Mentah.IsModified() && !app.Kop.IsModified()) return true;
     switch (ask()) {
         case SaveFirstAnswer::Yes:
             return save();
@@ -59,6 +59,7 @@ void NewData(AppObjects& app, int subjects, int items, int options) {
     raw.JumButir = items;
     raw.JumPilihan = options;
     ForgetResults(app);
+    app.Kop.Reset();
     app.Global.FileName = msg::kDefaultFileName;
 }
 
@@ -76,7 +77,7 @@ void ProjectSession::TakeImported(TDataMentah& imported) {
 }
 
 bool ProjectSession::HasUnsavedChanges() const {
-    return app_.Mentah.IsModified();
+    return app_.Mentah.IsModified() || app_.Kop.IsModified();
 }
 
 }  // namespace nilara

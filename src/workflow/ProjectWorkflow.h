@@ -39,10 +39,10 @@ bool SaveProject(AppObjects& app, const AskSavePath& askPath,
 // "Simpan dg Nama Lain": always asks, starting at the last name chosen.
 bool SaveProjectAs(AppObjects& app, const AskSavePath& askPath);
 
-// Before a command that replaces the raw answers: when they hold unsaved
-// changes, asks whether to save them first. True when the command may go on
-// (saved, not wanted, or nothing to save); false after "BATAL" or a
-// cancelled save.
+// Before a command that replaces the raw answers: when they or the summary
+// report's heading hold unsaved changes, asks whether to save them first.
+// True when the command may go on (saved, not wanted, or nothing to save);
+// false after "BATAL" or a cancelled save.
 bool SaveFirst(AppObjects& app, const std::function<SaveFirstAnswer()>& ask,
                const std::function<bool()>& save);
 

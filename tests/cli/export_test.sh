@@ -30,6 +30,8 @@ expect_status 2 "export without -o" "$cli" export "$project"
 expect_status 2 "CSV without a table" "$cli" export "$project" -o "$work/x.csv"
 expect_status 2 "unknown table" "$cli" export "$project" --table nilai -o "$work/x.xlsx"
 expect_status 2 "unknown format" "$cli" export "$project" --format ods -o "$work/x.ods"
+expect_status 2 "--summary with one table" "$cli" export "$project" --table skor --summary \
+  -o "$work/x.xlsx"
 grep -q "Usage: nilara-cli" "$work/err" || fail "usage text missing on stderr"
 expect_status 0 "help" "$cli" --help
 grep -q "export FILE.nlr -o OUT.xlsx" "$work/out" || fail "--help does not list export"
@@ -50,7 +52,7 @@ from openpyxl import load_workbook
 
 work, tables = sys.argv[1], sys.argv[2:]
 book = load_workbook(f"{work}/buku.xlsx")
-assert book.sheetnames == tables + ["jawaban"], book.sheetnames
+assert book.sheetnames == tables + ["laporan-ringkas", "jawaban"], book.sheetnames
 errors = []
 
 def shown(cell):
@@ -111,6 +113,49 @@ a, b = (json.load(open(f)) for f in sys.argv[1:])
 for key in ("JumSubyek", "JumButir", "JumPilihan", "Kunci"):
     assert a["raw"][key] == b["raw"][key], (key, a["raw"][key], b["raw"][key])
 assert [r["SkorButir"] for r in a["scores"]["rows"]] == [r["SkorButir"] for r in b["scores"]["rows"]]
+PY
+
+# The summary report's sheet, in the whole workbook and in the one without
+# the per-subject lists: the heading kept in the project, the test and the
+# item lines with the figures and advice of report --summary-data.
+sed 's|</Data_Skor>|</Data_Skor><Kop_Laporan><Sekolah>SMA Negeri 1</Sekolah><MataPelajaran>Biologi</MataPelajaran><Kelas>XI IPA 2</Kelas><TanggalUjian>4 Mei 2026</TanggalUjian><Guru>Bu Sari</Guru></Kop_Laporan>|' \
+  "$project" > "$work/kop.nlr"
+expect_status 0 "workbook with a heading" "$cli" export "$work/kop.nlr" -o "$work/kop.xlsx"
+expect_status 0 "workbook without the lists" "$cli" export "$work/kop.nlr" --summary \
+  -o "$work/kop-ringkas.xlsx"
+expect_status 0 "summary data" "$cli" report "$work/kop.nlr" --summary-data "$work/kop.json"
+"$py" - "$work" <<'PY' || fail "the summary sheet differs from the summary's data"
+import json, sys
+from openpyxl import load_workbook
+
+work = sys.argv[1]
+data = json.load(open(f"{work}/kop.json"))
+short = load_workbook(f"{work}/kop-ringkas.xlsx")
+assert short.sheetnames == ["daya-pembeda", "pengecoh", "korelasi", "kesukaran",
+                            "reliabilitas-lengkap", "statistik-butir", "statistik-pilihan",
+                            "distribusi-skor", "laporan-ringkas"], short.sheetnames
+for book in (load_workbook(f"{work}/kop.xlsx"), short):
+    rows = [[c.value for c in row] for row in book["laporan-ringkas"].iter_rows()]
+    assert rows[0][0] == "LAPORAN RINGKAS ANALISIS BUTIR SOAL", rows[0]
+    assert book["laporan-ringkas"]["A1"].font.b
+    lines = {row[0]: row[1] for row in rows if row and row[0]}
+    assert lines["Sekolah"] == "SMA Negeri 1" and lines["Guru"] == "Bu Sari", lines
+    assert lines["Tanggal ujian"] == "4 Mei 2026", lines
+    # libxlsxwriter keeps 16 significant digits.
+    near = lambda a, b: abs(a - b) < 1e-12
+    assert lines["Jumlah subyek (N)"] == data["test"]["N"], lines
+    assert near(lines["Reliabilitas KR-20 (alfa)"], data["test"]["kr20"]), lines
+    assert near(lines["Galat baku pengukuran (SEM)"], data["test"]["sem"]), lines
+    head = next(i for i, row in enumerate(rows) if row[0] == "No Butir")
+    caps = rows[head]
+    assert caps[:7] == ["No Butir", "Kunci", "p", "D", "r butir-sisa", "Tanda", "Saran"], caps
+    items = rows[head + 1:head + 1 + len(data["items"])]
+    for row, item in zip(items, data["items"]):
+        assert row[0] == item["item"] and row[1] == item["key"].upper(), (row, item)
+        for at, key in ((2, "p"), (3, "d"), (4, "r_rest")):
+            assert near(row[at], item[key]), (row, item, key)
+        assert row[6] == item["advice_text"], (row, item)
+    assert items[4][6] == "kunci mungkin salah \u2192 B", items[4]
 PY
 
 # A name longer than a cell holds (32,767 characters, a character beyond

@@ -70,6 +70,11 @@ done <<'TABLE'
 2 | cli report a.nlr --bogus --decimal-separator ab | nilara-cli: unknown or incomplete option: --bogus
 1 | cli report '' tidak-ada.nlr | No such file or directory
 2 | cli report tidak-ada.nlr '' | nilara-cli: report takes one project file
+2 | cli report a.nlr --summary | nilara-cli: --summary leaves the lists out of the PDF report: it goes with --pdf
+2 | cli report a.nlr --summary-data d.txt | nilara-cli: --summary-data takes FILE.csv or FILE.json
+2 | cli report a.nlr --summary-pdf s.pdf --view skor | nilara-cli: --summary-pdf and --summary-data write the summary report: no --pdf, --view or --output
+2 | cli report a.nlr --summary-data d.csv --pdf r.pdf | nilara-cli: --summary-pdf and --summary-data write the summary report: no --pdf, --view or --output
+2 | cli report a.nlr --summary-pdf | nilara-cli: unknown or incomplete option: --summary-pdf
 2 | cli stats | nilara-cli: stats needs a project file
 2 | cli stats a.nlr b.nlr | nilara-cli: stats takes one project file
 2 | cli stats a.nlr --format xml | nilara-cli: unknown format: xml
@@ -87,6 +92,7 @@ done <<'TABLE'
 2 | cli export a.nlr b.nlr -o x.xlsx | nilara-cli: export takes one project file
 2 | cli export a.nlr --format csv -o x.xlsx | nilara-cli: a CSV file holds one table: --table NAME
 2 | cli export -o x.xlsx | nilara-cli: export needs a project file
+2 | cli export a.nlr --table skor --summary -o x.xlsx | nilara-cli: --summary leaves the lists out of the whole workbook: no --table
 2 | cli import | nilara-cli: import needs an input file
 2 | cli import in.csv | nilara-cli: import needs -o OUT.nlr
 2 | cli import in.csv -o x.nlr -o '' | nilara-cli: import needs -o OUT.nlr
@@ -128,6 +134,9 @@ done <<'TABLE'
 2 | chart --parent 0 a.nlr | nilara-chart: --parent takes a process id
 2 | chart a.nlr --kind dd --data d.csv | nilara-chart: chart needs -o OUT
 2 | chart a.nlr --report=yes | nilara-chart: unknown or incomplete option: --report=yes
+2 | chart a.nlr --summary-report --kind dd -o r.pdf | nilara-chart: --summary-report goes without --kind
+2 | chart a.nlr --summary-report | nilara-chart: --summary-report needs -o OUT.pdf
+2 | chart a.nlr --summary-report --report -o r.pdf | nilara-chart: --report and --summary-report are two reports: one of them
 2 | chart a.nlr --kind dd -o x.png --parent 1 --parent y | nilara-chart: --parent takes a process id
 TABLE
 

@@ -75,5 +75,42 @@ TEST(KeepTogether, LongBlocksAndEndsOfTextHeadNothing) {
     EXPECT_EQ(LinesToKeepTogether(Text({}), 0, 60), 0);
 }
 
+// The lines that start a page, and the pages, as printing places them.
+struct PagerCase {
+    int pageLines;
+    std::vector<int> breaks;
+    int pages;
+};
+
+class ReportPagerTest : public testing::TestWithParam<PagerCase> {};
+
+TEST_P(ReportPagerTest, PlacesLinesAsPrintingDoes) {
+    const PagerCase& c = GetParam();
+    const ReportText text = Text(kReports);
+    ReportPager pager(text, c.pageLines);
+    std::vector<int> breaks;
+    int row = -1;
+    for (int i = 0; i < text.Count(); ++i) {
+        if (pager.Place(i)) {
+            breaks.push_back(i);
+            row = -1;
+        }
+        EXPECT_EQ(pager.Row(), ++row) << "line " << i;
+    }
+    EXPECT_EQ(breaks, c.breaks);
+    EXPECT_EQ(pager.Pages(), c.pages);
+    EXPECT_EQ(CountReportPages(text, c.pageLines), c.pages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, ReportPagerTest,
+    testing::Values(PagerCase{100, {}, 1},
+                    // A full page: the second report's title still fits with its table.
+                    PagerCase{10, {10}, 2},
+                    // The second report's title with the start of its table does not fit.
+                    PagerCase{14, {13}, 2},
+                    // Smaller than a title block with its table: only full pages break.
+                    PagerCase{4, {4, 8, 12, 16}, 5}));
+
 }  // namespace
 }  // namespace nilara

@@ -171,6 +171,9 @@ inline std::string Describe(const AppObjects& app) {
                          std::to_string(r.UrutanAwal) + "|" + std::to_string(r.JumBetul) + "|" +
                          std::to_string(r.JumSalah) + "|" + std::to_string(r.JumBlank));
     }
+    const TKopLaporan& k = app.Kop;
+    line("Kop",
+         k.Sekolah + "|" + k.MataPelajaran + "|" + k.Kelas + "|" + k.TanggalUjian + "|" + k.Guru);
     return out;
 }
 

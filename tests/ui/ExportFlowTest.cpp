@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -89,12 +91,48 @@ WorkbookNumbers ReadNumbers(const QString& path) {
     return numbers;
 }
 
+// The pages of a PDF file, as pdfinfo reads them (0 when it cannot).
+int PdfPages(const QString& path) {
+    static const QRegularExpression pages(QStringLiteral("\\nPages:\\s+(\\d+)"));
+    const QRegularExpressionMatch match =
+        pages.match(QString::fromUtf8(Run(QStringLiteral("pdfinfo"), {path})));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+bool IsNamed(QWidget* w, const QString& name) {
+    return w->objectName() == name;
+}
+
+// The choice before the PDF report or the workbook: its two texts kept in
+// `texts`, the one named `choice` ("Lengkap" or "TanpaDaftar") taken.
+ModalScript::Act Pick(ModalScript& script, const QString& choice, QStringList* texts = nullptr) {
+    return [&script, choice, texts](QWidget* w) {
+        auto* full = w->findChild<QRadioButton*>(QStringLiteral("Lengkap"));
+        auto* without = w->findChild<QRadioButton*>(QStringLiteral("TanpaDaftar"));
+        script.Expect(full && without, QStringLiteral("the choice has no two buttons"));
+        if (!full || !without) return;
+        if (texts) *texts = {full->text(), without->text()};
+        Click(choice == full->objectName() ? full : without);
+        Click(w->findChild<QPushButton*>(QStringLiteral("OK")));
+    };
+}
+
+// The pages a choice's text names ("...: 1.234 halaman"), digits grouped either way.
+int NamedPages(const QString& text) {
+    static const QRegularExpression pages(QStringLiteral("([0-9.,]+) halaman$"));
+    const QRegularExpressionMatch match = pages.match(text);
+    QString digits = match.captured(1);
+    digits.remove(QLatin1Char('.')).remove(QLatin1Char(','));
+    return match.hasMatch() ? digits.toInt() : -1;
+}
+
 }  // namespace
 
 class ExportFlowTest : public QObject {
     Q_OBJECT
   private slots:
     void everyExportAsTheCliWritesIt();
+    void theSummaryReportAsksItsHeadingOnce();
 };
 
 void ExportFlowTest::everyExportAsTheCliWritesIt() {
@@ -112,18 +150,48 @@ void ExportFlowTest::everyExportAsTheCliWritesIt() {
     // The PDF report first, while the windows are as nilara-cli leaves them
     // (showing the tables sorts the score list): the text of nilara-cli
     // report --pdf, page for page.
+    // The choice before it names the pages of each report, which are the
+    // pages written.
     const QString pdf = dir.filePath(QStringLiteral("laporan.pdf"));
     const QString cliPdf = dir.filePath(QStringLiteral("cli.pdf"));
+    QStringList choices;
+    script.When(
+        "report choice", [](QWidget* w) { return IsNamed(w, QStringLiteral("PilihLaporan")); },
+        Pick(script, QStringLiteral("Lengkap"), &choices));
     script.When("report dialog", IsA<QFileDialog>(),
                 Choose(script, QStringLiteral("kelas-xa.pdf"), pdf));
     Click(app.Main.Entry(MenuEntry::LaporanPdf));
     NILARA_VERIFY_SCRIPT(script);
+    QCOMPARE(choices.size(), 2);
+    QCOMPARE(NamedPages(choices[0]), PdfPages(pdf));
+    QVERIFY(PdfPages(pdf) > 3);
     Run(QStringLiteral(NILARA_CLI), {QStringLiteral("report"), kProject, QStringLiteral("--pdf"),
                                      cliPdf, QStringLiteral("--decimal-separator"), separator});
     const QByteArray text = Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY(text.contains("SKOR DATA DIBOBOT"));
     QVERIFY(text.contains("Peta Tingkat Kesukaran"));
     QCOMPARE(text, Run(QStringLiteral("pdftotext"), {cliPdf, QStringLiteral("-")}));
+
+    // Without the per-subject lists: the pages named, the text of nilara-cli
+    // report --pdf --summary.
+    const QString shortPdf = dir.filePath(QStringLiteral("ringkas.pdf"));
+    const QString cliShortPdf = dir.filePath(QStringLiteral("cli-ringkas.pdf"));
+    script.When(
+        "report choice again",
+        [](QWidget* w) { return IsNamed(w, QStringLiteral("PilihLaporan")); },
+        Pick(script, QStringLiteral("TanpaDaftar"), &choices));
+    script.When("report dialog: without the lists", IsA<QFileDialog>(),
+                Choose(script, QStringLiteral("kelas-xa.pdf"), shortPdf));
+    Click(app.Main.Entry(MenuEntry::LaporanPdf));
+    NILARA_VERIFY_SCRIPT(script);
+    QCOMPARE(NamedPages(choices[1]), PdfPages(shortPdf));
+    QVERIFY(PdfPages(shortPdf) < PdfPages(pdf));
+    Run(QStringLiteral(NILARA_CLI),
+        {QStringLiteral("report"), kProject, QStringLiteral("--pdf"), cliShortPdf,
+         QStringLiteral("--summary"), QStringLiteral("--decimal-separator"), separator});
+    const QByteArray shortText = Run(QStringLiteral("pdftotext"), {shortPdf, QStringLiteral("-")});
+    QVERIFY(shortText.contains("Daftar per subyek hanya ada di laporan lengkap"));
+    QCOMPARE(shortText, Run(QStringLiteral("pdftotext"), {cliShortPdf, QStringLiteral("-")}));
 
     // A chart saved as SVG by the chosen name.
     ChartWindow* map = app.Charts.at(&results.PetaButir).get();
@@ -159,6 +227,9 @@ void ExportFlowTest::everyExportAsTheCliWritesIt() {
 
     // The whole workbook.
     const QString xlsx = dir.filePath(QStringLiteral("semua.xlsx"));
+    script.When(
+        "workbook choice", [](QWidget* w) { return IsNamed(w, QStringLiteral("PilihLaporan")); },
+        Pick(script, QStringLiteral("Lengkap")));
     script.When("workbook dialog", IsA<QFileDialog>(),
                 Choose(script, QStringLiteral("kelas-xa.xlsx"), xlsx));
     Click(app.Main.Entry(MenuEntry::EksporBukuKerja));
@@ -171,6 +242,10 @@ void ExportFlowTest::everyExportAsTheCliWritesIt() {
 
     // A folder that does not exist: the error box names the file, no file.
     const QString missing = dir.filePath(QStringLiteral("tidak-ada/laporan.pdf"));
+    script.When(
+        "report choice, missing folder",
+        [](QWidget* w) { return IsNamed(w, QStringLiteral("PilihLaporan")); },
+        Pick(script, QStringLiteral("Lengkap")));
     script.When("report dialog again", IsA<QFileDialog>(),
                 Choose(script, QStringLiteral("kelas-xa.pdf"), missing));
     script.When("error", IsA<QMessageBox>(), [&](QWidget* w) {
@@ -181,6 +256,76 @@ void ExportFlowTest::everyExportAsTheCliWritesIt() {
     Click(app.Main.Entry(MenuEntry::LaporanPdf));
     NILARA_VERIFY_SCRIPT(script);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("tidak-ada"))));
+}
+
+// "Laporan Ringkas...": the heading asked the first time, typed into its
+// dialog and kept; the file dialog proposes the summary's name; the PDF holds
+// the heading; the next time goes straight to the file. "Kop Laporan..."
+// shows the heading kept.
+void ExportFlowTest::theSummaryReportAsksItsHeadingOnce() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    DesktopApp app({S(kProject)});
+    ModalScript script;
+    script.When("editor", Is(app.Editor.get()),
+                [](QWidget* w) { Click(FindByText(w, QStringLiteral("Kembali Ke Menu Utama"))); });
+    app.Main.show();
+    NILARA_VERIFY_SCRIPT(script);
+
+    const auto isKop = [](QWidget* w) { return IsNamed(w, QStringLiteral("KopLaporan")); };
+    const QStringList typed{QStringLiteral("SMA Negeri 1 Bandung"), QStringLiteral("Biologi"),
+                            QStringLiteral("XI IPA 2"), QStringLiteral("4 Mei 2026"),
+                            QStringLiteral("Bu Sari")};
+    const QStringList names{QStringLiteral("ESekolah"), QStringLiteral("EMataPelajaran"),
+                            QStringLiteral("EKelas"), QStringLiteral("ETanggalUjian"),
+                            QStringLiteral("EGuru")};
+    // "Batal": nothing more is asked.
+    script.When("heading, cancelled", isKop,
+                [](QWidget* w) { Click(w->findChild<QPushButton*>(QStringLiteral("Batal"))); });
+    Click(app.Main.Entry(MenuEntry::LaporanRingkas));
+    NILARA_VERIFY_SCRIPT(script);
+    QVERIFY(app.Objects.Kop.Empty());
+
+    const QString pdf = dir.filePath(QStringLiteral("ringkas.pdf"));
+    script.When("heading", isKop, [&](QWidget* w) {
+        for (int i = 0; i < names.size(); ++i) {
+            auto* edit = w->findChild<QLineEdit*>(names[i]);
+            script.Expect(edit && edit->text().isEmpty(), names[i] + QStringLiteral(" not empty"));
+            if (!edit) continue;
+            edit->setFocus();
+            QTest::keyClicks(edit, typed[i]);
+        }
+        Click(w->findChild<QPushButton*>(QStringLiteral("OK")));
+    });
+    script.When("summary dialog", IsA<QFileDialog>(),
+                Choose(script, QStringLiteral("kelas-xa-ringkas.pdf"), pdf));
+    Click(app.Main.Entry(MenuEntry::LaporanRingkas));
+    NILARA_VERIFY_SCRIPT(script);
+    QCOMPARE(Q(app.Objects.Kop.Guru), typed[4]);
+    QCOMPARE(PdfPages(pdf), 2);
+    const QString text = QString::fromUtf8(
+        Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+    for (const QString& value : typed) QVERIFY2(text.contains(value), qPrintable(value));
+    QVERIFY(text.contains(QStringLiteral("Saran")));
+
+    // Asked once: straight to the file the next time.
+    const QString again = dir.filePath(QStringLiteral("lagi.pdf"));
+    script.When("summary dialog again", IsA<QFileDialog>(),
+                Choose(script, QStringLiteral("kelas-xa-ringkas.pdf"), again));
+    Click(app.Main.Entry(MenuEntry::LaporanRingkas));
+    NILARA_VERIFY_SCRIPT(script);
+    QCOMPARE(PdfPages(again), 2);
+
+    // "Kop Laporan..." shows what is kept.
+    script.When("heading kept", isKop, [&](QWidget* w) {
+        for (int i = 0; i < names.size(); ++i) {
+            auto* edit = w->findChild<QLineEdit*>(names[i]);
+            script.Expect(edit && edit->text() == typed[i], names[i]);
+        }
+        Click(w->findChild<QPushButton*>(QStringLiteral("Batal")));
+    });
+    Click(app.Main.Entry(MenuEntry::KopLaporan));
+    NILARA_VERIFY_SCRIPT(script);
 }
 
 QTEST_MAIN(ExportFlowTest)

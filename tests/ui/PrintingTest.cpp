@@ -3,12 +3,17 @@
 // text keeps clear of the paper's edge, and a report's title block is never
 // left at the foot of a page. The PDF is read back with pdftotext.
 #include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "render/ReportPainter.h"
+#include "render/ReportPdf.h"
 #include "report/ReportText.h"
 #include "ui/Printing.h"
 #include "views/FormMemoCetak.h"
@@ -22,6 +27,7 @@ class PrintingTest : public QObject {
     void printsEveryLine();
     void noSourcePrintsNothing();
     void pagesKeepMarginsOrderAndTitleBlocks();
+    void pdfReportPagesAreCountedAsWritten();
 };
 
 namespace {
@@ -156,6 +162,52 @@ void PrintingTest::pagesKeepMarginsOrderAndTitleBlocks() {
         printed << lines;
     }
     QCOMPARE(printed, expected);
+}
+
+// The pages the choice before the PDF report names are the pages written:
+// reports of many lengths, some of whose title blocks go to the next page
+// with their table (which a count of lines alone would miss), each counted
+// and then written and read back with pdfinfo.
+void PrintingTest::pdfReportPagesAreCountedAsWritten() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // The lines of a PDF report page, to tell the counts apart from a count
+    // of lines alone: the report's A4 page, 15 mm margins, 96 dpi.
+    QPdfWriter probe(dir.filePath(QStringLiteral("probe.pdf")));
+    probe.setResolution(96);
+    probe.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    const int pageLines = ReportLinesPerPage(probe, probe.height());
+    QVERIFY(pageLines > 20);
+
+    // A run of lines, then a report whose title block starts `room` lines
+    // before the foot of the first page; the text is one line short of two
+    // full pages.
+    int moreThanLines = 0;
+    for (int room = 1; room <= 12; ++room) {
+        ReportText text;
+        for (int i = 0; i < pageLines - room - 1; ++i) text.Add("baris " + std::to_string(i + 1));
+        text.Add("");
+        for (const char* line : {"LAPORAN", "=======", "", "Rata2= 2,50", "Nama berkas: UJIAN.NLR",
+                                 "", " No  Nama  Skor"})
+            text.Add(line);
+        for (int row = 1; text.Count() < 2 * pageLines - 1; ++row)
+            text.Add(std::to_string(row) + "  Peserta " + std::to_string(row) + "  3");
+        const QString pdf = dir.filePath(QStringLiteral("r%1.pdf").arg(room));
+        const ReportCharts charts;  // the histogram and the map, without plots
+        const int counted = ReportPdfPages(text, charts);
+        SaveReportPdf(text, charts, ',', pdf.toStdString());
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished(30000));
+        const QRegularExpressionMatch pages =
+            QRegularExpression(QStringLiteral("\\nPages:\\s+(\\d+)"))
+                .match(QString::fromUtf8(info.readAllStandardOutput()));
+        QVERIFY2(pages.hasMatch(), "pdfinfo (Debian poppler-utils) failed");
+        QCOMPARE(counted, pages.captured(1).toInt());
+        moreThanLines += counted > (text.Count() + pageLines - 1) / pageLines + 2;
+    }
+    QVERIFY(moreThanLines > 0);
 }
 
 QTEST_MAIN(PrintingTest)

@@ -171,6 +171,14 @@ class ScriptedPrompts : public DesktopPrompts {
     bool ShowImportWizard(TFImporData& wizard) override {
         return importScript && importScript(wizard);
     }
+    bool ShowKopLaporan(TFKopLaporan&) override {
+        ADD_FAILURE() << "unscripted heading dialog";
+        return false;
+    }
+    bool AskReportScope(TFPilihLaporan&) override {
+        ADD_FAILURE() << "unscripted report choice";
+        return false;
+    }
 
     // Every scripted answer was asked for.
     void ExpectScriptUsed() const {

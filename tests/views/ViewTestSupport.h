@@ -3,6 +3,7 @@
 // in code.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,8 @@
 #include "report/ReportText.h"
 #include "views/DesktopPrompts.h"
 #include "views/FormEditBobot.h"
+#include "views/FormKopLaporan.h"
+#include "views/FormPilihLaporan.h"
 #include "views/ResultWindows.h"
 #include "workflow/AppObjects.h"
 
@@ -86,6 +89,32 @@ class ScriptedPrompts : public DesktopPrompts {
     }
     std::optional<FlagThresholds> thresholdsTyped;
     bool ShowImportWizard(TFImporData&) override { return false; }
+
+    // The heading dialog: the five fields typed then OK, or nothing for
+    // "Batal"; the fields each time it showed.
+    std::optional<std::array<std::string, 5>> kopTyped;
+    std::vector<std::array<std::string, 5>> kopSeen;
+    bool ShowKopLaporan(TFKopLaporan& dialog) override {
+        std::array<std::string, 5> seen;
+        const auto& fields = TFKopLaporan::Fields();
+        for (size_t i = 0; i < fields.size() && i < seen.size(); ++i)
+            seen[i] = dialog.*fields[i].text;
+        kopSeen.push_back(seen);
+        if (!kopTyped) return false;
+        for (size_t i = 0; i < fields.size() && i < seen.size(); ++i)
+            dialog.*fields[i].text = (*kopTyped)[i];
+        return true;
+    }
+    // The choice before the PDF report or the workbook: what it offered,
+    // and the answer (nothing: "Batal").
+    std::vector<TFPilihLaporan> scopeAsked;
+    std::optional<ReportScope> scopeAnswer = ReportScope::Full;
+    bool AskReportScope(TFPilihLaporan& dialog) override {
+        scopeAsked.push_back(dialog);
+        if (!scopeAnswer) return false;
+        dialog.Choice = *scopeAnswer;
+        return true;
+    }
 
     // The export file dialogs: what each proposed, and the one answer.
     std::vector<std::pair<ExportKind, std::string>> exportAsked;
