@@ -1,11 +1,15 @@
 // A text link: navy, bold, underlined, hand cursor; red while the mouse is
 // over it; greyed and deaf to clicks while disabled. The menu entries and
-// the windows' command buttons are such links.
+// the windows' command buttons are such links. The keyboard reaches them with
+// Tab (a dotted frame shows which one has the focus) and Enter or Space runs
+// them; screen readers see a link with its text as its name.
 #pragma once
 
 #include <QLabel>
 
 #include "core/Global.h"
+
+class QKeySequence;
 
 namespace nilara::ui {
 
@@ -15,11 +19,18 @@ class LinkLabel : public QLabel {
     LinkLabel(const QString& text, int pixelSize, QWidget* parent = nullptr,
               Rgb color = colors::kNavy, Rgb hover = colors::kRed);
 
+    // What a click does: `clicked` when the link is enabled.
+    void Activate();
+    // The link's text also names it to a screen reader.
+    void SetText(const QString& text);
+
   signals:
     void clicked();
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -31,5 +42,14 @@ class LinkLabel : public QLabel {
     Rgb color_;
     Rgb hover_;
 };
+
+// `keys` in `window` run `link` as a click does (nothing while it is
+// disabled); its tooltip names the keys.
+void BindShortcut(QWidget* window, const QKeySequence& keys, LinkLabel* link);
+
+// Gives the focus to the first widget of `window` that took it before the
+// links could: the content (a grid, a text), not a link. Windows call it
+// when they are shown, unless the focus already rests on such a widget.
+void FocusContent(QWidget* window);
 
 }  // namespace nilara::ui

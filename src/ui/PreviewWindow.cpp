@@ -38,12 +38,14 @@ PreviewWindow::PreviewWindow(TFMemoCetak& memo, TdmCetak& printing, QtPrompts& p
     connect(toFile, &LinkLabel::clicked, this,
             [this] { prompts_.Guard([this] { memo_.CetakKeFile(prompts_); }); });
     connect(toPrinter, &LinkLabel::clicked, this, &PreviewWindow::PrintToPrinter);
+    BindShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_P), toPrinter);
     resize(1000, 700);
 }
 
 void PreviewWindow::ShowModal() {
     text_->Reload();
     setWindowState(windowState() | Qt::WindowMaximized);
+    FocusContent(this);  // the text, for the keys that scroll and select
     exec();
 }
 

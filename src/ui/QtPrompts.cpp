@@ -95,8 +95,10 @@ std::optional<std::string> QtPrompts::AskExportFile(ExportKind kind,
             filters = {QStringLiteral("Dokumen PDF (*.pdf)")};
             break;
     }
-    QFileDialog dialog(Parent(), kind == ExportKind::Picture ? QStringLiteral("Simpan Gambar")
-                                                             : QStringLiteral("Ekspor"));
+    QString title = QStringLiteral("Ekspor");
+    if (kind == ExportKind::Picture) title = QStringLiteral("Simpan Gambar");
+    if (kind == ExportKind::Report) title = QStringLiteral("Laporan PDF");
+    QFileDialog dialog(Parent(), title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
@@ -120,6 +122,10 @@ void QtPrompts::RefreshMenu() {
 
 SaveFirstAnswer QtPrompts::AskSaveFirst() {
     return dialogs_->KonfirmasiSimpan(Parent());
+}
+
+std::optional<char> QtPrompts::AskKeyLetter(const KeyLetterQuestion& question) {
+    return dialogs_->PilihKunci(question, Parent());
 }
 
 bool QtPrompts::Confirm(const std::string& message) {
@@ -160,7 +166,8 @@ std::optional<std::string> QtPrompts::AskSaveProject(DialogOwner owner, const st
     dialog.setNameFilters({editor ? QStringLiteral("File-file nilara (*.NLR *.nlr)")
                                   : QStringLiteral("File-file nilara (*.nlr)"),
                            QStringLiteral("Semua File (*)")});
-    dialog.setDefaultSuffix(editor ? QStringLiteral("NLR") : QStringLiteral("nlr"));
+    // A name typed without an extension gets the one the file type is known by.
+    dialog.setDefaultSuffix(QStringLiteral("nlr"));
     QString& last = lastSaved_[editor ? 1 : 0];
     const QString start = preset.empty() ? last : Q(preset);
     StartInLastFolder(dialog);  // a start name with its own folder goes there instead

@@ -53,6 +53,7 @@ ResultWindow::ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent
             [this] { prompts_.Guard([this] { view_.Cetak(); }); });
     connect(exportLink, &LinkLabel::clicked, this,
             [this] { prompts_.Guard([this] { view_.Ekspor(); }); });
+    BindShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_P), print);
 
     // Summary panel.
     auto* summary = ColorPanel(colors::kSkyBlue);
@@ -104,12 +105,20 @@ ResultWindow::ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent
     for (TextGrid* grid : view.Grids()) {
         auto* gridView = new GridView(
             *grid, [this, grid](int col, int row) { return view_.Style(*grid, col, row); });
-        connect(gridView->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this, grid](const QModelIndex& current) {
-                    if (current.isValid())
-                        view_.CellSelected(*grid, current.column() + grid->FixedCols(),
-                                           current.row() + grid->FixedRows());
-                });
+        // Tab leaves the grid for the links; the arrows move in it.
+        gridView->setTabKeyNavigation(false);
+        // A cell the user chose (a click, the arrows): not the cursor that
+        // the grid puts on its first cell when it first takes the focus.
+        QItemSelectionModel* selection = gridView->selectionModel();
+        connect(selection, &QItemSelectionModel::selectionChanged, this, [this, grid, selection] {
+            const QModelIndex current = selection->currentIndex();
+            if (current.isValid() && selection->isSelected(current))
+                view_.CellSelected(*grid, current.column() + grid->FixedCols(),
+                                   current.row() + grid->FixedRows());
+        });
+        // A grid of another size starts with nothing chosen.
+        connect(gridView->model(), &QAbstractItemModel::modelReset, this,
+                [this, grid] { view_.CellSelected(*grid, 0, 0); });
         grids_.push_back(gridView);
     }
     if (grids_.size() == 2) {
@@ -125,6 +134,11 @@ ResultWindow::ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent
     }
     resize(1000, 700);
     Refresh();
+}
+
+void ResultWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FocusContent(this);
 }
 
 void ResultWindow::Refresh() {

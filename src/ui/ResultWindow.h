@@ -30,6 +30,9 @@ class ResultWindow : public QDialog {
     void Refresh();
     const std::vector<GridView*>& Grids() const { return grids_; }
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     ResultView& view_;
     QtPrompts& prompts_;

@@ -1,7 +1,10 @@
 #include "views/MainForm.h"
 
+#include <filesystem>
+
 #include "core/DataMentah.h"
 #include "core/Errors.h"
+#include "core/NumberText.h"
 #include "views/DesktopPrompts.h"
 #include "views/DialogMessages.h"
 #include "views/FormEditDataMentah.h"
@@ -247,6 +250,14 @@ void TFUtama::BacaFile() {
 void TFUtama::BacaFileTerakhir(std::size_t index) {
     if (index >= RecentFiles().size()) return;
     const std::string path = RecentFiles()[index];  // opening reorders the list
+    // A file that is gone: say which, and offer to take it off the list
+    // (any other failure to open it is the loader's to report).
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) && !error) {
+        if (prompts_.Confirm(FormatMessage(msg::kFileTerakhirHilang, path)))
+            session_.ForgetRecent(path);
+        return;
+    }
     if (!SaveFirst()) return;
     OpenFile(path);
 }
@@ -322,6 +333,7 @@ void TFUtama::EksporBukuKerja() {
     const std::string warning = SaveTables(windows_, NamedGrids(windows_), &raw_, false,
                                            windows_.DecimalSeparator(), *path);
     if (!warning.empty()) prompts_.ShowMessage(ShownMessage(warning));
+    prompts_.ShowMessage(FormatMessage(msg::kEksporSelesai, *path));
     UpdateMenuState();
 }
 
@@ -335,6 +347,7 @@ void TFUtama::LaporanPdf() {
     for (TFGrafik* chart : {&windows_.GrafikSkor, &windows_.PetaButir, &windows_.GrafikPilihan})
         chart->Refresh();
     WriteReportPdf(*path);
+    prompts_.ShowMessage(FormatMessage(msg::kLaporanPdfSelesai, *path));
     UpdateMenuState();
 }
 
