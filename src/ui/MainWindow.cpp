@@ -182,6 +182,9 @@ MainWindow::MainWindow(TFUtama& logic, QtPrompts& prompts, std::vector<std::stri
         Qt::AlignHCenter);
     menuArea_->setWidget(menu);
     layout->addWidget(menuArea_, 1);
+    // The menu's height is known once its links are laid out, shown: when
+    // it then needs scrolling, the bands around it give up height.
+    connect(menuArea_->verticalScrollBar(), &QScrollBar::rangeChanged, this, &MainWindow::FitMenu);
 
     // Footer.
     footer_ = new QWidget;
