@@ -129,9 +129,8 @@ void ChartWindow::Refresh() {
     canvas_->update();
 }
 
-void ChartWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    canvas_->setFocus();
+void ChartWindow::FocusContent() {
+    canvas_->setFocus(Qt::OtherFocusReason);
 }
 
 ChartPaint ChartWindow::CurrentPaint() const {

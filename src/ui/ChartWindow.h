@@ -33,9 +33,9 @@ class ChartWindow : public QDialog {
     // is drawn at there.
     ChartPaint CurrentPaint() const;
     QSize FileSize() const;
-
-  protected:
-    void showEvent(QShowEvent* event) override;
+    // Before each showing: the picture holds the focus when the window
+    // opens, not a link that Enter would run.
+    void FocusContent();
 
   private:
     void Print();

@@ -63,11 +63,6 @@ LinkLabel::LinkLabel(const QString& text, int pixelSize, QWidget* parent, Rgb co
     Paint(color_);
 }
 
-void LinkLabel::SetText(const QString& text) {
-    setText(text);
-    setAccessibleName(text);
-}
-
 void LinkLabel::Activate() {
     if (isEnabled()) emit clicked();
 }
@@ -94,8 +89,34 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
     QLabel::keyPressEvent(event);
 }
 
-void LinkLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+QSize LinkLabel::sizeHint() const {
+    // Measured as a label that takes no focus measures its one line of text:
+    // QLabel measures one that does through a text document, a pixel taller.
+    ensurePolished();
+    const QMargins margins = contentsMargins();
+    const QRect text = fontMetrics().boundingRect(
+        0, 0, 2000, 2000, static_cast<int>(alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter)),
+        this->text());
+    return QSize(text.width() + 2 * margin() + margins.left() + margins.right(),
+                 text.height() + 2 * margin() + margins.top() + margins.bottom())
+        .expandedTo(minimumSize());
+}
+
+QSize LinkLabel::minimumSizeHint() const {
+    return sizeHint();  // one line, never wrapped
+}
+
+void LinkLabel::paintEvent(QPaintEvent*) {
+    // The text as a label that takes no focus draws it: QLabel draws the
+    // text of one that does through a text document, a pixel higher.
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const bool leftToRight = !text().isRightToLeft();
+    const int flags = static_cast<int>(QStyle::visualAlignment(
+                          leftToRight ? Qt::LeftToRight : Qt::RightToLeft, alignment())) |
+                      (leftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    style()->drawItemText(&painter, area, flags, palette(), isEnabled(), text(), foregroundRole());
     if (!hasFocus()) return;
     // A dotted frame just around the text, in the text's colour.
     const QFontMetrics metrics(font());
@@ -104,7 +125,6 @@ void LinkLabel::paintEvent(QPaintEvent* event) {
         QStyle::alignedRect(layoutDirection(), alignment(), textSize, contentsRect())
             .adjusted(-2, 0, 1, -1)
             .intersected(rect().adjusted(0, 0, -1, -1));
-    QPainter painter(this);
     painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
     painter.drawRect(around);
 }
@@ -139,15 +159,12 @@ void BindShortcut(QWidget* window, const QKeySequence& keys, LinkLabel* link) {
     link->setAccessibleDescription(QStringLiteral("Tombol pintas: ") + name);
 }
 
-void FocusContent(QWidget* window) {
-    QWidget* current = window->focusWidget();
-    if (current && !qobject_cast<LinkLabel*>(current)) return;
-    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) &&
-            w->window() == window && !qobject_cast<LinkLabel*>(w)) {
-            w->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+void LinksAfter(QWidget* content, std::initializer_list<QWidget*> links) {
+    QWidget* previous = content;
+    for (QWidget* link : links) {
+        if (!link) continue;
+        QWidget::setTabOrder(previous, link);
+        previous = link;
     }
 }
 

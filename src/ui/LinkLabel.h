@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QLabel>
+#include <initializer_list>
 
 #include "core/Global.h"
 
@@ -21,8 +22,8 @@ class LinkLabel : public QLabel {
 
     // What a click does: `clicked` when the link is enabled.
     void Activate();
-    // The link's text also names it to a screen reader.
-    void SetText(const QString& text);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
   signals:
     void clicked();
@@ -47,9 +48,9 @@ class LinkLabel : public QLabel {
 // disabled); its tooltip names the keys.
 void BindShortcut(QWidget* window, const QKeySequence& keys, LinkLabel* link);
 
-// Gives the focus to the first widget of `window` that took it before the
-// links could: the content (a grid, a text), not a link. Windows call it
-// when they are shown, unless the focus already rests on such a widget.
-void FocusContent(QWidget* window);
+// Puts `links` after `content` in the Tab order, so that a window still
+// gives its content (a grid, a text) the focus when it opens, as it did
+// before links could take it; Tab goes on from the content to the links.
+void LinksAfter(QWidget* content, std::initializer_list<QWidget*> links);
 
 }  // namespace nilara::ui

@@ -184,6 +184,7 @@ void QtPrompts::ShowEditor() {
 void QtPrompts::ShowResultView(ResultView& view) {
     ResultWindow* window = windowOf_(view);
     window->Refresh();
+    window->FocusContent();
     window->setWindowState(window->windowState() | Qt::WindowMaximized);
     window->exec();
 }
@@ -191,6 +192,7 @@ void QtPrompts::ShowResultView(ResultView& view) {
 void QtPrompts::ShowChart(TFGrafik& chart) {
     ChartWindow* window = ChartWindowOf(chart);
     window->Refresh();
+    window->FocusContent();
     window->setWindowState(window->windowState() | Qt::WindowMaximized);
     window->exec();
 }

@@ -60,6 +60,7 @@ ResultWindow::ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent
     auto* summaryLayout = new QVBoxLayout(summary);
     auto* row = new QHBoxLayout;
     summaryLayout->addLayout(row);
+    LinkLabel* extraLink = nullptr;
     const SortBoxPlace sortPlace = view.SortBox();
     if (sortPlace != SortBoxPlace::None) {
         sortBox_ = new QCheckBox(QString::fromUtf8(msg::kUrutkan));
@@ -89,6 +90,7 @@ ResultWindow::ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent
             prompts_.Guard([this] { view_.ExtraButtonClicked(); });
             Refresh();
         });
+        extraLink = button;
     }
     row->addStretch();
     if (sortPlace == SortBoxPlace::OwnLine) summaryLayout->addWidget(sortBox_);
@@ -132,13 +134,17 @@ ResultWindow::ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent
     } else if (!grids_.empty()) {
         layout->addWidget(grids_[0], 1);
     }
+    QWidget* content = grids_.empty() ? static_cast<QWidget*>(sortBox_) : grids_.back();
+    if (content) LinksAfter(content, {back, print, exportLink, extraLink});
     resize(1000, 700);
     Refresh();
 }
 
-void ResultWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FocusContent(this);
+void ResultWindow::FocusContent() {
+    // What took the focus first before the links could: the check box, else the grid.
+    QWidget* first =
+        sortBox_ ? static_cast<QWidget*>(sortBox_) : (grids_.empty() ? nullptr : grids_.front());
+    if (first) first->setFocus(Qt::OtherFocusReason);
 }
 
 void ResultWindow::Refresh() {

@@ -99,6 +99,7 @@ TEST(TFGrafik, SimpanGambarProposesTheChartsNameAndDrawsIntoTheChosenFile) {
         c.chart->SimpanGambar(save);
         ASSERT_EQ(world.prompts.exportAsked.size(), 2u);
         // Once drawn, a message names the file; none after the cancel.
+        ASSERT_FALSE(world.prompts.messages.empty()) << c.proposed;
         EXPECT_EQ(world.prompts.messages.back(),
                   "Gambar grafik disimpan di file:\n/tmp/chosen.svg");
         EXPECT_EQ(world.prompts.exportAsked[0].first, ExportKind::Picture);

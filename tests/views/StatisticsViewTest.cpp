@@ -105,6 +105,10 @@ struct ChosenKeyCase {
     const char* key;                            // afterwards
 };
 
+void PrintTo(const ChosenKeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ChosenKeyTest : public ::testing::TestWithParam<ChosenKeyCase> {};
 
 TEST_P(ChosenKeyTest, ChangesTheKeyOfTheChosenItem) {
