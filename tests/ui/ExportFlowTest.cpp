@@ -59,7 +59,8 @@ ModalScript::Act Choose(ModalScript& script, const QString& proposed, const QStr
 ModalScript::Act Titled(ModalScript& script, const QString& title, const QString& proposed,
                         const QString& path) {
     return [&script, title, choose = Choose(script, proposed, path)](QWidget* w) {
-        script.Expect(w->windowTitle() == title, QStringLiteral("dialog title: ") + w->windowTitle());
+        script.Expect(w->windowTitle() == title,
+                      QStringLiteral("dialog title: ") + w->windowTitle());
         choose(w);
     };
 }
@@ -171,9 +172,9 @@ void ExportFlowTest::everyExportAsTheCliWritesIt() {
                 [](QWidget* w) { Click(FindByText(w, QStringLiteral("Ekspor..."))); });
     script.When("table dialog", IsA<QFileDialog>(),
                 Titled(script, QStringLiteral("Ekspor"), QStringLiteral("kelas-xa.xlsx"), csv));
-    script.When("table written", IsA<QMessageBox>(),
-                Confirmed(script, QStringLiteral("Ekspor selesai. Hasilnya disimpan di file:\n") +
-                                      csv));
+    script.When(
+        "table written", IsA<QMessageBox>(),
+        Confirmed(script, QStringLiteral("Ekspor selesai. Hasilnya disimpan di file:\n") + csv));
     script.When("discrimination: back", Is(window),
                 [](QWidget* w) { Click(FindByText(w, QStringLiteral("Kembali Ke Menu Utama"))); });
     Click(app.Main.Entry(MenuEntry::DayaPembeda));
@@ -189,9 +190,9 @@ void ExportFlowTest::everyExportAsTheCliWritesIt() {
     const QString xlsx = dir.filePath(QStringLiteral("semua.xlsx"));
     script.When("workbook dialog", IsA<QFileDialog>(),
                 Titled(script, QStringLiteral("Ekspor"), QStringLiteral("kelas-xa.xlsx"), xlsx));
-    script.When("workbook written", IsA<QMessageBox>(),
-                Confirmed(script, QStringLiteral("Ekspor selesai. Hasilnya disimpan di file:\n") +
-                                      xlsx));
+    script.When(
+        "workbook written", IsA<QMessageBox>(),
+        Confirmed(script, QStringLiteral("Ekspor selesai. Hasilnya disimpan di file:\n") + xlsx));
     Click(app.Main.Entry(MenuEntry::EksporBukuKerja));
     NILARA_VERIFY_SCRIPT(script);
     QVERIFY(Contents(xlsx).startsWith("PK"));

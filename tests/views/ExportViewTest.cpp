@@ -65,9 +65,9 @@ TEST(Ekspor, TheWindowsTablesByTheChosenExtension) {
     // Each export ends with a message naming every file written.
     const std::string done = "Ekspor selesai. Hasilnya disimpan di file:\n";
     EXPECT_EQ(world.prompts.messages,
-              (std::vector<std::string>{done + world.dir.File("dp.csv"),
-                                        done + world.dir.File("groups.CSV") + "\n" +
-                                            world.dir.File("groups-2.CSV")}));
+              (std::vector<std::string>{
+                  done + world.dir.File("dp.csv"),
+                  done + world.dir.File("groups.CSV") + "\n" + world.dir.File("groups-2.CSV")}));
 
     // ... or two sheets named by their captions.
     world.prompts.exportPath = world.dir.File("groups.xlsx");
