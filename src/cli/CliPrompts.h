@@ -21,6 +21,7 @@ class CliPrompts : public UserPrompts {
     void ShowMessage(const std::string& text) override { throw NilaraError(text); }
     // No key is fixed from here.
     bool Confirm(const std::string&) override { return false; }
+    std::optional<char> AskKeyLetter(const KeyLetterQuestion&) override { return std::nullopt; }
     void ShowPreview() override {}
     void ShowEditBobot(TFEditBobot&) override {}
     void ShowInfoBatasSig() override {}

@@ -58,6 +58,25 @@ class ImportError : public NilaraError {
     using NilaraError::NilaraError;
 };
 
+// An answer cell the import was told to stop at: where it is, so that a
+// caller can show it (Row 1-based, Column as the import names columns,
+// Text as the message echoes it). NotAnAnswer: no letter or digit at all,
+// rather than one beyond the options.
+class InvalidCellError : public ImportError {
+  public:
+    InvalidCellError(const std::string& message, long long row, std::string column,
+                     std::string text, bool notAnAnswer)
+        : ImportError(message),
+          Row(row),
+          Column(std::move(column)),
+          Text(std::move(text)),
+          NotAnAnswer(notAnAnswer) {}
+    long long Row;
+    std::string Column;
+    std::string Text;
+    bool NotAnAnswer;
+};
+
 // An import that found no answer key: the caller may ask for one (typed, a
 // row of the sheet, or a separate file) and run the import again.
 class MissingKeyError : public ImportError {

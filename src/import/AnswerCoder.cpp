@@ -230,17 +230,21 @@ class Coder {
 
     void Invalid(size_t r, size_t c, std::string_view cell, char letter) {
         if (options_.Invalid == InvalidCells::Error) {
-            const std::string row = FormatInt(static_cast<long long>(r + 1));
+            const long long line = static_cast<long long>(r + 1);
+            const std::string row = FormatInt(line), column = ColumnLabel(layout_, c),
+                              text = EchoText(cell);
             if (letter && !options_.Options)
-                throw ImportError(FormatMessage(
-                    msg::kImportTooManyOptions,
-                    {EchoText(cell), row, ColumnLabel(layout_, c), FormatInt(letter - 'a' + 1)}));
+                throw InvalidCellError(
+                    FormatMessage(msg::kImportTooManyOptions,
+                                  {text, row, column, FormatInt(letter - 'a' + 1)}),
+                    line, column, text, false);
             if (letter)
-                throw ImportError(FormatMessage(
-                    msg::kImportBeyondOptions,
-                    {EchoText(cell), row, ColumnLabel(layout_, c), FormatInt(options_.Options)}));
-            throw ImportError(FormatMessage(msg::kImportInvalidCell,
-                                            {EchoText(cell), row, ColumnLabel(layout_, c)}));
+                throw InvalidCellError(
+                    FormatMessage(msg::kImportBeyondOptions,
+                                  {text, row, column, FormatInt(options_.Options)}),
+                    line, column, text, false);
+            throw InvalidCellError(FormatMessage(msg::kImportInvalidCell, {text, row, column}),
+                                   line, column, text, true);
         }
         ++report_.Invalids;
         Problem(r, c, cell, msg::kImportCellInvalidBlank);

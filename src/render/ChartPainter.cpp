@@ -187,10 +187,10 @@ void PaintHistogram(QPainter& painter, const QRectF& area, const HistogramData& 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(area, Qt::white);
     Title(painter, area, QStringLiteral("Distribusi Skor Total"));
-    // The frequency table takes the right-hand side.
-    const double tableWidth = 150;
-    const QRectF plot(area.left() + 80, area.top() + 40, area.width() - 80 - tableWidth - 40,
-                      area.height() - 40 - 60);
+    // The frequency table takes the right-hand side, clear of the edge.
+    const double tableWidth = 150, rightMargin = 16;
+    const QRectF plot(area.left() + 80, area.top() + 40,
+                      area.width() - 80 - tableWidth - 40 - rightMargin, area.height() - 40 - 60);
     long long most = 1;
     for (const HistogramBin& bin : data.Bins) most = std::max(most, bin.N);
     const double yStep = TickStep(static_cast<double>(most), 5);
@@ -258,16 +258,77 @@ void PaintHistogram(QPainter& painter, const QRectF& area, const HistogramData& 
     painter.restore();
 }
 
+namespace {
+
+// The map's plot inside `area`: p from 0 to 1 across, D up to 1 (down below
+// 0 when an item's D is).
+Frame MapFrame(const QRectF& area, const DDMapData& data) {
+    const QRectF plot(area.left() + 80, area.top() + 40, area.width() - 80 - 200,
+                      area.height() - 40 - 60);
+    double lowest = 0;
+    for (const DDPoint& p : data.Points) lowest = std::min(lowest, p.D);
+    return Frame{plot, 0, 1, lowest < 0 ? std::floor(lowest * 5) / 5 : 0, 1};
+}
+
+QFont MapLabelFont(const QPainter& painter) {
+    return Sized(painter, 7.5);
+}
+
+}  // namespace
+
+std::vector<MapLabel> PlaceMapLabels(const QPainter& painter, const QRectF& area,
+                                     const DDMapData& data) {
+    const Frame f = MapFrame(area, data);
+    const QFontMetricsF metrics(MapLabelFont(painter), painter.device());
+    // One spot for the items with the same p and D, in the order of the items.
+    std::vector<std::pair<QPointF, QString>> spots;
+    std::vector<std::pair<double, double>> values;
+    for (const DDPoint& p : data.Points) {
+        const auto same = std::find(values.begin(), values.end(), std::make_pair(p.P, p.D));
+        if (same != values.end()) {
+            spots[static_cast<size_t>(same - values.begin())].second +=
+                QStringLiteral(", ") + QString::number(p.Item);
+            continue;
+        }
+        values.emplace_back(p.P, p.D);
+        spots.emplace_back(QPointF(f.X(p.P), f.Y(p.D)), QString::number(p.Item));
+    }
+    std::vector<QRectF> taken;  // the markers, then each label placed
+    for (const auto& spot : spots)
+        taken.emplace_back(spot.first.x() - 6, spot.first.y() - 6, 12, 12);
+    std::vector<MapLabel> labels;
+    for (const auto& [at, text] : spots) {
+        const double w = metrics.horizontalAdvance(text) + 1, h = 14;
+        // Up and to the right first, where a lone item's number always went.
+        const QRectF places[] = {
+            QRectF(at.x() + 5, at.y() - 16, w, h),     QRectF(at.x() + 5, at.y() + 2, w, h),
+            QRectF(at.x() - 5 - w, at.y() - 16, w, h), QRectF(at.x() - 5 - w, at.y() + 2, w, h),
+            QRectF(at.x() - w / 2, at.y() - 21, w, h), QRectF(at.x() - w / 2, at.y() + 7, w, h)};
+        QRectF chosen = places[0];
+        for (const QRectF& place : places) {
+            const QRectF own(at.x() - 6, at.y() - 6, 12, 12);
+            const bool free = area.contains(place) &&
+                              std::none_of(taken.begin(), taken.end(), [&](const QRectF& r) {
+                                  return r != own && r.intersects(place);
+                              });
+            if (free) {
+                chosen = place;
+                break;
+            }
+        }
+        taken.push_back(chosen);
+        labels.push_back({text, chosen});
+    }
+    return labels;
+}
+
 void PaintDDMap(QPainter& painter, const QRectF& area, const DDMapData& data, char separator) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(area, Qt::white);
     Title(painter, area, QStringLiteral("Peta Tingkat Kesukaran \u2013 Daya Pembeda"));
-    const QRectF plot(area.left() + 80, area.top() + 40, area.width() - 80 - 200,
-                      area.height() - 40 - 60);
-    double lowest = 0;
-    for (const DDPoint& p : data.Points) lowest = std::min(lowest, p.D);
-    const Frame f{plot, 0, 1, lowest < 0 ? std::floor(lowest * 5) / 5 : 0, 1};
+    const Frame f = MapFrame(area, data);
+    const QRectF& plot = f.plot;
     // Outside the difficulty window and below the low-D line: shaded.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QBrush(kBand));
@@ -284,16 +345,20 @@ void PaintDDMap(QPainter& painter, const QRectF& area, const DDMapData& data, ch
         painter.setPen(QPen(kInk, 0.8));
         painter.drawLine(QPointF(f.X(0), f.Y(0)), QPointF(f.X(1), f.Y(0)));
     }
-    painter.setFont(Sized(painter, 7.5));
-    for (const DDPoint& p : data.Points) {
-        const QPointF at(f.X(p.P), f.Y(p.D));
-        painter.setPen(QPen(p.Flagged() ? kWarn.darker(130) : kSeries[0], 1.2));
-        painter.setBrush(p.Flagged() ? QBrush(kWarn) : QBrush(Qt::white));
-        Marker(painter, at, p.Flagged() ? 2 : 0, p.Flagged() ? 10 : 8);
-        painter.setPen(kInk);
-        painter.drawText(QRectF(at.x() + 5, at.y() - 16, 40, 14), Qt::AlignLeft | Qt::AlignBottom,
-                         QString::number(p.Item));
+    // A flagged item's marker stays in sight when another shares its spot.
+    for (const bool flagged : {false, true}) {
+        for (const DDPoint& p : data.Points) {
+            if (p.Flagged() != flagged) continue;
+            const QPointF at(f.X(p.P), f.Y(p.D));
+            painter.setPen(QPen(flagged ? kWarn.darker(130) : kSeries[0], 1.2));
+            painter.setBrush(flagged ? QBrush(kWarn) : QBrush(Qt::white));
+            Marker(painter, at, flagged ? 2 : 0, flagged ? 10 : 8);
+        }
     }
+    painter.setFont(MapLabelFont(painter));
+    painter.setPen(kInk);
+    for (const MapLabel& label : PlaceMapLabels(painter, area, data))
+        painter.drawText(label.rect, Qt::AlignLeft | Qt::AlignBottom, label.text);
     std::vector<LegendEntry> legend{
         {QStringLiteral("Butir"), QPen(kSeries[0]), Qt::NoBrush, 0, QBrush(Qt::white)},
         {QStringLiteral("Butir bertanda"), QPen(kWarn.darker(130)), Qt::NoBrush, 2, QBrush(kWarn)},

@@ -6,6 +6,8 @@
 
 #include <QPainter>
 #include <QRectF>
+#include <QString>
+#include <vector>
 
 #include "core/ChartData.h"
 
@@ -17,5 +19,16 @@ void PaintDDMap(QPainter& painter, const QRectF& area, const DDMapData& data,
                 char decimalSeparator);
 void PaintOptionPlot(QPainter& painter, const QRectF& area, const OptionPlotData& data,
                      char decimalSeparator);
+
+// The item numbers of the map drawn in `area` with `painter`'s device: one
+// label for each spot, the items that share a p and a D listed together
+// ("4, 27"), each put beside its marker where it covers no other label and
+// no other marker when there is such a place.
+struct MapLabel {
+    QString text;
+    QRectF rect;
+};
+std::vector<MapLabel> PlaceMapLabels(const QPainter& painter, const QRectF& area,
+                                     const DDMapData& data);
 
 }  // namespace nilara

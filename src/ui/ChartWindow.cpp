@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "render/ChartPainter.h"
@@ -60,6 +61,7 @@ ChartWindow::ChartWindow(TFGrafik& chart, QtPrompts& prompts, QWidget* parent)
         });
     });
     connect(print, &LinkLabel::clicked, this, [this] { Print(); });
+    BindShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_P), print);
 
     // The option plots are paged through the items.
     if (chart.Kind() == ChartKind::OptionPlots) {
@@ -73,6 +75,16 @@ ChartWindow::ChartWindow(TFGrafik& chart, QtPrompts& prompts, QWidget* parent)
         barLayout->addWidget(pageLabel_);
         barLayout->addSpacing(20);
         barLayout->addWidget(next_);
+        barLayout->addSpacing(40);
+        // Straight to an item: its number, then Enter.
+        auto* goTo = CaptionLabel(QStringLiteral("Ke butir:"));
+        item_ = new QSpinBox;
+        item_->setObjectName(QStringLiteral("KeButir"));
+        item_->setKeyboardTracking(false);
+        item_->setAccessibleName(QStringLiteral("Ke butir"));
+        goTo->setBuddy(item_);
+        barLayout->addWidget(goTo);
+        barLayout->addWidget(item_);
         barLayout->addStretch();
         layout->addWidget(bar);
         connect(previous_, &LinkLabel::clicked, this, [this] {
@@ -83,8 +95,18 @@ ChartWindow::ChartWindow(TFGrafik& chart, QtPrompts& prompts, QWidget* parent)
             chart_.Next();
             Refresh();
         });
+        BindShortcut(this, QKeySequence(Qt::Key_PageUp), previous_);
+        BindShortcut(this, QKeySequence(Qt::Key_PageDown), next_);
+        connect(item_, &QSpinBox::valueChanged, this, [this](int item) {
+            if (refreshing_) return;
+            chart_.GoToItem(item);
+            Refresh();
+        });
     }
     canvas_ = new ChartCanvas(*this);
+    // The picture holds the focus when the window opens, so that no link is
+    // run by an Enter meant for nothing; Tab passes it by.
+    canvas_->setFocusPolicy(Qt::ClickFocus);
     layout->addWidget(canvas_, 1);
     resize(1000, 700);
     Refresh();
@@ -95,8 +117,20 @@ void ChartWindow::Refresh() {
         pageLabel_->setText(Q(chart_.PageText()));
         previous_->setEnabled(chart_.CanGoBack());
         next_->setEnabled(chart_.CanGoOn());
+        refreshing_ = true;
+        const std::vector<OptionPlotData>& plots = chart_.OptionPlots();
+        item_->setEnabled(!plots.empty());
+        if (!plots.empty()) {
+            item_->setRange(plots.front().Item, plots.back().Item);
+            item_->setValue(plots[static_cast<size_t>(chart_.Page())].Item);
+        }
+        refreshing_ = false;
     }
     canvas_->update();
+}
+
+void ChartWindow::FocusContent() {
+    canvas_->setFocus(Qt::OtherFocusReason);
 }
 
 ChartPaint ChartWindow::CurrentPaint() const {

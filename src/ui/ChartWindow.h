@@ -1,6 +1,7 @@
 // A chart window: the title panel of the result windows ("Kembali Ke Menu
-// Utama", "Simpan Gambar...", "Cetak"), for the option plots a paging bar,
-// and the chart painted to fit the window.
+// Utama", "Simpan Gambar...", "Cetak"), for the option plots a paging bar
+// (PageUp and PageDown page too, "Ke butir:" goes straight to an item), and
+// the chart painted to fit the window.
 #pragma once
 
 #include <QDialog>
@@ -9,6 +10,7 @@
 #include "render/ChartFile.h"
 
 class QLabel;
+class QSpinBox;
 
 namespace nilara {
 class TFGrafik;
@@ -31,6 +33,9 @@ class ChartWindow : public QDialog {
     // is drawn at there.
     ChartPaint CurrentPaint() const;
     QSize FileSize() const;
+    // Before each showing: the picture holds the focus when the window
+    // opens, not a link that Enter would run.
+    void FocusContent();
 
   private:
     void Print();
@@ -41,6 +46,8 @@ class ChartWindow : public QDialog {
     QLabel* pageLabel_ = nullptr;
     LinkLabel* previous_ = nullptr;
     LinkLabel* next_ = nullptr;
+    QSpinBox* item_ = nullptr;  // "Ke butir:"
+    bool refreshing_ = false;
 };
 
 }  // namespace nilara::ui

@@ -1,6 +1,7 @@
 #include "ui/Dialogs.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -185,6 +186,37 @@ Dialogs::Dialogs(QtPrompts& prompts) : prompts_(prompts) {
         QObject::connect(no, &QPushButton::clicked, konfirmasi_, &QDialog::reject);
         FixedSize(konfirmasi_, QSize(380, 170));
     }
+    // The key of one item.
+    {
+        pilihKunci_ = new QDialog;
+        pilihKunci_->setObjectName(QStringLiteral("PilihKunci"));
+        pilihKunci_->setWindowTitle(QStringLiteral("Ganti Kunci"));
+        SkyBlue(pilihKunci_);
+        auto* layout = new QVBoxLayout(pilihKunci_);
+        pertanyaanKunci_ = Heading(QString());
+        layout->addWidget(pertanyaanKunci_);
+        auto* row = new QHBoxLayout;
+        auto* caption = new QLabel(QStringLiteral("Kunci baru:"));
+        huruf_ = new QComboBox;
+        huruf_->setObjectName(QStringLiteral("Kunci"));
+        caption->setBuddy(huruf_);
+        row->addWidget(caption);
+        row->addWidget(huruf_);
+        row->addStretch();
+        layout->addLayout(row);
+        auto* buttons = new QHBoxLayout;
+        auto* ok = new QPushButton(QStringLiteral("OK"));
+        auto* cancel = new QPushButton(QStringLiteral("Batal"));
+        ok->setObjectName(QStringLiteral("OK"));
+        cancel->setObjectName(QStringLiteral("Batal"));
+        ok->setDefault(true);  // Enter in the list of letters chooses
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        layout->addLayout(buttons);
+        QObject::connect(ok, &QPushButton::clicked, pilihKunci_, &QDialog::accept);
+        QObject::connect(cancel, &QPushButton::clicked, pilihKunci_, &QDialog::reject);
+        FixedSize(pilihKunci_, QSize(380, 150));
+    }
     // Save first?
     {
         konfirmasiSimpan_ = new QDialog;
@@ -260,8 +292,8 @@ Dialogs::Dialogs(QtPrompts& prompts) : prompts_(prompts) {
 }
 
 Dialogs::~Dialogs() {
-    for (QDialog* dialog :
-         {infoJawaban_, editBobot_, konfirmasi_, konfirmasiSimpan_, infoBatasSig_, about_})
+    for (QDialog* dialog : {infoJawaban_, editBobot_, konfirmasi_, pilihKunci_, konfirmasiSimpan_,
+                            infoBatasSig_, about_})
         delete dialog;
 }
 
@@ -325,6 +357,19 @@ bool Dialogs::Konfirmasi(const QString& message, QWidget* parent) {
     pesan_->setText(message);
     konfirmasi_->findChild<QPushButton*>(QStringLiteral("BBYes"))->setFocus();
     return Exec(konfirmasi_, parent) == QDialog::Accepted;
+}
+
+std::optional<char> Dialogs::PilihKunci(const KeyLetterQuestion& question, QWidget* parent) {
+    pertanyaanKunci_->setText(Q(question.Text));
+    huruf_->clear();
+    for (const char letter : question.Letters) {
+        huruf_->addItem(QString(QChar::fromLatin1(letter)).toUpper(), QChar::fromLatin1(letter));
+        if (letter == question.Proposed) huruf_->setCurrentIndex(huruf_->count() - 1);
+    }
+    huruf_->setFocus();
+    if (Exec(pilihKunci_, parent) != QDialog::Accepted || huruf_->currentIndex() < 0)
+        return std::nullopt;
+    return huruf_->currentData().toChar().toLatin1();
 }
 
 SaveFirstAnswer Dialogs::KonfirmasiSimpan(QWidget* parent) {

@@ -1,13 +1,16 @@
 // The small modal dialogs, each created once and reused: new data, the
-// yes/no and save-first questions, answer weights, the significance table
-// and the about window.
+// yes/no and save-first questions, the letter of a key, answer weights, the
+// significance table and the about window.
 #pragma once
 
 #include <QDialog>
 #include <QString>
+#include <optional>
 
+#include "views/UserPrompts.h"
 #include "workflow/ProjectWorkflow.h"
 
+class QComboBox;
 class QLineEdit;
 class QLabel;
 
@@ -27,6 +30,8 @@ class Dialogs {
 
     bool InfoJawaban(TFInfoJawaban& logic, QWidget* parent);
     bool Konfirmasi(const QString& message, QWidget* parent);
+    // The letter of "Ganti Kunci...", or nothing after "Batal".
+    std::optional<char> PilihKunci(const KeyLetterQuestion& question, QWidget* parent);
     SaveFirstAnswer KonfirmasiSimpan(QWidget* parent);
     void EditBobot(TFEditBobot& logic, QWidget* parent);
     void InfoBatasSig(QWidget* parent);
@@ -37,6 +42,7 @@ class Dialogs {
     QDialog* EditBobotDialog() const { return editBobot_; }
     QDialog* KonfirmasiDialog() const { return konfirmasi_; }
     QDialog* KonfirmasiSimpanDialog() const { return konfirmasiSimpan_; }
+    QDialog* PilihKunciDialog() const { return pilihKunci_; }
 
   private:
     QtPrompts& prompts_;
@@ -44,6 +50,9 @@ class Dialogs {
     QDialog* editBobot_;
     QDialog* konfirmasi_;
     QLabel* pesan_;
+    QDialog* pilihKunci_;
+    QLabel* pertanyaanKunci_;
+    QComboBox* huruf_;
     QDialog* konfirmasiSimpan_;
     QDialog* infoBatasSig_;
     QDialog* about_;

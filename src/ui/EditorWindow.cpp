@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "ui/Colors.h"
@@ -114,16 +116,26 @@ EditorWindow::EditorWindow(TFEditDatamEntah& editor, QtPrompts& prompts, QWidget
     auto* titleLayout = new QHBoxLayout(title);
     titleLayout->addWidget(TitleLabel(QStringLiteral("Edit Data Mentah")));
     titleLayout->addSpacing(30);
-    const std::pair<const char*, std::function<void()>> links[] = {
-        {"Kembali Ke Menu Utama", [this] { close(); }},
-        {"Buat File Baru", [this] { Command([this] { editor_.BuatFileBaru(); }); }},
-        {"Simpan", [this] { Command([this] { editor_.Simpan(); }); }},
-        {"Baca File", [this] { Command([this] { editor_.BacaFile(); }); }},
-        {"Cetak", [this] { Command([this] { editor_.Cetak(); }); }},
+    struct Link {
+        const char* text;
+        std::function<void()> action;
+        QKeySequence keys;
     };
-    for (const auto& [text, action] : links) {
-        auto* link = CommandLink(QString::fromUtf8(text));
-        connect(link, &LinkLabel::clicked, this, action);
+    const Link links[] = {
+        {"Kembali Ke Menu Utama", [this] { close(); }, {}},
+        {"Buat File Baru", [this] { Command([this] { editor_.BuatFileBaru(); }); },
+         QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"Simpan", [this] { Command([this] { editor_.Simpan(); }); },
+         QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"Baca File", [this] { Command([this] { editor_.BacaFile(); }); },
+         QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"Cetak", [this] { Command([this] { editor_.Cetak(); }); },
+         QKeySequence(Qt::CTRL | Qt::Key_P)},
+    };
+    for (const Link& entry : links) {
+        auto* link = CommandLink(QString::fromUtf8(entry.text));
+        connect(link, &LinkLabel::clicked, this, entry.action);
+        if (!entry.keys.isEmpty()) BindShortcut(this, entry.keys, link);
         titleLayout->addWidget(link);
         titleLayout->addSpacing(15);
     }
@@ -158,16 +170,18 @@ EditorWindow::EditorWindow(TFEditDatamEntah& editor, QtPrompts& prompts, QWidget
 
     auto* commands = ColorPanel(colors::kSkyBlue);
     auto* commandsLayout = new QHBoxLayout(commands);
-    const std::pair<const char*, std::function<void()>> buttons[] = {
-        {"Tambah Subyek", [this] { editor_.TambahSubyek(); }},
-        {"Sisipkan Subyek", [this] { editor_.SisipkanSubyek(); }},
-        {"Hapus Subyek", [this] { editor_.HapusSubyek(); }},
-        {"Hapus Butir Soal", [this] { editor_.HapusButirSoal(); }},
-        {"Impor Data...", [this] { editor_.ImporData(); }},
+    const Link buttons[] = {
+        {"Tambah Subyek", [this] { editor_.TambahSubyek(); }, {}},
+        {"Sisipkan Subyek", [this] { editor_.SisipkanSubyek(); }, {}},
+        {"Hapus Subyek", [this] { editor_.HapusSubyek(); }, {}},
+        {"Hapus Butir Soal", [this] { editor_.HapusButirSoal(); }, {}},
+        {"Impor Data...", [this] { editor_.ImporData(); }, QKeySequence(Qt::CTRL | Qt::Key_I)},
     };
-    for (const auto& [text, action] : buttons) {
-        auto* link = CommandLink(QString::fromUtf8(text));
-        connect(link, &LinkLabel::clicked, this, [this, action = action] { Command(action); });
+    for (const Link& entry : buttons) {
+        auto* link = CommandLink(QString::fromUtf8(entry.text));
+        connect(link, &LinkLabel::clicked, this,
+                [this, action = entry.action] { Command(action); });
+        if (!entry.keys.isEmpty()) BindShortcut(this, entry.keys, link);
         commandsLayout->addWidget(link);
         commandsLayout->addSpacing(20);
     }
@@ -192,6 +206,14 @@ void EditorWindow::Refresh() {
     setWindowTitle(Q(editor_.Caption));
     RefreshCounts();
     grid_->ApplyLayout();
+    // The names stay in view whenever the cursor's cell fits beside them: a
+    // scroll kept from a wider project would hide them for nothing.
+    const QModelIndex cursor = grid_->Model()->IndexOf(editor_.Col, editor_.Row);
+    QHeaderView* header = grid_->horizontalHeader();
+    if (cursor.isValid() &&
+        header->sectionPosition(cursor.column()) + header->sectionSize(cursor.column()) <=
+            grid_->viewport()->width())
+        grid_->horizontalScrollBar()->setValue(0);
     grid_->SyncCursor();
 }
 

@@ -1,12 +1,15 @@
 #include "ui/ImportWizard.h"
 
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
@@ -16,6 +19,7 @@
 #include "ui/Colors.h"
 #include "ui/GridView.h"
 #include "ui/Panels.h"
+#include "views/DialogMessages.h"
 #include "views/FormImporData.h"
 
 namespace nilara::ui {
@@ -23,6 +27,15 @@ namespace nilara::ui {
 namespace {
 
 enum KeyKind { kKeyFound, kKeyTyped, kKeyRow, kKeyFile };
+
+// The first local file of a drop (any kind: what it holds is told by its
+// content).
+QString DroppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty()) return url.toLocalFile();
+    return {};
+}
 
 }  // namespace
 
@@ -104,6 +117,12 @@ ImportWizard::ImportWizard(TFImporData& logic, QWidget* parent) : QDialog(parent
     status_->setWordWrap(true);
     layout->addWidget(status_);
     auto* buttons = new QHBoxLayout;
+    // The remedy for a cell that stopped the import.
+    blank_ = new QPushButton(QStringLiteral("Anggap Kosong"));
+    blank_->setObjectName(QStringLiteral("AnggapKosong"));
+    blank_->hide();
+    buttons->addWidget(blank_);
+    connect(blank_, &QPushButton::clicked, this, [this] { invalid_->setCurrentIndex(1); });
     buttons->addStretch();
     open_ = new QPushButton(QStringLiteral("Buka di Editor"));
     open_->setObjectName(QStringLiteral("BukaDiEditor"));
@@ -130,8 +149,20 @@ ImportWizard::ImportWizard(TFImporData& logic, QWidget* parent) : QDialog(parent
         preview_->setCurrentIndex(preview_->model()->index(row - logic_.Preview.FixedRows(),
                                                            col - logic_.Preview.FixedCols()));
     });
+    setAcceptDrops(true);
     resize(1300, 700);
     Show();
+}
+
+void ImportWizard::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void ImportWizard::dropEvent(QDropEvent* event) {
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    OpenFile(path);
 }
 
 bool ImportWizard::Run() {
@@ -209,6 +240,9 @@ void ImportWizard::Show() {
     else if (logic_.NeedsKey())
         status = QString::fromStdString(logic_.Error) +
                  QStringLiteral(" Pilih cara memberi kunci di sebelah kiri.");
+    else if (logic_.RejectedCell)
+        status = QString::fromStdString(logic_.Error) + QLatin1Char(' ') +
+                 QString::fromUtf8(msg::kImporSaranIsian);
     else
         status = QString::fromStdString(logic_.Error);
     status_->setText(status);
@@ -217,6 +251,13 @@ void ImportWizard::Show() {
             ? QString()
             : QStringLiteral("color: %1; font-weight: bold;").arg(ColorName(colors::kMaroon)));
     open_->setEnabled(logic_.Ready());
+    blank_->setVisible(logic_.RejectedCell.has_value());
+    int col = 0, row = 0;
+    if (logic_.RejectedCell && logic_.PreviewCellOf(*logic_.RejectedCell, col, row)) {
+        const QModelIndex cell = preview_->model()->index(row - logic_.Preview.FixedRows(),
+                                                          col - logic_.Preview.FixedCols());
+        preview_->scrollTo(cell);
+    }
 }
 
 }  // namespace nilara::ui

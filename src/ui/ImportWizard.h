@@ -1,7 +1,8 @@
 // "Impor Data": choose a file, see the layout found applied to a preview of
 // its first rows (key row, name columns and item columns marked), change any
 // choice and see the preview follow, read the summary and every problem cell
-// (a click shows it in the preview), then open the answers in the editor.
+// (a click shows it in the preview), then open the answers in the editor. A
+// file may also be dropped on it.
 #pragma once
 
 #include <QDialog>
@@ -35,6 +36,13 @@ class ImportWizard : public QDialog {
     GridView* Preview() const { return preview_; }
     QListWidget* Problems() const { return problems_; }
     QPushButton* OpenButton() const { return open_; }
+    // "Anggap Kosong", shown when a cell stopped the import.
+    QPushButton* BlankButton() const { return blank_; }
+
+  protected:
+    // A file dropped on the wizard is read as if chosen.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void ChooseFile();
@@ -58,6 +66,7 @@ class ImportWizard : public QDialog {
     QListWidget* summary_;
     QListWidget* problems_;
     QPushButton* open_;
+    QPushButton* blank_;
 };
 
 }  // namespace nilara::ui

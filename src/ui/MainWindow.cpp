@@ -8,10 +8,12 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/Colors.h"
 #include "ui/LinkLabel.h"
@@ -88,8 +90,9 @@ MainWindow::MainWindow(TFUtama& logic, QtPrompts& prompts, std::vector<std::stri
     layout->addWidget(rule);
 
     // The open file.
-    auto* fileBand = new QWidget;
-    fileBand->setFixedHeight(65);
+    fileBand_ = new QWidget;
+    auto* fileBand = fileBand_;
+    fileBand->setFixedHeight(kFileBandHeight);
     auto* fileLayout = new QHBoxLayout(fileBand);
     fileLayout->setContentsMargins(12, 0, 12, 0);
     auto* fileCaption = new QLabel(QStringLiteral("File yang terbuka:"));
@@ -105,7 +108,11 @@ MainWindow::MainWindow(TFUtama& logic, QtPrompts& prompts, std::vector<std::stri
     menuArea_ = new QScrollArea;
     menuArea_->setFrameShape(QFrame::NoFrame);
     menuArea_->setWidgetResizable(true);
+    // It holds the focus at the start, as before the links took any, but Tab
+    // passes it by: a Tab stop there would show nothing.
+    menuArea_->setFocusPolicy(Qt::ClickFocus);
     auto* menu = ColorPanel(colors::kMainBackground);
+    menu_ = menu;
     auto* menuRows = new QVBoxLayout(menu);
     auto* menuLayout = new QHBoxLayout;
     menuRows->addLayout(menuLayout, 1);
@@ -178,18 +185,33 @@ MainWindow::MainWindow(TFUtama& logic, QtPrompts& prompts, std::vector<std::stri
         Qt::AlignHCenter);
     menuArea_->setWidget(menu);
     layout->addWidget(menuArea_, 1);
+    // The menu's height is known once its links are laid out, shown: when
+    // it then needs scrolling, the bands around it give up height.
+    connect(menuArea_->verticalScrollBar(), &QScrollBar::rangeChanged, this, &MainWindow::FitMenu);
 
     // Footer.
-    auto* footer = new QWidget;
-    footer->setFixedHeight(77);
+    footer_ = new QWidget;
+    auto* footer = footer_;
+    footer->setFixedHeight(kFooterHeight);
     auto* footerLayout = new QHBoxLayout(footer);
     auto* about = new LinkLabel(QStringLiteral("Tentang Nilara"), 13, nullptr, colors::kYellow,
                                 colors::kYellow);
     connect(about, &LinkLabel::clicked, this, [this] { prompts_.ShowAbout(); });
     footerLayout->addWidget(about, 0, Qt::AlignCenter);
     layout->addWidget(footer);
+    about_ = about;
+
+    const std::pair<QKeySequence, MenuEntry> shortcuts[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_O), MenuEntry::BacaFile},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), MenuEntry::Simpan},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), MenuEntry::SaveAs},
+        {QKeySequence(Qt::Key_F5), MenuEntry::OlahSemua},
+        {QKeySequence(Qt::CTRL | Qt::Key_I), MenuEntry::ImporData},
+    };
+    for (const auto& [keys, entry] : shortcuts) BindShortcut(this, keys, entries_.at(entry));
 
     setAcceptDrops(true);
+    ApplyTabOrder();
     resize(808, 608);
     Refresh();  // the file-name line stays blank until the menu state is first updated
 }
@@ -281,6 +303,8 @@ void MainWindow::RefreshRecent() {
             link->setObjectName(QStringLiteral("FileTerakhir%1").arg(i + 1));
             link->setText(link->fontMetrics().elidedText(file.fileName(), Qt::ElideMiddle, 176));
             link->setToolTip(file.filePath());
+            link->setAccessibleName(QStringLiteral("File terakhir: ") + file.fileName());
+            link->setAccessibleDescription(file.filePath());
             connect(link, &LinkLabel::clicked, this, [this, i] {
                 logic_.ClickRecent(i);
                 Refresh();
@@ -289,8 +313,40 @@ void MainWindow::RefreshRecent() {
             recentLinks_.push_back(link);
         }
         recentBox_->setVisible(!files.empty());
+        ApplyTabOrder();
+        FitMenu();
     }
     for (LinkLabel* link : recentLinks_) link->setEnabled(logic_.Enabled(MenuEntry::BacaFile));
+}
+
+void MainWindow::ApplyTabOrder() {
+    // Down each column (the recent files below FILE's entries), then the two
+    // bands left to right, then "Tentang Nilara".
+    std::vector<QWidget*> order{menuArea_};  // where the focus starts
+    for (int c = 0; c < 3; ++c) {
+        for (const MenuItem& item : kMenu[c]) order.push_back(entries_.at(item.entry));
+        if (c == 0) order.insert(order.end(), recentLinks_.begin(), recentLinks_.end());
+    }
+    for (const auto* links : {&kMoreLinks, &kChartLinks})
+        for (const MenuItem& item : *links) order.push_back(entries_.at(item.entry));
+    order.push_back(about_);
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FitMenu();
+}
+
+void MainWindow::FitMenu() {
+    // On a short window the footer, then the file band give up height before
+    // the menu is cut: its links, the recent files and both bands stay in view.
+    const int room = height() - kBannerHeight - kFileBandHeight - kFooterHeight;
+    int squeeze = std::max(0, menu_->sizeHint().height() - room);
+    const int footer = std::max(kMinFooterHeight, kFooterHeight - squeeze);
+    squeeze -= kFooterHeight - footer;
+    footer_->setFixedHeight(footer);
+    fileBand_->setFixedHeight(std::max(kMinFileBandHeight, kFileBandHeight - squeeze));
 }
 
 void MainWindow::UpdateMenuState() {
@@ -302,6 +358,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;
     shown_ = true;
+    menuArea_->setFocus();
     QTimer::singleShot(0, this, &MainWindow::FirstShow);
 }
 

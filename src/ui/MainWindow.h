@@ -34,6 +34,7 @@ class MainWindow : public QMainWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // A spreadsheet or text file dropped on the window starts the import.
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -49,6 +50,17 @@ class MainWindow : public QMainWindow {
                       const QString& name);
     // The recent files' links again when the list changed.
     void RefreshRecent();
+    // Tab goes down each column, then along the bands, then to "Tentang Nilara".
+    void ApplyTabOrder();
+    // The heights of the file band and the footer for the window's height.
+    void FitMenu();
+
+    // The heights above and below the menu (the banner, 49, with its rule, 5).
+    static constexpr int kBannerHeight = 54;
+    static constexpr int kFileBandHeight = 65;
+    static constexpr int kFooterHeight = 77;
+    static constexpr int kMinFileBandHeight = 26;
+    static constexpr int kMinFooterHeight = 34;
 
     TFUtama& logic_;
     QtPrompts& prompts_;
@@ -56,6 +68,10 @@ class MainWindow : public QMainWindow {
     std::map<MenuEntry, LinkLabel*> entries_;
     QLabel* fileName_;
     QScrollArea* menuArea_;
+    QWidget* menu_;
+    QWidget* fileBand_;
+    QWidget* footer_;
+    LinkLabel* about_;
     QWidget* arrows_[2];
     QWidget* columns_[3];
     bool shown_ = false;

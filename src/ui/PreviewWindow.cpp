@@ -38,11 +38,14 @@ PreviewWindow::PreviewWindow(TFMemoCetak& memo, TdmCetak& printing, QtPrompts& p
     connect(toFile, &LinkLabel::clicked, this,
             [this] { prompts_.Guard([this] { memo_.CetakKeFile(prompts_); }); });
     connect(toPrinter, &LinkLabel::clicked, this, &PreviewWindow::PrintToPrinter);
+    BindShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_P), toPrinter);
+    LinksAfter(text_, {back, toFile, toPrinter});
     resize(1000, 700);
 }
 
 void PreviewWindow::ShowModal() {
     text_->Reload();
+    text_->setFocus(Qt::OtherFocusReason);  // the text, for the keys that scroll and select
     setWindowState(windowState() | Qt::WindowMaximized);
     exec();
 }

@@ -96,8 +96,10 @@ std::optional<std::string> QtPrompts::AskExportFile(ExportKind kind,
             filters = {QStringLiteral("Dokumen PDF (*.pdf)")};
             break;
     }
-    QFileDialog dialog(Parent(), kind == ExportKind::Picture ? QStringLiteral("Simpan Gambar")
-                                                             : QStringLiteral("Ekspor"));
+    QString title = QStringLiteral("Ekspor");
+    if (kind == ExportKind::Picture) title = QStringLiteral("Simpan Gambar");
+    if (kind == ExportKind::Report) title = QStringLiteral("Laporan PDF");
+    QFileDialog dialog(Parent(), title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
@@ -121,6 +123,10 @@ void QtPrompts::RefreshMenu() {
 
 SaveFirstAnswer QtPrompts::AskSaveFirst() {
     return dialogs_->KonfirmasiSimpan(Parent());
+}
+
+std::optional<char> QtPrompts::AskKeyLetter(const KeyLetterQuestion& question) {
+    return dialogs_->PilihKunci(question, Parent());
 }
 
 bool QtPrompts::Confirm(const std::string& message) {
@@ -161,7 +167,8 @@ std::optional<std::string> QtPrompts::AskSaveProject(DialogOwner owner, const st
     dialog.setNameFilters({editor ? QStringLiteral("File-file nilara (*.NLR *.nlr)")
                                   : QStringLiteral("File-file nilara (*.nlr)"),
                            QStringLiteral("Semua File (*)")});
-    dialog.setDefaultSuffix(editor ? QStringLiteral("NLR") : QStringLiteral("nlr"));
+    // A name typed without an extension gets the one the file type is known by.
+    dialog.setDefaultSuffix(QStringLiteral("nlr"));
     QString& last = lastSaved_[editor ? 1 : 0];
     const QString start = preset.empty() ? last : Q(preset);
     StartInLastFolder(dialog);  // a start name with its own folder goes there instead
@@ -178,6 +185,7 @@ void QtPrompts::ShowEditor() {
 void QtPrompts::ShowResultView(ResultView& view) {
     ResultWindow* window = windowOf_(view);
     window->Refresh();
+    window->FocusContent();
     window->setWindowState(window->windowState() | Qt::WindowMaximized);
     window->exec();
 }
@@ -185,6 +193,7 @@ void QtPrompts::ShowResultView(ResultView& view) {
 void QtPrompts::ShowChart(TFGrafik& chart) {
     ChartWindow* window = ChartWindowOf(chart);
     window->Refresh();
+    window->FocusContent();
     window->setWindowState(window->windowState() | Qt::WindowMaximized);
     window->exec();
 }

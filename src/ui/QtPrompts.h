@@ -40,6 +40,7 @@ class QtPrompts : public DesktopPrompts {
     void RefreshMenu() override;
     SaveFirstAnswer AskSaveFirst() override;
     bool Confirm(const std::string& message) override;
+    std::optional<char> AskKeyLetter(const KeyLetterQuestion& question) override;
     bool ShowInfoJawaban(TFInfoJawaban& dialog) override;
     std::optional<std::string> AskOpenProject(DialogOwner owner) override;
     std::optional<std::string> AskSaveProject(DialogOwner owner,

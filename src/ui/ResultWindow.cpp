@@ -53,12 +53,14 @@ ResultWindow::ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent
             [this] { prompts_.Guard([this] { view_.Cetak(); }); });
     connect(exportLink, &LinkLabel::clicked, this,
             [this] { prompts_.Guard([this] { view_.Ekspor(); }); });
+    BindShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_P), print);
 
     // Summary panel.
     auto* summary = ColorPanel(colors::kSkyBlue);
     auto* summaryLayout = new QVBoxLayout(summary);
     auto* row = new QHBoxLayout;
     summaryLayout->addLayout(row);
+    LinkLabel* extraLink = nullptr;
     const SortBoxPlace sortPlace = view.SortBox();
     if (sortPlace != SortBoxPlace::None) {
         sortBox_ = new QCheckBox(QString::fromUtf8(msg::kUrutkan));
@@ -88,6 +90,7 @@ ResultWindow::ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent
             prompts_.Guard([this] { view_.ExtraButtonClicked(); });
             Refresh();
         });
+        extraLink = button;
     }
     row->addStretch();
     if (sortPlace == SortBoxPlace::OwnLine) summaryLayout->addWidget(sortBox_);
@@ -104,12 +107,20 @@ ResultWindow::ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent
     for (TextGrid* grid : view.Grids()) {
         auto* gridView = new GridView(
             *grid, [this, grid](int col, int row) { return view_.Style(*grid, col, row); });
-        connect(gridView->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this, grid](const QModelIndex& current) {
-                    if (current.isValid())
-                        view_.CellSelected(*grid, current.column() + grid->FixedCols(),
-                                           current.row() + grid->FixedRows());
-                });
+        // Tab leaves the grid for the links; the arrows move in it.
+        gridView->setTabKeyNavigation(false);
+        // A cell the user chose (a click, the arrows): not the cursor that
+        // the grid puts on its first cell when it first takes the focus.
+        QItemSelectionModel* selection = gridView->selectionModel();
+        connect(selection, &QItemSelectionModel::selectionChanged, this, [this, grid, selection] {
+            const QModelIndex current = selection->currentIndex();
+            if (current.isValid() && selection->isSelected(current))
+                view_.CellSelected(*grid, current.column() + grid->FixedCols(),
+                                   current.row() + grid->FixedRows());
+        });
+        // A grid of another size starts with nothing chosen.
+        connect(gridView->model(), &QAbstractItemModel::modelReset, this,
+                [this, grid] { view_.CellSelected(*grid, 0, 0); });
         grids_.push_back(gridView);
     }
     if (grids_.size() == 2) {
@@ -123,8 +134,17 @@ ResultWindow::ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent
     } else if (!grids_.empty()) {
         layout->addWidget(grids_[0], 1);
     }
+    QWidget* content = grids_.empty() ? static_cast<QWidget*>(sortBox_) : grids_.back();
+    if (content) LinksAfter(content, {back, print, exportLink, extraLink});
     resize(1000, 700);
     Refresh();
+}
+
+void ResultWindow::FocusContent() {
+    // What took the focus first before the links could: the check box, else the grid.
+    QWidget* first =
+        sortBox_ ? static_cast<QWidget*>(sortBox_) : (grids_.empty() ? nullptr : grids_.front());
+    if (first) first->setFocus(Qt::OtherFocusReason);
 }
 
 void ResultWindow::Refresh() {

@@ -29,6 +29,9 @@ class ResultWindow : public QDialog {
     // Copies the view's labels and check box into the widgets.
     void Refresh();
     const std::vector<GridView*>& Grids() const { return grids_; }
+    // Before each showing: the content holds the focus when the window
+    // opens, not a link that Enter would run.
+    void FocusContent();
 
   private:
     ResultView& view_;

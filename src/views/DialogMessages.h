@@ -25,6 +25,32 @@ inline constexpr const char* kLaporanPdfTanpaDesktop =
     "Laporan PDF digambar oleh program desktop Nilara";
 inline constexpr const char* kJenisEksporTabel =
     "Jenis file \"%s\" tidak dikenal: akhiri namanya dengan .csv atau .xlsx";
+// After an export: the file or files written, one a line.
+inline constexpr const char* kEksporSelesai = "Ekspor selesai. Hasilnya disimpan di file:\n%s";
+inline constexpr const char* kLaporanPdfSelesai =
+    "Laporan PDF selesai. Laporannya disimpan di file:\n%s";
+inline constexpr const char* kGambarSelesai = "Gambar grafik disimpan di file:\n%s";
+// A recent file that is no longer there: its full name.
+inline constexpr const char* kFileTerakhirHilang =
+    "File \"%s\" tidak ditemukan; mungkin sudah dipindah, diganti namanya atau dihapus.\n"
+    "Hapus file ini dari daftar \"File terakhir\"?";
+
+// Import wizard: its own words where the import's messages name options of
+// the command line.
+inline constexpr const char* kImporTanpaKunci = "Kunci jawaban tidak ditemukan di file.";
+inline constexpr const char* kImporTanpaKolomJawaban =
+    "Tidak ditemukan kolom jawaban (kolom berisi huruf pilihan seperti A, B, C atau angka 1-9). "
+    "Tulis kolomnya di \"Kolom butir\", misalnya C:AL.";
+inline constexpr const char* kImporPerluPosisi =
+    "File lebar tetap memerlukan posisi nama dan jawaban. Tulis posisinya di "
+    "\"Posisi (lebar tetap)\", misalnya name=1-20,answers=21-60.";
+// Cell text, row, column.
+inline constexpr const char* kImporIsianTidakSah =
+    "Jawaban tidak sah \"%s\" di baris %s, kolom %s.";
+// What the teacher can do about it (the wizard's button and choice).
+inline constexpr const char* kImporSaranIsian =
+    "Sel itu ditandai merah. Perbaiki di file aslinya, atau tekan \"Anggap Kosong\" agar "
+    "isian yang tidak sah dianggap jawaban kosong.";
 
 // Raw data editor.
 inline constexpr const char* kDataSalah =

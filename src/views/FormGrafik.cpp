@@ -2,6 +2,8 @@
 
 #include "core/Errors.h"
 #include "core/Global.h"
+#include "core/NumberText.h"
+#include "views/DialogMessages.h"
 #include "views/NamedGrids.h"
 #include "views/StatisticsBoard.h"
 #include "views/UserPrompts.h"
@@ -70,6 +72,16 @@ void TFGrafik::Next() {
     if (CanGoOn()) ++page_;
 }
 
+bool TFGrafik::GoToItem(int item) {
+    for (int page = 0; page < PageCount(); ++page) {
+        if (plots_[static_cast<size_t>(page)].Item == item) {
+            page_ = page;
+            return true;
+        }
+    }
+    return false;
+}
+
 void TFGrafik::SimpanGambar(const std::function<void(const std::string&)>& save) {
     std::string suffix(ChartKindEntryOf(kind_).Suffix);
     if (kind_ == ChartKind::OptionPlots) suffix += std::to_string(page_ + 1) + ".png";
@@ -77,6 +89,7 @@ void TFGrafik::SimpanGambar(const std::function<void(const std::string&)>& save)
         prompts_.AskExportFile(ExportKind::Picture, ExportFileName(global_.FileName, suffix));
     if (!path) return;
     save(*path);
+    prompts_.ShowMessage(FormatMessage(msg::kGambarSelesai, *path));
 }
 
 }  // namespace nilara

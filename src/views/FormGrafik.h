@@ -46,6 +46,9 @@ class TFGrafik {
     bool CanGoOn() const { return page_ + 1 < PageCount(); }
     void Previous();
     void Next();
+    // Straight to the plot of `item` (1-based); false, staying put, when
+    // there is none.
+    bool GoToItem(int item);
 
     // "Simpan Gambar...": asks for a file (.png, .svg or .pdf), proposing the
     // project's name and the chart's, and hands the path to `save`, which

@@ -7,7 +7,9 @@
 #include "core/Errors.h"
 #include "core/Global.h"
 #include "core/NumberText.h"
+#include "import/ImportMessages.h"
 #include "import/Importer.h"
+#include "views/DialogMessages.h"
 
 namespace nilara {
 
@@ -20,6 +22,14 @@ constexpr Rgb kProblem = 0xFF9090;     // a cell not taken as it stood
 bool Contains(const std::vector<size_t>& list, size_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
+
+// The import's messages name the command line's options where a choice
+// would help; the wizard names its own fields instead.
+std::string DesktopImportMessage(const std::string& message) {
+    if (message == msg::kImportNoAnswerColumns) return msg::kImporTanpaKolomJawaban;
+    if (message == msg::kImportFixedNeedsRanges) return msg::kImporPerluPosisi;
+    return message;
+}
 }  // namespace
 
 TFImporData::TFImporData(const TGlobal& global) : global_(global) {}
@@ -31,6 +41,7 @@ void TFImporData::Clear() {
     Layout.reset();
     Report = {};
     Error.clear();
+    RejectedCell.reset();
     needsKey_ = false;
     previewRows_.clear();
     problemCells_.clear();
@@ -47,7 +58,7 @@ bool TFImporData::Open(const std::string& path) {
         ReadCellsResult read = ReadCells(path, Options);
         cells_ = std::make_unique<CellGrid>(std::move(read.Cells));
     } catch (const NilaraError& e) {
-        Error = e.what();
+        Error = DesktopImportMessage(e.what());
         return false;
     }
     Apply();
@@ -60,6 +71,7 @@ void TFImporData::Apply() {
     Layout.reset();
     Report = {};
     Error.clear();
+    RejectedCell.reset();
     needsKey_ = false;
     try {
         Layout = FindLayout(*cells_, Options);
@@ -67,11 +79,17 @@ void TFImporData::Apply() {
         Report = std::move(result.Report);
         Layout = Report.Layout;
         imported_ = std::move(result.Data);
-    } catch (const MissingKeyError& e) {
+    } catch (const MissingKeyError&) {
         needsKey_ = true;
-        Error = e.what();
+        Error = msg::kImporTanpaKunci;
+    } catch (const InvalidCellError& e) {
+        // Shown in red in the preview, with the remedy the wizard offers.
+        RejectedCell = ProblemCell{e.Row, e.Column, e.Text, {}};
+        Error = e.NotAnAnswer
+                    ? FormatMessage(msg::kImporIsianTidakSah, {e.Text, FormatInt(e.Row), e.Column})
+                    : std::string(e.what());
     } catch (const NilaraError& e) {
-        Error = e.what();
+        Error = DesktopImportMessage(e.what());
     }
     FillPreview();
 }
@@ -118,6 +136,8 @@ void TFImporData::FillPreview() {
         int c = 0, r = 0;
         if (PreviewCellOf(problem, c, r)) problemCells_.emplace_back(c, r);
     }
+    if (int c = 0, r = 0; RejectedCell && PreviewCellOf(*RejectedCell, c, r))
+        problemCells_.emplace_back(c, r);
 }
 
 bool TFImporData::PreviewCellOf(const ProblemCell& problem, int& col, int& row) const {

@@ -51,6 +51,9 @@ class TFImporData {
     bool Ready() const { return imported_ != nullptr; }
     bool NeedsKey() const { return needsKey_; }
     std::string Error;  // empty when the import went through
+    // The cell that stopped an import told to refuse invalid cells; the
+    // preview shows it as a problem cell.
+    std::optional<ProblemCell> RejectedCell;
     std::optional<ImportLayout> Layout;
     ImportReport Report;
     std::vector<std::string> SummaryLines() const;

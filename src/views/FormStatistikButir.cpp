@@ -46,27 +46,43 @@ void TFStatistikButir::FillGrid() {
 }
 
 void TFStatistikButir::CellSelected(const TextGrid& grid, int, int row) {
-    if (&grid == &SG) selectedRow_ = row;
+    if (&grid == &SG) selectedRow_ = row;  // 0: none
 }
 
 void TFStatistikButir::GantiKunci() {
-    const std::vector<ItemStatistics>& items = board_.Result().Items;
+    const StatisticsResult& result = board_.Result();
+    const std::vector<ItemStatistics>& items = result.Items;
+    // The row the user chose, flagged or not; else the first flagged item.
     const ItemStatistics* chosen = nullptr;
-    if (selectedRow_ >= 1 && selectedRow_ <= static_cast<int>(items.size()) &&
-        items[selectedRow_ - 1].Flags.Has(StatFlag::WrongKey))
+    if (selectedRow_ >= 1 && selectedRow_ <= static_cast<int>(items.size()))
         chosen = &items[selectedRow_ - 1];
     for (size_t i = 0; !chosen && i < items.size(); ++i)
-        if (items[i].Flags.Has(StatFlag::WrongKey)) chosen = &items[i];
-    if (!chosen || !chosen->SuggestedKey) {
+        if (items[i].Flags.Has(StatFlag::WrongKey) && items[i].SuggestedKey) chosen = &items[i];
+    if (!chosen) {
         prompts_.ShowMessage(msg::kTidakAdaKunciSalah);
         return;
     }
     const int item = chosen->Item;
-    const char suggested = chosen->SuggestedKey;
-    const std::string number = FormatInt(item), now = Letter(chosen->Key), next = Letter(suggested);
-    if (!prompts_.Confirm(FormatMessage(msg::kYakinGantiKunci, {number, now, next, number, next})))
-        return;
-    runner_.ChangeKey(item, suggested);
+    const char suggested = chosen->Flags.Has(StatFlag::WrongKey) ? chosen->SuggestedKey : 0;
+    const std::string number = FormatInt(item), now = Letter(chosen->Key);
+
+    KeyLetterQuestion question;
+    question.Text = suggested
+                        ? FormatMessage(msg::kPilihKunciSaran, {number, now, Letter(suggested)})
+                        : FormatMessage(msg::kPilihKunci, {number, now});
+    for (const OptionStatistics& option : result.Options)
+        if (option.Item == item && option.Option != '*') question.Letters.push_back(option.Option);
+    question.Proposed = suggested ? suggested : chosen->Key;
+    const std::optional<char> letter = prompts_.AskKeyLetter(question);
+    if (!letter || *letter == chosen->Key) return;
+
+    const std::string next = Letter(*letter);
+    const std::string confirm =
+        suggested
+            ? FormatMessage(msg::kYakinGantiKunci, {number, now, Letter(suggested), number, next})
+            : FormatMessage(msg::kYakinGantiKunciPilihan, {number, now, number, next});
+    if (!prompts_.Confirm(confirm)) return;
+    runner_.ChangeKey(item, *letter);
     if (KeyChanged) KeyChanged();
     UpdateView();
     prompts_.RefreshMenu();

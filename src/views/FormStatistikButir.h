@@ -1,6 +1,7 @@
 // TFStatistikButir: per item p, D, the point-biserial, item-rest and
 // biserial correlations, alpha if the item were deleted, the share of blanks
-// and the flags; "Ganti Kunci..." fixes a probable wrong key in one step.
+// and the flags; "Ganti Kunci..." fixes a probable wrong key in one step, or
+// sets the key of the chosen item to the letter the teacher picks.
 #pragma once
 
 #include <functional>
@@ -22,9 +23,9 @@ class TFStatistikButir : public StatisticsView {
 
     void FillGrid() override;
     void CellSelected(const TextGrid& grid, int col, int row) override;
-    // The selected item when it is flagged, else the first flagged one: asks,
-    // then sets its key to the suggested letter and brings everything up to
-    // date.
+    // The item of the chosen row, flagged or not, else the first flagged
+    // one: asks for its key (the suggested letter offered first), asks to go
+    // on, then sets the key and brings everything up to date.
     void GantiKunci();
 
     std::string Caption() const override { return "Statistik Butir"; }

@@ -1,7 +1,10 @@
 #include "views/MainForm.h"
 
+#include <filesystem>
+
 #include "core/DataMentah.h"
 #include "core/Errors.h"
+#include "core/NumberText.h"
 #include "views/DesktopPrompts.h"
 #include "views/DialogMessages.h"
 #include "views/FormEditDataMentah.h"
@@ -265,6 +268,14 @@ void TFUtama::BacaFile() {
 void TFUtama::BacaFileTerakhir(std::size_t index) {
     if (index >= RecentFiles().size()) return;
     const std::string path = RecentFiles()[index];  // opening reorders the list
+    // A file that is gone: say which, and offer to take it off the list
+    // (any other failure to open it is the loader's to report).
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) && !error) {
+        if (prompts_.Confirm(FormatMessage(msg::kFileTerakhirHilang, path)))
+            session_.ForgetRecent(path);
+        return;
+    }
     if (!SaveFirst()) return;
     OpenFile(path);
 }
@@ -343,6 +354,7 @@ void TFUtama::EksporBukuKerja() {
     const std::string warning = SaveTables(windows_, NamedGrids(windows_), &raw_, false,
                                            windows_.DecimalSeparator(), *path, choice.Choice);
     if (!warning.empty()) prompts_.ShowMessage(ShownMessage(warning));
+    prompts_.ShowMessage(FormatMessage(msg::kEksporSelesai, *path));
     UpdateMenuState();
 }
 
@@ -370,6 +382,7 @@ void TFUtama::LaporanPdf() {
         prompts_.AskExportFile(ExportKind::Report, ExportFileName(session_.FileName(), ".pdf"));
     if (!path) return;
     WriteReportPdf(*path);
+    prompts_.ShowMessage(FormatMessage(msg::kLaporanPdfSelesai, *path));
     UpdateMenuState();
 }
 

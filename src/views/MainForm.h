@@ -91,7 +91,8 @@ class TFUtama {
     // stops the command is shown in the error box.
     void Click(MenuEntry entry);
     // A recent file (0 = newest) opened as "Baca File yg Ada" opens the file
-    // chosen in its dialog; errors are shown as Click shows them.
+    // chosen in its dialog; errors are shown as Click shows them. A file
+    // that is gone is named, and taken off the list when the user agrees.
     void ClickRecent(std::size_t index);
     const std::vector<std::string>& RecentFiles() const;
     // The first showing: all command-line arguments joined by single blanks

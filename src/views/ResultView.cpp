@@ -51,12 +51,16 @@ void ResultView::Ekspor() {
     if (!path) return;
     const std::vector<TextGrid*> grids = Grids();
     const char decimal = global_.DecimalSeparator;
+    std::string written = *path;
     if (HasExtension(*path, ".csv")) {
         const std::string stem = path->substr(0, path->size() - 4),
                           extension = path->substr(stem.size());
-        for (size_t i = 0; i < grids.size(); ++i)
-            SaveCsv(*grids[i], decimal,
-                    i == 0 ? *path : stem + "-" + std::to_string(i + 1) + extension);
+        for (size_t i = 0; i < grids.size(); ++i) {
+            const std::string file =
+                i == 0 ? *path : stem + "-" + std::to_string(i + 1) + extension;
+            SaveCsv(*grids[i], decimal, file);
+            if (i > 0) written += "\n" + file;
+        }
     } else if (HasExtension(*path, ".xlsx")) {
         const std::vector<std::string> captions = GridCaptions();
         std::vector<WorkbookSheet> sheets;
@@ -68,6 +72,7 @@ void ResultView::Ekspor() {
     } else {
         throw InputError(FormatMessage(msg::kJenisEksporTabel, *path));
     }
+    prompts_.ShowMessage(FormatMessage(msg::kEksporSelesai, written));
 }
 
 void ResultView::SetupGrid(TextGrid& grid, int cols, int rows,

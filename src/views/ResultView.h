@@ -90,7 +90,8 @@ class ResultView {
     virtual ExtraButtonSpec ExtraButton() const { return {}; }
     virtual void ExtraButtonClicked() {}
 
-    // The grid's cursor moved to a cell.
+    // The user chose a cell of the grid (a click, the arrow keys); (0, 0):
+    // none is chosen any more (the grid was filled anew at another size).
     virtual void CellSelected(const TextGrid& /*grid*/, int /*col*/, int /*row*/) {}
 
     // With two grids: the caption bar above each.

@@ -17,5 +17,15 @@ inline constexpr const char* kYakinGantiKunci =
     "Butir %s: kunci sekarang %s, yang disarankan %s.\n"
     "Ganti kunci butir %s menjadi %s? Skor dan semua hasil analisis dihitung ulang; "
     "kunci dapat dikembalikan dengan cara yang sama.";
+// An item without a suggestion: item, current key, item, chosen key.
+inline constexpr const char* kYakinGantiKunciPilihan =
+    "Butir %s: kunci sekarang %s.\n"
+    "Ganti kunci butir %s menjadi %s? Skor dan semua hasil analisis dihitung ulang; "
+    "kunci dapat dikembalikan dengan cara yang sama.";
+// The choice of the letter: item, current key (and the suggested one).
+inline constexpr const char* kPilihKunci =
+    "Butir %s: kunci sekarang %s.\nPilih kunci jawaban yang benar:";
+inline constexpr const char* kPilihKunciSaran =
+    "Butir %s: kunci sekarang %s, yang disarankan %s.\nPilih kunci jawaban yang benar:";
 
 }  // namespace nilara::msg

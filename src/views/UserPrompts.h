@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace nilara {
 
@@ -17,6 +18,14 @@ enum class ExportKind {
     Workbook,  // every table: .xlsx
     Picture,   // a chart: .png, .svg or .pdf
     Report,    // the report with the charts: .pdf
+};
+
+// The choice of an item's key ("Ganti Kunci..."): the question, the letters
+// offered (lower case, in order) and the one proposed.
+struct KeyLetterQuestion {
+    std::string Text;
+    std::vector<char> Letters;
+    char Proposed = 0;
 };
 
 class UserPrompts {
@@ -45,6 +54,8 @@ class UserPrompts {
     // a chosen path, or nothing when the user cancelled.
     virtual std::optional<std::string> AskExportFile(ExportKind kind,
                                                      const std::string& proposedName) = 0;
+    // The letter chosen, or nothing when the user cancelled.
+    virtual std::optional<char> AskKeyLetter(const KeyLetterQuestion& question) = 0;
     // Brings the main window's menu up to date (its UpdateMenuState).
     virtual void RefreshMenu() = 0;
 };

@@ -78,6 +78,11 @@ class ProjectSession {
     void NewData(int subjects, int items, int options) {
         nilara::NewData(app_, subjects, items, options);
     }
+    // Takes a file off the recent files (one that is gone).
+    void ForgetRecent(const std::string& path) {
+        Recent.Remove(path);
+        if (RecentChanged) RecentChanged(Recent);
+    }
     // An import's answers become the raw answers (ImportWorkflow.h).
     void TakeImported(TDataMentah& imported);
 

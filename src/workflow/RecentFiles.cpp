@@ -19,6 +19,10 @@ void RecentFiles::Add(const std::string& path) {
     LastFolder = full.parent_path().string();
 }
 
+void RecentFiles::Remove(const std::string& path) {
+    std::erase(Files, path);
+}
+
 RecentFiles RecentFiles::From(const std::vector<std::string>& files, std::string lastFolder) {
     RecentFiles recent;
     for (const std::string& file : files) {

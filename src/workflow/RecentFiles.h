@@ -18,6 +18,8 @@ struct RecentFiles {
     // `path` goes to the top (once), the oldest beyond kMax drop off, and
     // its folder becomes the last folder.
     void Add(const std::string& path);
+    // `path` off the list; the last folder stays.
+    void Remove(const std::string& path);
     // A list read back from the settings: empty and repeated names dropped,
     // at most kMax kept.
     static RecentFiles From(const std::vector<std::string>& files, std::string lastFolder);

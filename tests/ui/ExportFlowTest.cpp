@@ -1,6 +1,7 @@
 // The exports and pictures of the desktop program, driven as a user does:
-// each through its file dialog, each file compared with what nilara-cli
-// writes for the same project (the PDF report by its text). The workbook's
+// each through its file dialog (titled for what it saves), each file
+// compared with what nilara-cli writes for the same project (the PDF report
+// by its text), each followed by a message naming the file. The workbook's
 // numbers and column widths read as C numbers whatever the locale the
 // desktop put in force.
 #include <QFile>
@@ -53,6 +54,25 @@ ModalScript::Act Choose(ModalScript& script, const QString& proposed, const QStr
         script.Expect(offered.endsWith(QLatin1Char('/') + proposed),
                       QStringLiteral("proposed: ") + offered);
         ChooseFile(dialog, path);
+    };
+}
+
+// Checks the dialog's title, then chooses as Choose does.
+ModalScript::Act Titled(ModalScript& script, const QString& title, const QString& proposed,
+                        const QString& path) {
+    return [&script, title, choose = Choose(script, proposed, path)](QWidget* w) {
+        script.Expect(w->windowTitle() == title,
+                      QStringLiteral("dialog title: ") + w->windowTitle());
+        choose(w);
+    };
+}
+
+// The message after a finished export: it names what was written.
+ModalScript::Act Confirmed(ModalScript& script, const QString& text) {
+    return [&script, text](QWidget* w) {
+        auto* box = static_cast<QMessageBox*>(w);
+        script.Expect(box->text() == text, QStringLiteral("confirmation: ") + box->text());
+        box->button(QMessageBox::Ok)->click();
     };
 }
 
@@ -159,7 +179,11 @@ void ExportFlowTest::everyExportAsTheCliWritesIt() {
         "report choice", [](QWidget* w) { return IsNamed(w, QStringLiteral("PilihLaporan")); },
         Pick(script, QStringLiteral("Lengkap"), &choices));
     script.When("report dialog", IsA<QFileDialog>(),
-                Choose(script, QStringLiteral("kelas-xa.pdf"), pdf));
+                Titled(script, QStringLiteral("Laporan PDF"), QStringLiteral("kelas-xa.pdf"), pdf));
+    script.When("report written", IsA<QMessageBox>(),
+                Confirmed(script, QStringLiteral("Laporan PDF selesai. Laporannya disimpan di "
+                                                 "file:\n") +
+                                      pdf));
     Click(app.Main.Entry(MenuEntry::LaporanPdf));
     NILARA_VERIFY_SCRIPT(script);
     QCOMPARE(choices.size(), 2);
@@ -200,6 +224,8 @@ void ExportFlowTest::everyExportAsTheCliWritesIt() {
                 [](QWidget* w) { Click(FindByText(w, QStringLiteral("Simpan Gambar..."))); });
     script.When("picture dialog", IsA<QFileDialog>(),
                 Choose(script, QStringLiteral("kelas-xa-peta-butir.png"), svg));
+    script.When("picture written", IsA<QMessageBox>(),
+                Confirmed(script, QStringLiteral("Gambar grafik disimpan di file:\n") + svg));
     script.When("map: back", Is(map),
                 [](QWidget* w) { Click(FindByText(w, QStringLiteral("Kembali Ke Menu Utama"))); });
     Click(app.Main.Entry(MenuEntry::PetaButir));
@@ -213,7 +239,10 @@ void ExportFlowTest::everyExportAsTheCliWritesIt() {
     script.When("discrimination", Is(window),
                 [](QWidget* w) { Click(FindByText(w, QStringLiteral("Ekspor..."))); });
     script.When("table dialog", IsA<QFileDialog>(),
-                Choose(script, QStringLiteral("kelas-xa.xlsx"), csv));
+                Titled(script, QStringLiteral("Ekspor"), QStringLiteral("kelas-xa.xlsx"), csv));
+    script.When(
+        "table written", IsA<QMessageBox>(),
+        Confirmed(script, QStringLiteral("Ekspor selesai. Hasilnya disimpan di file:\n") + csv));
     script.When("discrimination: back", Is(window),
                 [](QWidget* w) { Click(FindByText(w, QStringLiteral("Kembali Ke Menu Utama"))); });
     Click(app.Main.Entry(MenuEntry::DayaPembeda));
@@ -231,7 +260,10 @@ void ExportFlowTest::everyExportAsTheCliWritesIt() {
         "workbook choice", [](QWidget* w) { return IsNamed(w, QStringLiteral("PilihLaporan")); },
         Pick(script, QStringLiteral("Lengkap")));
     script.When("workbook dialog", IsA<QFileDialog>(),
-                Choose(script, QStringLiteral("kelas-xa.xlsx"), xlsx));
+                Titled(script, QStringLiteral("Ekspor"), QStringLiteral("kelas-xa.xlsx"), xlsx));
+    script.When(
+        "workbook written", IsA<QMessageBox>(),
+        Confirmed(script, QStringLiteral("Ekspor selesai. Hasilnya disimpan di file:\n") + xlsx));
     Click(app.Main.Entry(MenuEntry::EksporBukuKerja));
     NILARA_VERIFY_SCRIPT(script);
     QVERIFY(Contents(xlsx).startsWith("PK"));

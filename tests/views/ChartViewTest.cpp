@@ -66,6 +66,13 @@ TEST(TFGrafik, OptionPlotsPageThroughEveryItem) {
     // Shown again, the same item: it is still there.
     world.windows.Utama.Click(MenuEntry::GrafikPilihan);
     EXPECT_EQ(plots.PageText(), "Butir 4 dari 5");
+    // Straight to an item by its number; one that has no plot moves nothing.
+    EXPECT_TRUE(plots.GoToItem(2));
+    EXPECT_EQ(plots.PageText(), "Butir 2 dari 5");
+    for (const int missing : {0, 6, -1}) {
+        EXPECT_FALSE(plots.GoToItem(missing)) << missing;
+        EXPECT_EQ(plots.Page(), 1) << missing;
+    }
 }
 
 TEST(TFGrafik, SimpanGambarProposesTheChartsNameAndDrawsIntoTheChosenFile) {
@@ -79,6 +86,7 @@ TEST(TFGrafik, SimpanGambarProposesTheChartsNameAndDrawsIntoTheChosenFile) {
         {&world.results.PetaButir, 0, "kunci-salah-peta-butir.png"},
         {&world.results.GrafikPilihan, 2, "kunci-salah-butir-3.png"},
     };
+    size_t messages = 0;
     for (const auto& c : cases) {
         c.chart->Showing();
         for (int i = 0; i < c.nexts; ++i) c.chart->Next();
@@ -90,9 +98,14 @@ TEST(TFGrafik, SimpanGambarProposesTheChartsNameAndDrawsIntoTheChosenFile) {
         world.prompts.exportPath.reset();  // cancelled
         c.chart->SimpanGambar(save);
         ASSERT_EQ(world.prompts.exportAsked.size(), 2u);
+        // Once drawn, a message names the file; none after the cancel.
+        ASSERT_FALSE(world.prompts.messages.empty()) << c.proposed;
+        EXPECT_EQ(world.prompts.messages.back(),
+                  "Gambar grafik disimpan di file:\n/tmp/chosen.svg");
         EXPECT_EQ(world.prompts.exportAsked[0].first, ExportKind::Picture);
         EXPECT_EQ(world.prompts.exportAsked[0].second, c.proposed);
         EXPECT_EQ(drawn, std::vector<std::string>{"/tmp/chosen.svg"}) << c.proposed;
+        EXPECT_EQ(world.prompts.messages.size(), ++messages) << c.proposed;
     }
 }
 

@@ -62,6 +62,12 @@ TEST(Ekspor, TheWindowsTablesByTheChosenExtension) {
     two.Ekspor();
     EXPECT_EQ(ReadText(world.dir.File("groups.CSV")), CsvText(*two.Grids()[0], ','));
     EXPECT_EQ(ReadText(world.dir.File("groups-2.CSV")), CsvText(*two.Grids()[1], ','));
+    // Each export ends with a message naming every file written.
+    const std::string done = "Ekspor selesai. Hasilnya disimpan di file:\n";
+    EXPECT_EQ(world.prompts.messages,
+              (std::vector<std::string>{
+                  done + world.dir.File("dp.csv"),
+                  done + world.dir.File("groups.CSV") + "\n" + world.dir.File("groups-2.CSV")}));
 
     // ... or two sheets named by their captions.
     world.prompts.exportPath = world.dir.File("groups.xlsx");
@@ -87,6 +93,10 @@ TEST(Ekspor, TheWindowsTablesByTheChosenExtension) {
     one.Ekspor();  // cancelled
     EXPECT_EQ(std::distance(fs::directory_iterator(world.dir.File("")), fs::directory_iterator()),
               4);
+    // The workbook was the last file written: no message for the failure
+    // or for the cancelled dialog.
+    ASSERT_EQ(world.prompts.messages.size(), 3u);
+    EXPECT_EQ(world.prompts.messages.back(), done + world.dir.File("groups.xlsx"));
 }
 
 // A statistics window's workbook holds the figures themselves, not the
@@ -218,11 +228,14 @@ TEST(EksporBukuKerja, ANameLongerThanACellIsCutAndTheUserIsTold) {
         world.prompts.exportPath = world.dir.File(file);
         run();
         ASSERT_TRUE(world.prompts.errors.empty()) << world.prompts.errors.front();
-        ASSERT_EQ(world.prompts.messages.size(), 1u) << file;
+        // The warning, then the message that the export is done.
+        ASSERT_EQ(world.prompts.messages.size(), 2u) << file;
         EXPECT_EQ(world.prompts.messages[0].rfind("Peringatan: teks ", 0), 0u)
             << world.prompts.messages[0];
         EXPECT_NE(world.prompts.messages[0].find(" melebihi 32767 karakter"), std::string::npos)
             << world.prompts.messages[0];
+        EXPECT_EQ(world.prompts.messages[1],
+                  "Ekspor selesai. Hasilnya disimpan di file:\n" + world.dir.File(file));
         // The name, cut, is in the score sheet (the first sheet of each).
         const ZipArchive zip(world.dir.File(file));
         const CellGrid cells = ReadXlsx(zip, file, "");

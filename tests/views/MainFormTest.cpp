@@ -547,6 +547,34 @@ TEST_F(MainWindowTest, ARecentFileOpensAfterTheSaveFirstQuestion) {
     EXPECT_EQ(app.Mentah.Items(1).Nama, "Budi");
 }
 
+// A recent file that is gone is named, not opened, and leaves the list when
+// the user agrees; the save-first question is not asked for nothing.
+TEST_F(MainWindowTest, AMissingRecentFileIsNamedAndOfferedForRemoval) {
+    const std::string kept = dir.File("kelas.nlr"), gone = dir.File("dipindah.nlr");
+    WriteText(kept, ProjectXml());
+    windows.Session.Recent.Add(kept);
+    windows.Session.Recent.Add(gone);  // newest: index 0
+    int stored = 0;
+    windows.Session.RecentChanged = [&](const RecentFiles&) { ++stored; };
+    TypedData();
+    const std::string before = State();
+    const std::string question =
+        "File \"" + gone +
+        "\" tidak ditemukan; mungkin sudah dipindah, diganti namanya atau dihapus.\n"
+        "Hapus file ini dari daftar \"File terakhir\"?";
+    for (const bool remove : {false, true}) {
+        prompts.confirmAnswers.push_back(remove);
+        utama.ClickRecent(0);
+        ASSERT_FALSE(prompts.confirmTexts.empty());
+        EXPECT_EQ(prompts.confirmTexts.back(), question);
+        EXPECT_EQ(utama.RecentFiles(), remove ? Names{kept} : (Names{gone, kept}));
+        EXPECT_EQ(stored, remove ? 1 : 0);
+    }
+    EXPECT_EQ(prompts.saveFirstAsked, 0);
+    EXPECT_TRUE(prompts.errors.empty());
+    EXPECT_EQ(State(), before);
+}
+
 // Running out of memory in "Buat File Baru" or in opening a file shows a
 // clear message and changes nothing. Each case runs in a child process whose
 // address space is capped just above what it already uses.

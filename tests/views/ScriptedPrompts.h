@@ -85,6 +85,10 @@ class ScriptedPrompts : public DesktopPrompts {
         return Pop(exportAnswers);
     }
     void RefreshMenu() override {}
+    std::optional<char> AskKeyLetter(const KeyLetterQuestion& question) override {
+        ADD_FAILURE() << "unscripted key letter: " << question.Text;
+        return std::nullopt;
+    }
 
     SaveFirstAnswer AskSaveFirst() override {
         ++saveFirstAsked;

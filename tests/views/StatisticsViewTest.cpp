@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,9 +65,12 @@ TEST(StatistikButir, FlagsTheWrongKeyAndFixesItInOneStep) {
             suggestionMarked = options.Style(options.SG, 1, r).background == colors::kRed;
     EXPECT_TRUE(suggestionMarked);
 
+    // With no row chosen it offers the flagged item, the suggestion first;
     // "TIDAK" changes nothing.
-    world.items.CellSelected(grid, 3, 2);  // an item without the flag
     world.items.GantiKunci();
+    ASSERT_EQ(world.prompts.keyQuestions.size(), 1u);
+    EXPECT_EQ(world.prompts.keyQuestions[0].Proposed, 'b');
+    EXPECT_EQ(world.prompts.keyQuestions[0].Letters, (std::vector<char>{'a', 'b', 'c', 'd'}));
     ASSERT_EQ(world.prompts.confirmTexts.size(), 1u);
     EXPECT_NE(world.prompts.confirmTexts[0].find("Butir 5: kunci sekarang A, yang disarankan B"),
               std::string::npos);
@@ -90,6 +94,69 @@ TEST(StatistikButir, FlagsTheWrongKeyAndFixesItInOneStep) {
     EXPECT_EQ(ScoresOf(world.app), ScoresOf(right));
     EXPECT_TRUE(world.prompts.errors.empty());
 }
+
+// "Ganti Kunci..." acts on the row the teacher chose, flagged or not, with
+// the letter the teacher picks; without a chosen row, on the flagged item.
+struct ChosenKeyCase {
+    const char* name;
+    int row;                                    // chosen in the grid; 0: none
+    std::optional<std::optional<char>> letter;  // picked; nullopt inside: "Batal"
+    const char* question;                       // what the letter dialog asks
+    const char* confirm;                        // the confirmation; empty: none asked
+    const char* key;                            // afterwards
+};
+
+void PrintTo(const ChosenKeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ChosenKeyTest : public ::testing::TestWithParam<ChosenKeyCase> {};
+
+TEST_P(ChosenKeyTest, ChangesTheKeyOfTheChosenItem) {
+    const ChosenKeyCase& c = GetParam();
+    WindowsWorld world("kunci-salah.nlr");
+    world.items.UpdateView();
+    world.items.CellSelected(world.items.SG, 3, c.row);
+    world.prompts.confirmAnswer = true;
+    world.prompts.keyLetter = c.letter;
+    world.items.GantiKunci();
+    ASSERT_EQ(world.prompts.keyQuestions.size(), 1u);
+    EXPECT_EQ(world.prompts.keyQuestions[0].Text, c.question);
+    if (*c.confirm) {
+        ASSERT_EQ(world.prompts.confirmTexts.size(), 1u);
+        EXPECT_EQ(world.prompts.confirmTexts[0].rfind(c.confirm, 0), 0u)
+            << world.prompts.confirmTexts[0];
+    } else {
+        EXPECT_TRUE(world.prompts.confirmTexts.empty());
+    }
+    EXPECT_EQ(world.app.Mentah.Kunci, c.key);
+    EXPECT_EQ(world.app.Mentah.IsModified(), std::string(c.key) != "abcda");
+    EXPECT_TRUE(world.prompts.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StatistikButir, ChosenKeyTest,
+    ::testing::Values(
+        ChosenKeyCase{"UnflaggedRow", 2, 'd',
+                      "Butir 2: kunci sekarang B.\nPilih kunci jawaban yang benar:",
+                      "Butir 2: kunci sekarang B.\nGanti kunci butir 2 menjadi D? ", "adcda"},
+        ChosenKeyCase{"FlaggedRowOtherLetter", 5, 'c',
+                      "Butir 5: kunci sekarang A, yang disarankan B.\n"
+                      "Pilih kunci jawaban yang benar:",
+                      "Butir 5: kunci sekarang A, yang disarankan B.\n"
+                      "Ganti kunci butir 5 menjadi C? ",
+                      "abcdc"},
+        ChosenKeyCase{"NoRowTakesTheFlagged", 0, std::nullopt,
+                      "Butir 5: kunci sekarang A, yang disarankan B.\n"
+                      "Pilih kunci jawaban yang benar:",
+                      "Butir 5: kunci sekarang A, yang disarankan B.\n"
+                      "Ganti kunci butir 5 menjadi B? ",
+                      "abcdb"},
+        ChosenKeyCase{"Batal", 2, std::optional<char>{},
+                      "Butir 2: kunci sekarang B.\nPilih kunci jawaban yang benar:", "", "abcda"},
+        ChosenKeyCase{"SameLetter", 3, 'c',
+                      "Butir 3: kunci sekarang C.\nPilih kunci jawaban yang benar:", "", "abcda"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StatistikButir, WithoutAFlaggedItemNothingIsAsked) {
     WindowsWorld world("kunci-benar.nlr");

@@ -73,6 +73,11 @@ class ScriptedPrompts : public DesktopPrompts {
         confirmTexts.push_back(message);
         return confirmAnswer;
     }
+    std::optional<char> AskKeyLetter(const KeyLetterQuestion& question) override {
+        keyQuestions.push_back(question);
+        if (keyLetter) return *keyLetter;
+        return question.Proposed;
+    }
     bool ShowInfoJawaban(TFInfoJawaban&) override { return false; }
     std::optional<std::string> AskOpenProject(DialogOwner) override { return std::nullopt; }
     std::optional<std::string> AskSaveProject(DialogOwner, const std::string&) override {
@@ -123,6 +128,10 @@ class ScriptedPrompts : public DesktopPrompts {
     bool dialogClosed = false;
     bool confirmAnswer = false;  // "&YA" to every confirmation
     std::vector<std::string> confirmTexts;
+    // The letter of "Ganti Kunci...": the one proposed, unless a letter or
+    // "Batal" (nullopt inside) is scripted.
+    std::vector<KeyLetterQuestion> keyQuestions;
+    std::optional<std::optional<char>> keyLetter;
 };
 
 // One subject of a raw answer set.
