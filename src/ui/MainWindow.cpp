@@ -320,14 +320,14 @@ void MainWindow::RefreshRecent() {
 }
 
 void MainWindow::ApplyTabOrder() {
-    // Down each column (the recent files below FILE's entries), then the two
-    // bands left to right, then "Tentang Nilara".
+    // Down each column (the recent files below FILE's entries), then the bands,
+    // each left to right, then "Tentang Nilara".
     std::vector<QWidget*> order{menuArea_};  // where the focus starts
     for (int c = 0; c < 3; ++c) {
         for (const MenuItem& item : kMenu[c]) order.push_back(entries_.at(item.entry));
         if (c == 0) order.insert(order.end(), recentLinks_.begin(), recentLinks_.end());
     }
-    for (const auto* links : {&kMoreLinks, &kChartLinks})
+    for (const auto* links : {&kMoreLinks, &kChartLinks, &kSummaryLinks})
         for (const MenuItem& item : *links) order.push_back(entries_.at(item.entry));
     order.push_back(about_);
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);

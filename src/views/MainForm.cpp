@@ -408,6 +408,7 @@ void TFUtama::LaporanRingkas() {
     windows_.GrafikSkor.Refresh();
     WriteSummaryPdf(*path);
     UpdateMenuState();
+    prompts_.ShowMessage(FormatMessage(msg::kLaporanPdfSelesai, *path));
 }
 
 void TFUtama::SkorDibobot() {

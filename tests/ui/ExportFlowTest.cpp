@@ -206,6 +206,10 @@ void ExportFlowTest::everyExportAsTheCliWritesIt() {
         Pick(script, QStringLiteral("TanpaDaftar"), &choices));
     script.When("report dialog: without the lists", IsA<QFileDialog>(),
                 Choose(script, QStringLiteral("kelas-xa.pdf"), shortPdf));
+    script.When("report without the lists written", IsA<QMessageBox>(),
+                Confirmed(script, QStringLiteral("Laporan PDF selesai. Laporannya disimpan di "
+                                                 "file:\n") +
+                                      shortPdf));
     Click(app.Main.Entry(MenuEntry::LaporanPdf));
     NILARA_VERIFY_SCRIPT(script);
     QCOMPARE(NamedPages(choices[1]), PdfPages(shortPdf));
@@ -331,6 +335,10 @@ void ExportFlowTest::theSummaryReportAsksItsHeadingOnce() {
     });
     script.When("summary dialog", IsA<QFileDialog>(),
                 Choose(script, QStringLiteral("kelas-xa-ringkas.pdf"), pdf));
+    script.When("summary written", IsA<QMessageBox>(),
+                Confirmed(script, QStringLiteral("Laporan PDF selesai. Laporannya disimpan di "
+                                                 "file:\n") +
+                                      pdf));
     Click(app.Main.Entry(MenuEntry::LaporanRingkas));
     NILARA_VERIFY_SCRIPT(script);
     QCOMPARE(Q(app.Objects.Kop.Guru), typed[4]);
@@ -344,6 +352,10 @@ void ExportFlowTest::theSummaryReportAsksItsHeadingOnce() {
     const QString again = dir.filePath(QStringLiteral("lagi.pdf"));
     script.When("summary dialog again", IsA<QFileDialog>(),
                 Choose(script, QStringLiteral("kelas-xa-ringkas.pdf"), again));
+    script.When("summary written again", IsA<QMessageBox>(),
+                Confirmed(script, QStringLiteral("Laporan PDF selesai. Laporannya disimpan di "
+                                                 "file:\n") +
+                                      again));
     Click(app.Main.Entry(MenuEntry::LaporanRingkas));
     NILARA_VERIFY_SCRIPT(script);
     QCOMPARE(PdfPages(again), 2);

@@ -98,7 +98,7 @@ std::vector<LinkLabel*> MainTabOrder(DesktopApp& app) {
         if (c == 0)
             for (LinkLabel* link : app.Main.RecentLinks()) add(link);
     }
-    for (const auto* band : {&kMoreLinks, &kChartLinks})
+    for (const auto* band : {&kMoreLinks, &kChartLinks, &kSummaryLinks})
         for (const MenuItem& item : *band) add(app.Main.Entry(item.entry));
     add(FindByText(&app.Main, QStringLiteral("Tentang Nilara")));
     return links;
