@@ -50,7 +50,7 @@ void WriteGroups(JsonWriter& j, const TDataSkor& skor) {
     j.Key("groups");
     j.BeginObject();
     j.Key("n"), j.Integer(size);
-    const std::vector<int>& rows = skor.List().UrutanAwal();
+    const ColumnVector<int>& rows = skor.List().UrutanAwal();
     const int count = static_cast<int>(rows.size());
     j.Key("upper");
     j.BeginArray();

@@ -54,7 +54,7 @@ void AddRightAnswers(const char* __restrict marks, int items, double y,
 RightAnswerSums SumInOrder(const TDataSkor& scores) {
     const int items = std::max(scores.JumButir, 0);
     const TextColumn& rows = scores.List().Marks();
-    const std::vector<double>& totals = scores.List().SkorAkhir();
+    const ColumnVector<double>& totals = scores.List().SkorAkhir();
     RightAnswerSums sums;
     sums.Right.assign(items, 0);
     sums.SumYRight.assign(items, 0);
@@ -89,7 +89,7 @@ RightAnswerSums SumRightAnswers(const TDataSkor& scores) {
     constexpr double kExactBelow = 9007199254740992.0;  // 2^53
     const int items = std::max(scores.JumButir, 0);
     const TextColumn& rows = scores.List().Marks();
-    const std::vector<double>& totals = scores.List().SkorAkhir();
+    const ColumnVector<double>& totals = scores.List().SkorAkhir();
     RightAnswerSums sums;
     sums.Right.assign(items, 0);
     sums.SumYRight.assign(items, 0);

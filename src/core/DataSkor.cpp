@@ -55,13 +55,13 @@ void ScoreColumns::Set(long long index, const SubjectScore& row) {
 namespace {
 
 template <class T>
-void AppendAll(std::vector<T>& to, const std::vector<T>& from) {
+void AppendAll(ColumnVector<T>& to, const ColumnVector<T>& from) {
     to.insert(to.end(), from.begin(), from.end());
 }
 
 template <class T>
-void Gather(std::vector<T>& column, const std::vector<uint32_t>& order) {
-    std::vector<T> out(order.size());
+void Gather(ColumnVector<T>& column, const std::vector<uint32_t>& order) {
+    ColumnVector<T> out(order.size());
     for (size_t p = 0; p < order.size(); ++p) out[p] = column[order[p]];
     column.swap(out);
 }
@@ -258,7 +258,7 @@ void TDataSkor::ApplyWeights(int subjects) {
 }
 
 void TDataSkor::ComputeMeanAndSD() {
-    const std::vector<double>& scores = items_->SkorAkhir();
+    const ColumnVector<double>& scores = items_->SkorAkhir();
     const size_t n = scores.size();
     if (n == 0) throw CalculationError(msg::kInvalidFloatOp);  // 0 / 0
     if (n == 1) {
@@ -284,8 +284,8 @@ namespace {
 // the list does not qualify.
 bool CountingSortByScore(const ScoreColumns& rows, std::vector<uint32_t>& order) {
     const size_t n = static_cast<size_t>(rows.Count());
-    const std::vector<int>& urutan = rows.UrutanAwal();
-    const std::vector<double>& scores = rows.SkorAkhir();
+    const ColumnVector<int>& urutan = rows.UrutanAwal();
+    const ColumnVector<double>& scores = rows.SkorAkhir();
     std::vector<std::uint32_t> place(n);  // each row's score
     std::vector<std::uint32_t> start(kMaxJumButir + 1, 0);
     for (size_t i = 0; i < n; ++i) {
@@ -309,8 +309,8 @@ bool CountingSortByScore(const ScoreColumns& rows, std::vector<uint32_t>& order)
 }  // namespace
 
 void TDataSkor::Sort(bool rawOrder) {
-    const std::vector<int>& urutan = items_->UrutanAwal();
-    const std::vector<double>& scores = items_->SkorAkhir();
+    const ColumnVector<int>& urutan = items_->UrutanAwal();
+    const ColumnVector<double>& scores = items_->SkorAkhir();
     std::vector<uint32_t> order;
     if (rawOrder) {
         if (std::is_sorted(urutan.begin(), urutan.end())) return;

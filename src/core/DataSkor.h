@@ -49,19 +49,19 @@ class ScoreColumns {
     const TextColumn& Names() const { return *names_; }
     const SharedColumn& SharedNames() const { return names_; }
     const TextColumn& Marks() const { return marks_; }
-    const std::vector<int>& UrutanAwal() const { return urutanAwal_; }
-    const std::vector<double>& SkorAkhir() const { return skorAkhir_; }
+    const ColumnVector<int>& UrutanAwal() const { return urutanAwal_; }
+    const ColumnVector<double>& SkorAkhir() const { return skorAkhir_; }
 
   private:
     friend class TDataSkor;  // scoring writes the columns in place
     SharedColumn names_;
     TextColumn marks_;
-    std::vector<int> urutanAwal_;
-    std::vector<int> jumBetul_;
-    std::vector<int> jumSalah_;
-    std::vector<int> jumBlank_;
-    std::vector<double> skorDibobot_;
-    std::vector<double> skorAkhir_;
+    ColumnVector<int> urutanAwal_;
+    ColumnVector<int> jumBetul_;
+    ColumnVector<int> jumSalah_;
+    ColumnVector<int> jumBlank_;
+    ColumnVector<double> skorDibobot_;
+    ColumnVector<double> skorAkhir_;
 };
 
 class TDataSkor : public TData {

@@ -22,8 +22,8 @@ struct Subjects {
 };
 
 Subjects PlaceSubjects(const TDataSkor& scores, const TDataMentah& raw, int groupSize) {
-    const std::vector<int>& rows = scores.List().UrutanAwal();
-    const std::vector<double>& totals = scores.List().SkorAkhir();
+    const ColumnVector<int>& rows = scores.List().UrutanAwal();
+    const ColumnVector<double>& totals = scores.List().SkorAkhir();
     const long long count = static_cast<long long>(rows.size());
     Subjects subjects;
     subjects.Total.assign(raw.Count(), 0);
@@ -105,7 +105,7 @@ OptionSums SumOptions(const TDataMentah& raw, const Subjects& subjects, int item
 std::vector<double> AscendingTotals(const TDataSkor& scores) {
     std::vector<double> totals;
     totals.reserve(scores.Count());
-    const std::vector<double>& rows = scores.List().SkorAkhir();
+    const ColumnVector<double>& rows = scores.List().SkorAkhir();
     totals.assign(rows.rbegin(), rows.rend());
     if (!std::is_sorted(totals.begin(), totals.end())) std::sort(totals.begin(), totals.end());
     return totals;

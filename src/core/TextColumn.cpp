@@ -27,7 +27,7 @@ void TextColumn::MakeShort() {
 }
 
 void TextColumn::MakeRagged() {
-    std::vector<char> text;
+    ColumnVector<char> text;
     ends_.resize(count_);
     if (mode_ == Mode::Short) {
         // Without the padding of the short rows.
@@ -50,7 +50,9 @@ bool TextColumn::Widen(size_t width) {
     if (width > kMaxShortWidth || count_ * width > 4 * text_.size() + (size_t{64} << 10))
         return false;
     if (mode_ == Mode::Fixed) MakeShort();
-    std::vector<char> text(count_ * width);
+    ColumnVector<char> text(count_ * width);
+    // The padding of short rows reads as zero bytes.
+    std::fill(text.begin(), text.end(), 0);
     for (size_t i = 0; i < count_; ++i) {
         const std::string_view row = (*this)[i];
         std::memcpy(text.data() + i * width, row.data(), row.size());
@@ -68,7 +70,7 @@ void TextColumn::Append(std::string_view text) {
     if (mode_ != Mode::Ragged && text.size() < width_) {
         if (mode_ == Mode::Fixed) MakeShort();
         text_.insert(text_.end(), text.begin(), text.end());
-        text_.resize(text_.size() + (width_ - text.size()));
+        text_.insert(text_.end(), width_ - text.size(), '\0');
     } else {
         text_.insert(text_.end(), text.begin(), text.end());
     }

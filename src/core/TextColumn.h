@@ -6,9 +6,36 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace nilara {
+
+// An allocator whose new elements are left uninitialised instead of zeroed:
+// a block about to be written whole (a million rows of item scores) is not
+// written twice, and its pages are first touched by whoever fills them.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    UninitialisedAllocator() = default;
+    template <class U>
+    UninitialisedAllocator(const UninitialisedAllocator<U>&) {}
+    template <class U>
+    void construct(U* p) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
+// A vector of plain values for columns of a million rows.
+template <class T>
+using ColumnVector = std::vector<T, UninitialisedAllocator<T>>;
 
 class TextColumn {
   public:
@@ -68,9 +95,9 @@ class TextColumn {
     void MakeShort();
     void MakeRagged();
 
-    std::vector<char> text_;
-    std::vector<uint16_t> lengths_;  // Short only
-    std::vector<uint64_t> ends_;     // Ragged only
+    ColumnVector<char> text_;
+    ColumnVector<uint16_t> lengths_;  // Short only
+    ColumnVector<uint64_t> ends_;     // Ragged only
     size_t count_ = 0;
     size_t width_ = 0;
     Mode mode_ = Mode::Ragged;
