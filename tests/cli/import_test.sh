@@ -36,6 +36,32 @@ grep -q "^Butir 2: a = Hijau; b = Merah$" "$work/err" || fail "forms summary lac
 check moodle moodle.csv --preset moodle
 check fixed fixed.txt --preset fixed --fixed name=1-10,answers=11-15
 
+# The automatic preset tells a Forms export (Indonesian column names) and a
+# Moodle report by their column names, says so, keeps the option texts in the
+# project, and scores every student as the export's own score column does.
+auto_export() {  # input, product, texts tag, scores...
+  local input=$1 product=$2 texts=$3; shift 3
+  rm -f "$work/auto.nlr"
+  expect_status 0 "import $input automatically" "$cli" import "$data/$input" -o "$work/auto.nlr"
+  grep -qx "Dikenali sebagai ekspor $product dari judul kolomnya." "$work/err" ||
+    fail "$input: the summary does not name $product: $(cat "$work/err")"
+  grep -qF "$texts" "$work/auto.nlr" || fail "$input: the project lacks its option texts"
+  expect_status 0 "json of $input" "$cli" json "$work/auto.nlr"
+  local scores
+  scores=$(grep -o '"SkorAkhir":[0-9]*' "$work/out" | cut -d: -f2 | tr '\n' ' ')
+  [ "$scores" = "$* " ] || fail "$input: scores $scores, expected $*"
+}
+auto_export formulir-id.csv "Google Forms" \
+  "<Pilihan><Butir>1</Butir><Huruf>c</Huruf><Teks>Bogor</Teks></Pilihan>" 2 1 0
+auto_export moodle.csv Moodle \
+  "<Pilihan><Butir>2</Butir><Huruf>b</Huruf><Teks>Kuning</Teks></Pilihan>" 2 1 0
+# Recognised or named, a Forms export gives the same project; only the
+# automatic preset says it recognised one.
+check forms forms.csv
+grep -q "^Dikenali sebagai ekspor Google Forms" "$work/err" || fail "forms.csv was not recognised"
+check forms forms.csv --preset forms
+grep -q "^Dikenali sebagai" "$work/err" && fail "an explicit preset claims to have recognised"
+
 # The summary names the multiple mark's cell.
 check sheet-kunci-atas sheet-kunci-atas.csv
 grep -q '^  baris 6, kolom E: "AB" (jawaban ganda, dianggap kosong)$' "$work/err" ||
