@@ -53,6 +53,19 @@ auto_export() {  # input, product, texts tag, scores...
 }
 auto_export formulir-id.csv "Google Forms" \
   "<Pilihan><Butir>1</Butir><Huruf>c</Huruf><Teks>Bogor</Teks></Pilihan>" 2 1 0
+# The exports carry the texts as a column of their own beside the letters'.
+expect_status 0 "export of the option texts" "$cli" export "$work/auto.nlr" --table pengecoh --format csv -o "$work/pengecoh.csv"
+grep -q "No Butir,a,b,c,\*,Teks Pilihan.$" "$work/pengecoh.csv" || fail "the distractor CSV lacks the texts' column: $(cat "$work/pengecoh.csv")"
+grep -q "^1,1\*\*,1++,1++,0,a = Bandung; b = Bekasi; c = Bogor.$" "$work/pengecoh.csv" || fail "the distractor CSV lacks item 1's texts"
+expect_status 0 "export of the option statistics" "$cli" export "$work/auto.nlr" --table statistik-pilihan --format csv -o "$work/pilihan.csv"
+grep -q "^1,C,1,.*,Bogor.$" "$work/pilihan.csv" || fail "the option statistics CSV lacks option C's text"
+expect_status 0 "workbook with the option texts" "$cli" export "$work/auto.nlr" -o "$work/all.xlsx"
+python3 - "$work/all.xlsx" <<'PY' || fail "the workbook lacks the option texts"
+import sys, zipfile
+z = zipfile.ZipFile(sys.argv[1])
+text = "".join(z.read(n).decode("utf-8") for n in z.namelist() if n.endswith(".xml"))
+sys.exit(0 if "Teks Pilihan" in text and "a = Bandung; b = Bekasi; c = Bogor" in text else 1)
+PY
 auto_export moodle.csv Moodle \
   "<Pilihan><Butir>2</Butir><Huruf>b</Huruf><Teks>Kuning</Teks></Pilihan>" 2 1 0
 # Recognised or named, a Forms export gives the same project; only the
