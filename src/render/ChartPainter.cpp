@@ -372,6 +372,7 @@ void PaintOptionPlot(QPainter& painter, const QRectF& area, const OptionPlotData
                 Marker(painter, QPointF(f.X(g + 1), f.Y(*line.Share[g])), static_cast<int>(i), 7);
         QString name = blank ? QStringLiteral("Kosong") : QString(QChar(line.Option - 'a' + 'A'));
         if (line.IsKey) name += QStringLiteral(" (kunci)");
+        if (!line.Text.empty()) name += QStringLiteral(" = ") + QString::fromStdString(line.Text);
         legend.push_back({name, pen, Qt::NoBrush, static_cast<int>(i),
                           line.IsKey ? QBrush(kInk) : QBrush(Qt::white)});
     }

@@ -37,10 +37,12 @@ ResultWindows::ResultWindows(AppObjects& app, UserPrompts& prompts)
       StatistikButir(Context(app, MemoCetak, prompts, runner_), Statistics),
       StatistikPilihan(Context(app, MemoCetak, prompts, runner_), Statistics, app.TeksPilihan),
       DistribusiSkor(Context(app, MemoCetak, prompts, runner_), Statistics),
-      GrafikSkor(ChartKind::Histogram, app.Global, Statistics, app.Skor, app.Mentah, prompts),
-      PetaButir(ChartKind::DDMap, app.Global, Statistics, app.Skor, app.Mentah, prompts),
-      GrafikPilihan(ChartKind::OptionPlots, app.Global, Statistics, app.Skor, app.Mentah, prompts) {
-}
+      GrafikSkor(ChartKind::Histogram, app.Global, Statistics, app.Skor, app.Mentah,
+                 app.TeksPilihan, prompts),
+      PetaButir(ChartKind::DDMap, app.Global, Statistics, app.Skor, app.Mentah, app.TeksPilihan,
+                prompts),
+      GrafikPilihan(ChartKind::OptionPlots, app.Global, Statistics, app.Skor, app.Mentah,
+                    app.TeksPilihan, prompts) {}
 
 void ResultWindows::ProjectOpened() {
     Skor.FillGrid();
