@@ -63,7 +63,8 @@ CellStyle TFStatistikPilihan::Style(const TextGrid&, int col, int row) const {
     const ItemStatistics* item = nullptr;
     if (option.Item >= 1 && option.Item <= static_cast<int>(result.Items.size()))
         item = &result.Items[option.Item - 1];
-    CellStyle style = col == kFlags ? styles::Text() : styles::Ordinary();
+    // The flags and an imported test's option texts read from the left.
+    CellStyle style = col == kFlags || col >= kCols ? styles::Text() : styles::Ordinary();
     if (option.IsKey) {
         style.background = colors::kMoneyGreen;
         style.bold = true;

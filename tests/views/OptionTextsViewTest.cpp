@@ -61,6 +61,8 @@ TEST(OptionTexts, TheOptionStatisticsShowEachOptionsText) {
         if (view.SG.Cell(0, r) == "2")
             item2.push_back(std::string(view.SG.Cell(1, r)) + "=" +
                             std::string(view.SG.Cell(last, r)));
+    // Texts read from the left, as the flags do.
+    EXPECT_EQ(view.Style(view.SG, last, 1).align, CellAlign::Left);
     // The blanks and a letter without text show none.
     EXPECT_EQ(item2, (Row{"A=Merkurius", "B (kunci)=Venus", "C=", "D=Mars", "*="}));
 }
