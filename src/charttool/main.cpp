@@ -102,9 +102,9 @@ int Run(const nilara::ChartOptions& o) {
         return 0;
     }
     if (o.report) {
-        SaveReportPdf(report,
-                      {BuildHistogram(stats), BuildDDMap(stats, thresholds),
-                       BuildOptionPlots(app.Skor, app.Mentah, stats)},
+        std::vector<OptionPlotData> plots = BuildOptionPlots(app.Skor, app.Mentah, stats);
+        AddOptionTexts(plots, app.TeksPilihan);
+        SaveReportPdf(report, {BuildHistogram(stats), BuildDDMap(stats, thresholds), plots},
                       separator, o.output);
         return 0;
     }
@@ -120,6 +120,7 @@ int Run(const nilara::ChartOptions& o) {
         pages.push_back([=](QPainter& p, const QRectF& r) { PaintDDMap(p, r, data, separator); });
     } else {
         std::vector<OptionPlotData> plots = BuildOptionPlots(app.Skor, app.Mentah, stats);
+        AddOptionTexts(plots, app.TeksPilihan);
         KeepItem(plots, o.item);
         for (const OptionPlotData& plot : plots)
             pages.push_back([plot, separator](QPainter& p, const QRectF& r) {

@@ -10,6 +10,7 @@
 #include "core/Errors.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
+#include "core/TeksPilihan.h"
 
 namespace nilara {
 
@@ -143,6 +144,11 @@ std::vector<OptionPlotData> BuildOptionPlots(const TDataSkor& scores, const TDat
         }
     }
     return plots;
+}
+
+void AddOptionTexts(std::vector<OptionPlotData>& plots, const TTeksPilihan& texts) {
+    for (OptionPlotData& plot : plots)
+        for (OptionLine& line : plot.Lines) line.Text = texts.Text(plot.Item, line.Option);
 }
 
 void KeepItem(std::vector<OptionPlotData>& plots, int item) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/FlagThresholds.h"
@@ -14,6 +15,7 @@ namespace nilara {
 
 class TDataSkor;
 class TDataMentah;
+class TTeksPilihan;
 
 // Scores in [From, To); the last bin also holds its upper edge.
 struct HistogramBin {
@@ -53,6 +55,7 @@ inline constexpr int kScoreGroups = 5;
 struct OptionLine {
     char Option = 0;  // lower-case letter, or '*' for the blanks
     bool IsKey = false;
+    std::string Text;  // an imported test's text of the option, empty when none
     std::array<OptionalValue, kScoreGroups> Share;  // absent in an empty group
 };
 
@@ -73,6 +76,10 @@ struct OptionPlotData {
 // raw answer rows.
 std::vector<OptionPlotData> BuildOptionPlots(const TDataSkor& scores, const TDataMentah& raw,
                                              const StatisticsResult& stats);
+
+// Gives each letter of the plots its text from an imported test (Google
+// Forms, Moodle), shown beside the letter ("A = Bandung").
+void AddOptionTexts(std::vector<OptionPlotData>& plots, const TTeksPilihan& texts);
 
 // Keeps the plot of item `item` (1-based) alone; 0 keeps every plot. Throws
 // InputError when there is no such item.

@@ -7,10 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "import/ImportOptions.h"
+
 namespace nilara {
 
 struct ImportLayout {
     static constexpr size_t kNone = static_cast<size_t>(-1);
+
+    // The preset whose layout this is; Recognised when the automatic one
+    // told a known export by its column names and handed over to it.
+    Preset Kind = Preset::Sheet;
+    bool Recognised = false;
 
     size_t HeaderRow = kNone;
     // The first row that may hold a subject (after the header and titles).

@@ -119,6 +119,8 @@ inline constexpr const char* kImportSummary =
     "Jawaban kosong: %d; jawaban ganda (dianggap kosong): %d; sel tidak sah: %d; baris kosong "
     "dilewati: %d.\n";
 inline constexpr const char* kImportSummaryLayout = "Baris judul: %s; kolom nama: %s; butir: %s.\n";
+inline constexpr const char* kImportSummaryRecognised =
+    "Dikenali sebagai ekspor %s dari judul kolomnya.\n";
 inline constexpr const char* kImportSummaryNone = "tidak ada";
 inline constexpr const char* kImportSummaryCell = "  baris %d, kolom %s: \"%s\" (%s)\n";
 inline constexpr const char* kImportSummaryMoreCells = "  ... dan %d sel lainnya\n";

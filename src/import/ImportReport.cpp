@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "import/ColumnRef.h"
 #include "import/ImportMessages.h"
+#include "import/PresetRegistry.h"
 #include "import/TextJoin.h"
 
 namespace nilara {
@@ -55,6 +56,8 @@ std::string SummaryText(const ImportReport& r) {
         {l.HeaderRow == ImportLayout::kNone ? std::string(msg::kImportSummaryNone)
                                             : FormatInt(static_cast<long long>(l.HeaderRow + 1)),
          Columns(l, l.NameColumns), Columns(l, l.ItemColumns)});
+    if (l.Recognised)
+        text += FormatMessage(msg::kImportSummaryRecognised, PresetEntryOf(l.Kind).Product);
     for (const auto& p : r.Problems)
         text +=
             FormatMessage(msg::kImportSummaryCell, {FormatInt(p.Row), p.Column, p.Text, p.What});

@@ -204,11 +204,21 @@ ImportLayout FindSheetLayout(const CellGrid& cells, const ImportOptions& options
 }
 
 ImportLayout FindLayout(const CellGrid& cells, const ImportOptions& options) {
-    // The automatic layout takes the user's columns and key itself.
-    if (options.Kind == Preset::Sheet) return FindSheetLayout(cells, options);
-    ImportLayout layout = PresetEntryOf(options.Kind).Find(cells, options);
+    const PresetEntry* entry = &PresetEntryOf(options.Kind);
+    bool recognised = false;
+    if (options.Kind == Preset::Sheet) {
+        // A known export is read as its own preset would read it: its
+        // columns have names, its answers may be texts.
+        entry = RecognisedExport(cells);
+        // The automatic layout takes the user's columns and key itself.
+        if (!entry) return FindSheetLayout(cells, options);
+        recognised = true;
+    }
+    ImportLayout layout = entry->Find(cells, options);
+    layout.Kind = entry->Kind;
+    layout.Recognised = recognised;
     if (!options.NameColumns.empty()) layout.NameColumns = options.NameColumns;
-    if (options.Items && options.Kind != Preset::Forms) {
+    if (options.Items && entry->Kind != Preset::Forms) {
         layout.ItemColumns.clear();
         for (size_t c = options.Items->First; c <= options.Items->Last; ++c)
             layout.ItemColumns.push_back(c);

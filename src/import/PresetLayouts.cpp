@@ -58,6 +58,31 @@ std::vector<size_t> Numbered(const std::vector<std::string>& headers, std::strin
     return columns;
 }
 
+// Columns by the first of `prefixes` that numbers any.
+std::vector<size_t> Numbered(const std::vector<std::string>& headers,
+                             std::initializer_list<std::string_view> prefixes) {
+    for (std::string_view prefix : prefixes) {
+        std::vector<size_t> columns = Numbered(headers, prefix);
+        if (!columns.empty()) return columns;
+    }
+    return {};
+}
+
+// The column names each export writes, in English and as its Indonesian
+// interface writes them (folded).
+const std::initializer_list<std::string_view> kFormsTimestamp = {"timestamp", "stempel waktu"};
+const std::initializer_list<std::string_view> kFormsEmail = {"email address", "alamat email"};
+const std::initializer_list<std::string_view> kFormsScore = {"score", "skor", "nilai"};
+const std::initializer_list<std::string_view> kMoodleFirst = {"first name", "nama depan"};
+const std::initializer_list<std::string_view> kMoodleLast = {"surname", "last name",
+                                                             "nama belakang"};
+const std::initializer_list<std::string_view> kMoodleResponse = {"response ", "respons ",
+                                                                 "tanggapan "};
+const std::initializer_list<std::string_view> kMoodleRight = {"right answer ", "jawaban benar ",
+                                                              "jawaban yang benar "};
+const std::initializer_list<std::string_view> kMoodleAverage = {"overall average",
+                                                                "rata-rata keseluruhan"};
+
 [[noreturn]] void Missing(std::string_view column, std::string_view preset) {
     throw ImportError(FormatMessage(msg::kImportMissingColumn, {column, preset}));
 }
@@ -100,11 +125,11 @@ ImportLayout FindFormsLayout(const CellGrid& cells, const ImportOptions& options
     layout.FirstDataRow = layout.HeaderRow + 1;
     const auto headers = Headers(cells, layout.HeaderRow);
     const std::set<size_t> skipped = {
-        Find(headers, {"timestamp", "stempel waktu"}),
-        Find(headers, {"email address", "alamat email"}),
-        Find(headers, {"score", "skor", "nilai"}),
+        Find(headers, kFormsTimestamp),
+        Find(headers, kFormsEmail),
+        Find(headers, kFormsScore),
     };
-    const size_t email = Find(headers, {"email address", "alamat email"});
+    const size_t email = Find(headers, kFormsEmail);
     size_t name = ImportLayout::kNone;
     for (size_t c = 0; c < headers.size() && name == ImportLayout::kNone; ++c)
         if (!skipped.count(c) && (headers[c].find("nama") != std::string::npos ||
@@ -137,24 +162,36 @@ ImportLayout FindMoodleLayout(const CellGrid& cells) {
     layout.HeaderRow = FirstNonEmptyRow(cells);
     layout.FirstDataRow = layout.HeaderRow + 1;
     const auto headers = Headers(cells, layout.HeaderRow);
-    const size_t first = Find(headers, {"first name"});
-    const size_t last = Find(headers, {"surname", "last name"});
+    const size_t first = Find(headers, kMoodleFirst);
+    const size_t last = Find(headers, kMoodleLast);
     if (first == ImportLayout::kNone && last == ImportLayout::kNone)
         Missing("First name", "moodle");
     for (size_t c : {first, last})
         if (c != ImportLayout::kNone) layout.NameColumns.push_back(c);
-    layout.ItemColumns = Numbered(headers, "response ");
+    layout.ItemColumns = Numbered(headers, kMoodleResponse);
     if (layout.ItemColumns.empty()) Missing("Response 1", "moodle");
-    layout.KeyColumns = Numbered(headers, "right answer ");
+    layout.KeyColumns = Numbered(headers, kMoodleRight);
     if (layout.KeyColumns.size() != layout.ItemColumns.size()) Missing("Right answer 1", "moodle");
     // The report's closing row of averages is no attempt.
     for (size_t r = layout.FirstDataRow; r < cells.RowCount(); ++r)
         for (size_t c : layout.NameColumns)
-            if (Folded(cells.Cell(r, c)) == "overall average") {
+            if (std::ranges::count(kMoodleAverage, Folded(cells.Cell(r, c)))) {
                 layout.SkippedRows.push_back(r);
                 break;
             }
     return layout;
+}
+
+bool LooksLikeForms(const CellGrid& cells) {
+    const auto headers = Headers(cells, FirstNonEmptyRow(cells));
+    // Forms writes the time of each response first.
+    return !headers.empty() && std::ranges::count(kFormsTimestamp, headers[0]) > 0 &&
+           Find(headers, kFormsScore) != ImportLayout::kNone;
+}
+
+bool LooksLikeMoodle(const CellGrid& cells) {
+    const auto headers = Headers(cells, FirstNonEmptyRow(cells));
+    return !Numbered(headers, kMoodleResponse).empty() && !Numbered(headers, kMoodleRight).empty();
 }
 
 ImportLayout FindFixedLayout(const CellGrid& cells, const ImportOptions& options) {

@@ -14,9 +14,11 @@ constexpr PresetEntry kPresets[] = {
      FindSheetLayout},
     {Preset::ZipGrade, "zipgrade", "Ekspor ZipGrade",
      [](const CellGrid& cells, const ImportOptions&) { return FindZipGradeLayout(cells); }},
-    {Preset::Forms, "forms", "Jawaban Google Formulir (CSV)", FindFormsLayout},
+    {Preset::Forms, "forms", "Jawaban Google Formulir (CSV)", FindFormsLayout, "Google Forms",
+     LooksLikeForms},
     {Preset::Moodle, "moodle", "Laporan jawaban kuis Moodle",
-     [](const CellGrid& cells, const ImportOptions&) { return FindMoodleLayout(cells); }},
+     [](const CellGrid& cells, const ImportOptions&) { return FindMoodleLayout(cells); }, "Moodle",
+     LooksLikeMoodle},
     {Preset::Fixed, "fixed", "Berkas lebar tetap dari pemindai", FindFixedLayout},
 };
 
@@ -30,6 +32,12 @@ const PresetEntry& PresetEntryOf(Preset kind) {
     for (const PresetEntry& entry : kPresets)
         if (entry.Kind == kind) return entry;
     return kPresets[0];
+}
+
+const PresetEntry* RecognisedExport(const CellGrid& cells) {
+    for (const PresetEntry& entry : kPresets)
+        if (entry.Recognises && entry.Recognises(cells)) return &entry;
+    return nullptr;
 }
 
 std::optional<Preset> ParsePreset(std::string_view name) {

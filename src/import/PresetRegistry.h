@@ -19,11 +19,19 @@ struct PresetEntry {
     std::string_view Key;    // --preset
     std::string_view Label;  // the wizard's list
     ImportLayout (*Find)(const CellGrid& cells, const ImportOptions& options);
+    // The export's own name, in the import's summary.
+    std::string_view Product = {};
+    // Whether the automatic preset takes a sheet for this export, by the
+    // column names of its first row; none for a layout that has no names.
+    bool (*Recognises)(const CellGrid& cells) = nullptr;
 };
 
 // In the wizard's order; the first is the automatic one.
 std::span<const PresetEntry> Presets();
 const PresetEntry& PresetEntryOf(Preset kind);
+
+// The export the automatic preset takes `cells` for, if any.
+const PresetEntry* RecognisedExport(const CellGrid& cells);
 
 // A preset by its name; "auto" names the automatic one too.
 std::optional<Preset> ParsePreset(std::string_view name);

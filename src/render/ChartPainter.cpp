@@ -159,7 +159,10 @@ void Legend(QPainter& painter, QPointF topLeft, const std::vector<LegendEntry>& 
         }
         painter.setPen(kInk);
         painter.setBrush(Qt::NoBrush);
-        painter.drawText(QRectF(topLeft.x() + 34, y, 220, 16), Qt::AlignLeft | Qt::AlignVCenter,
+        // A name wider than the usual room (an option's text) is drawn whole.
+        const double width =
+            std::max(220.0, QFontMetricsF(painter.font()).horizontalAdvance(e.text) + 2);
+        painter.drawText(QRectF(topLeft.x() + 34, y, width, 16), Qt::AlignLeft | Qt::AlignVCenter,
                          e.text);
         y += 18;
     }
@@ -396,7 +399,24 @@ void PaintOptionPlot(QPainter& painter, const QRectF& area, const OptionPlotData
     painter.setPen(kWarn.darker(150));
     painter.drawText(QRectF(area.left(), area.top() + 26, area.width(), 18), Qt::AlignCenter,
                      flags);
-    const QRectF plot(area.left() + 80, area.top() + 52, area.width() - 80 - 150,
+    // The legend's names; an imported test's texts may need more room than
+    // the letters' 150 pixels, taken from the plot up to half the width.
+    std::vector<QString> names;
+    painter.setFont(Sized(painter, 8.5));
+    const QFontMetricsF metrics(painter.font());
+    double widest = 0;
+    for (const OptionLine& line : data.Lines) {
+        QString name =
+            line.Option == '*' ? QStringLiteral("Kosong") : QString(QChar(line.Option - 'a' + 'A'));
+        if (line.IsKey) name += QStringLiteral(" (kunci)");
+        if (!line.Text.empty()) name += QStringLiteral(" = ") + QString::fromStdString(line.Text);
+        widest = std::max(widest, metrics.horizontalAdvance(name));
+        names.push_back(name);
+    }
+    const double legendRoom = std::min(std::max(150.0, 16 + 34 + widest + 8), area.width() / 2);
+    for (QString& name : names)
+        name = metrics.elidedText(name, Qt::ElideRight, legendRoom - 16 - 34 - 8);
+    const QRectF plot(area.left() + 80, area.top() + 52, area.width() - 80 - legendRoom,
                       area.height() - 52 - 60);
     const Frame f{plot, 0.5, kScoreGroups + 0.5, 0, 1};
     Axes(painter, f, 1, 0.2, QStringLiteral("Kelompok skor (1 = terendah, 5 = tertinggi)"),
@@ -435,9 +455,7 @@ void PaintOptionPlot(QPainter& painter, const QRectF& area, const OptionPlotData
         for (int g = 0; g < kScoreGroups; ++g)
             if (line.Share[g])
                 Marker(painter, QPointF(f.X(g + 1), f.Y(*line.Share[g])), static_cast<int>(i), 7);
-        QString name = blank ? QStringLiteral("Kosong") : QString(QChar(line.Option - 'a' + 'A'));
-        if (line.IsKey) name += QStringLiteral(" (kunci)");
-        legend.push_back({name, pen, Qt::NoBrush, static_cast<int>(i),
+        legend.push_back({names[i], pen, Qt::NoBrush, static_cast<int>(i),
                           line.IsKey ? QBrush(kInk) : QBrush(Qt::white)});
     }
     Legend(painter, QPointF(plot.right() + 16, plot.top()), legend);

@@ -23,6 +23,7 @@ constexpr const char* kMentahNames[] = {"Kunci",      "JumSubyek",    "JumButir"
 constexpr const char* kSkorNames[] = {
     "Rata2", "SD", "IsUrutkanBerdSkor", "JumButir", "BobotBetul", "BobotSalah", "Skor"};
 constexpr const char* kKopNames[] = {"Sekolah", "MataPelajaran", "Kelas", "TanggalUjian", "Guru"};
+constexpr const char* kTeksRowNames[] = {"Butir", "Huruf", "Teks"};
 constexpr const char* kMentahRowNames[] = {"Nama", "Jwb"};
 constexpr const char* kSkorRowNames[] = {"Nama",       "SkorButir", "SkorAkhir", "SkorDibobot",
                                          "UrutanAwal", "JumBetul",  "JumSalah",  "JumBlank"};
@@ -51,6 +52,7 @@ bool ChildKind(Frame& parent, std::string_view name, Kind& kind) {
             if (name == "Data_Mentah" && first(0)) return kind = Kind::MentahSection, true;
             if (name == "Data_Skor" && first(1)) return kind = Kind::SkorSection, true;
             if (name == "Kop_Laporan" && first(2)) return kind = Kind::KopSection, true;
+            if (name == "Teks_Pilihan" && first(3)) return kind = Kind::TeksSection, true;
             return false;
         case Kind::MentahSection: {
             const int index = IndexOf(kMentahNames, name);
@@ -67,6 +69,14 @@ bool ChildKind(Frame& parent, std::string_view name, Kind& kind) {
         case Kind::KopSection:
             kind = Kind::Value;
             return first(IndexOf(kKopNames, name));
+        case Kind::TeksSection:
+            // Every option text is read, as every row of a list is.
+            if (name != "Pilihan") return false;
+            kind = Kind::TeksRow;
+            return true;
+        case Kind::TeksRow:
+            kind = Kind::Value;
+            return first(IndexOf(kTeksRowNames, name));
         case Kind::MentahList:
         case Kind::SkorList:
             if (!parent.rowsStarted && name == "JumItem" && first(0))

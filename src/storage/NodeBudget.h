@@ -29,10 +29,12 @@ enum class NodeKind {
     MentahSection,
     SkorSection,
     KopSection,
+    TeksSection,
     MentahList,
     SkorList,
     MentahRow,
     SkorRow,
+    TeksRow,
     Value
 };
 

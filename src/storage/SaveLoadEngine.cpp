@@ -11,6 +11,7 @@
 #include "core/DataMentah.h"
 #include "core/DataSkor.h"
 #include "core/KopLaporan.h"
+#include "core/TeksPilihan.h"
 #include "storage/DataMentahXml.h"
 #include "storage/DataSkorXml.h"
 #include "storage/KopLaporanXml.h"
@@ -18,6 +19,7 @@
 #include "storage/ProjectStream.h"
 #include "storage/ReplaceFile.h"
 #include "storage/RowReader.h"
+#include "storage/TeksPilihanXml.h"
 #include "storage/XmlValue.h"
 #include "storage/XmlWriter.h"
 
@@ -58,6 +60,14 @@ void TSaveLoadEngine::Register(TKopLaporan& kop) {
     };
     Add({&kop, [&kop](XmlWriter& out) { WriteSection(out, kop); }, read, NodeKind::KopSection,
          nullptr, read});
+}
+
+void TSaveLoadEngine::Register(TTeksPilihan& texts) {
+    const auto read = [](const pugi::xml_node& root, TData& fresh) {
+        return ReadSection(root, static_cast<TTeksPilihan&>(fresh));
+    };
+    Add({&texts, [&texts](XmlWriter& out) { WriteSection(out, texts); }, read,
+         NodeKind::TeksSection, nullptr, read});
 }
 
 void TSaveLoadEngine::Add(Section section) {

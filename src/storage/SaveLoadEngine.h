@@ -17,6 +17,7 @@ class TData;
 class TDataMentah;
 class TDataSkor;
 class TKopLaporan;
+class TTeksPilihan;
 class ReplaceFile;
 class XmlWriter;
 class RowBatch;
@@ -28,6 +29,7 @@ class TSaveLoadEngine {
     void Register(TDataMentah& raw);
     void Register(TDataSkor& scores);
     void Register(TKopLaporan& kop);
+    void Register(TTeksPilihan& texts);
     void Register(TData& /*stored nowhere*/) {}
 
     // All or nothing: on any error every object keeps what it held. The file

@@ -35,7 +35,7 @@ void AnalysisView::PrintTable(const ResultTable& table, const std::vector<std::s
                               std::vector<std::string> footer, bool clearFirst) {
     TCetakSG& builder = cetakSG_;
     builder.SetGrid(Grid());
-    SetPrintWidths(builder, table);
+    SetPrintWidths(builder, table, &Grid());
     builder.Header = {table.Title, std::string(CharCount(table.Title), '='), ""};
     builder.Header.insert(builder.Header.end(), lines.begin(), lines.end());
     builder.Footer = std::move(footer);

@@ -395,7 +395,7 @@ void TFEditDatamEntah::ImporData() {
 bool TFEditDatamEntah::RunImport(const std::string& startPath) {
     importer_.StartPath = startPath;
     if (!prompts_.ShowImportWizard(importer_)) return false;
-    session_.TakeImported(importer_.Imported());
+    session_.TakeImported(importer_.Imported(), importer_.Report.Texts);
     importer_.Clear();
     LoadGridFromData();
     UpdateCaption();

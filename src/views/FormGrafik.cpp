@@ -11,8 +11,15 @@
 namespace nilara {
 
 TFGrafik::TFGrafik(ChartKind kind, const TGlobal& global, StatisticsBoard& board,
-                   const TDataSkor& scores, const TDataMentah& raw, UserPrompts& prompts)
-    : kind_(kind), global_(global), board_(board), scores_(scores), raw_(raw), prompts_(prompts) {}
+                   const TDataSkor& scores, const TDataMentah& raw, const TTeksPilihan& texts,
+                   UserPrompts& prompts)
+    : kind_(kind),
+      global_(global),
+      board_(board),
+      scores_(scores),
+      raw_(raw),
+      texts_(texts),
+      prompts_(prompts) {}
 
 std::string TFGrafik::Caption() const {
     switch (kind_) {
@@ -45,6 +52,7 @@ void TFGrafik::Refresh() {
             break;
         case ChartKind::OptionPlots:
             plots_ = BuildOptionPlots(scores_, raw_, stats);
+            AddOptionTexts(plots_, texts_);
             break;
     }
 }

@@ -18,11 +18,12 @@ class TDataMentah;
 class TDataSkor;
 class TGlobal;
 class UserPrompts;
+class TTeksPilihan;
 
 class TFGrafik {
   public:
     TFGrafik(ChartKind kind, const TGlobal& global, StatisticsBoard& board, const TDataSkor& scores,
-             const TDataMentah& raw, UserPrompts& prompts);
+             const TDataMentah& raw, const TTeksPilihan& texts, UserPrompts& prompts);
 
     ChartKind Kind() const { return kind_; }
     std::string Caption() const;  // title bar and title label
@@ -61,6 +62,7 @@ class TFGrafik {
     StatisticsBoard& board_;
     const TDataSkor& scores_;
     const TDataMentah& raw_;
+    const TTeksPilihan& texts_;
     UserPrompts& prompts_;
     HistogramData histogram_;
     DDMapData map_;

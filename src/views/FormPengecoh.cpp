@@ -5,6 +5,7 @@
 #include "core/DataPengecoh.h"
 #include "core/DataSkor.h"
 #include "core/NumberText.h"
+#include "core/TeksPilihan.h"
 #include "views/TableGrid.h"
 #include "views/ViewMessages.h"
 #include "workflow/AnalysisWorkflow.h"
@@ -12,8 +13,8 @@
 namespace nilara {
 
 TFPengecoh::TFPengecoh(const ViewContext& context, const TDataSkor& skor, const TDataMentah& mentah,
-                       const TDataPengecoh& pengecoh)
-    : AnalysisView(context), skor_(skor), mentah_(mentah), pengecoh_(pengecoh) {
+                       const TDataPengecoh& pengecoh, const TTeksPilihan& texts)
+    : AnalysisView(context), skor_(skor), mentah_(mentah), pengecoh_(pengecoh), texts_(texts) {
     SetupTableGrid(SG, DistractorTable({}, 5));
 }
 
@@ -44,6 +45,11 @@ void TFPengecoh::SetLabels() {
 
 void TFPengecoh::FillGrid() {
     FillTableGrid(SG, pengecoh_.Table, global_.DecimalSeparator);
+    // An imported test's option texts beside the letters' counts.
+    std::vector<std::string> texts;
+    for (int i = 0; i < pengecoh_.Count(); ++i)
+        texts.push_back(texts_.ItemLine(pengecoh_.Items(i).NoButir));
+    AppendTextColumn(SG, msg::kOptionTextsCaption, 320, texts);
 }
 
 void TFPengecoh::BuildReport(bool clearFirst) {

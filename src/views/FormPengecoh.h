@@ -10,11 +10,12 @@ namespace nilara {
 class TDataSkor;
 class TDataMentah;
 class TDataPengecoh;
+class TTeksPilihan;
 
 class TFPengecoh : public AnalysisView {
   public:
     TFPengecoh(const ViewContext& context, const TDataSkor& skor, const TDataMentah& mentah,
-               const TDataPengecoh& pengecoh);
+               const TDataPengecoh& pengecoh, const TTeksPilihan& texts);
 
     TextGrid SG;
     std::string LjumSubyek = kUnfilled;
@@ -44,6 +45,7 @@ class TFPengecoh : public AnalysisView {
     const TDataSkor& skor_;
     const TDataMentah& mentah_;
     const TDataPengecoh& pengecoh_;
+    const TTeksPilihan& texts_;
 };
 
 }  // namespace nilara

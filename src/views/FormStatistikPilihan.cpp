@@ -3,9 +3,11 @@
 #include "core/DataMentah.h"
 #include "core/NumberText.h"
 #include "core/StatisticsTables.h"
+#include "core/TeksPilihan.h"
 #include "views/StatisticsBoard.h"
 #include "views/StatisticsMessages.h"
 #include "views/TableGrid.h"
+#include "views/ViewMessages.h"
 
 namespace nilara {
 
@@ -13,14 +15,20 @@ namespace {
 enum Col { kItem, kOption, kN, kP, kUpper, kMiddle, kLower, kMean, kPbis, kWorks, kFlags, kCols };
 }  // namespace
 
-TFStatistikPilihan::TFStatistikPilihan(const ViewContext& context, StatisticsBoard& board)
-    : StatisticsView(context, board, kOptionTable) {
+TFStatistikPilihan::TFStatistikPilihan(const ViewContext& context, StatisticsBoard& board,
+                                       const TTeksPilihan& texts)
+    : StatisticsView(context, board, kOptionTable), texts_(texts) {
     SetupTableGrid(SG, BuildStatisticsTables({})[table_]);
 }
 
 void TFStatistikPilihan::FillGrid() {
     const StatisticsResult& result = board_.Result();
     FillTableGrid(SG, result.Tables[table_], global_.DecimalSeparator);
+    // An imported test's option texts beside the letters.
+    std::vector<std::string> texts;
+    for (const OptionStatistics& option : result.Options)
+        texts.emplace_back(texts_.Text(option.Item, option.Option));
+    AppendTextColumn(SG, msg::kOptionTextCaption, 200, texts);
     LjumSubyek = FormatInt(result.Test.N);
     LButirSoal = FormatInt(result.Test.K);
     LJumKel = FormatInt(result.GroupSize);
@@ -55,7 +63,8 @@ CellStyle TFStatistikPilihan::Style(const TextGrid&, int col, int row) const {
     const ItemStatistics* item = nullptr;
     if (option.Item >= 1 && option.Item <= static_cast<int>(result.Items.size()))
         item = &result.Items[option.Item - 1];
-    CellStyle style = col == kFlags ? styles::Text() : styles::Ordinary();
+    // The flags and an imported test's option texts read from the left.
+    CellStyle style = col == kFlags || col >= kCols ? styles::Text() : styles::Ordinary();
     if (option.IsKey) {
         style.background = colors::kMoneyGreen;
         style.bold = true;

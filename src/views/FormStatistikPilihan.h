@@ -7,9 +7,12 @@
 
 namespace nilara {
 
+class TTeksPilihan;
+
 class TFStatistikPilihan : public StatisticsView {
   public:
-    TFStatistikPilihan(const ViewContext& context, StatisticsBoard& board);
+    TFStatistikPilihan(const ViewContext& context, StatisticsBoard& board,
+                       const TTeksPilihan& texts);
 
     TextGrid SG;
     std::string LjumSubyek = kUnfilled;
@@ -27,6 +30,9 @@ class TFStatistikPilihan : public StatisticsView {
 
   protected:
     std::vector<std::string> ReportHeader() const override;
+
+  private:
+    const TTeksPilihan& texts_;
 };
 
 }  // namespace nilara

@@ -27,19 +27,22 @@ ResultWindows::ResultWindows(AppObjects& app, UserPrompts& prompts)
                  app.CetakMultiSG),
       Reliabilitas(Context(app, MemoCetak, prompts, runner_), app.Skor, app.Reliabilitas),
       DayaPembeda(Context(app, MemoCetak, prompts, runner_), app.Skor, app.Pembeda),
-      Pengecoh(Context(app, MemoCetak, prompts, runner_), app.Skor, app.Mentah, app.Pengecoh),
+      Pengecoh(Context(app, MemoCetak, prompts, runner_), app.Skor, app.Mentah, app.Pengecoh,
+               app.TeksPilihan),
       KorelasiButir(Context(app, MemoCetak, prompts, runner_), app.Skor, app.Korelasi),
       TingkatKesukaran(Context(app, MemoCetak, prompts, runner_), app.Skor, app.Kesukaran),
       SkorDibobot(Context(app, MemoCetak, prompts, runner_), app.Skor, EditBobot),
       Statistics(runner_),
       ReliabilitasLengkap(Context(app, MemoCetak, prompts, runner_), Statistics),
       StatistikButir(Context(app, MemoCetak, prompts, runner_), Statistics),
-      StatistikPilihan(Context(app, MemoCetak, prompts, runner_), Statistics),
+      StatistikPilihan(Context(app, MemoCetak, prompts, runner_), Statistics, app.TeksPilihan),
       DistribusiSkor(Context(app, MemoCetak, prompts, runner_), Statistics),
-      GrafikSkor(ChartKind::Histogram, app.Global, Statistics, app.Skor, app.Mentah, prompts),
-      PetaButir(ChartKind::DDMap, app.Global, Statistics, app.Skor, app.Mentah, prompts),
-      GrafikPilihan(ChartKind::OptionPlots, app.Global, Statistics, app.Skor, app.Mentah, prompts) {
-}
+      GrafikSkor(ChartKind::Histogram, app.Global, Statistics, app.Skor, app.Mentah,
+                 app.TeksPilihan, prompts),
+      PetaButir(ChartKind::DDMap, app.Global, Statistics, app.Skor, app.Mentah, app.TeksPilihan,
+                prompts),
+      GrafikPilihan(ChartKind::OptionPlots, app.Global, Statistics, app.Skor, app.Mentah,
+                    app.TeksPilihan, prompts) {}
 
 void ResultWindows::ProjectOpened() {
     Skor.FillGrid();

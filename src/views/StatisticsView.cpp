@@ -26,7 +26,7 @@ void StatisticsView::BuildReport(bool clearFirst) {
     std::vector<TextGrid*> grids = Grids();
     TCetakSG& builder = cetakSG_;
     builder.SetGrid(*grids.front());
-    SetPrintWidths(builder, BuildStatisticsTables({})[table_]);
+    SetPrintWidths(builder, BuildStatisticsTables({})[table_], grids.front());
     builder.Header = ReportHeader();
     builder.Footer = ReportFooter();
     builder.Memo = &preview_;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/NumberText.h"
+#include "core/Utf8Text.h"
 #include "views/StatisticsMessages.h"
 
 namespace nilara {
@@ -111,6 +112,26 @@ void SetupTableGrid(TextGrid& grid, const ResultTable& table) {
     for (size_t c = 0; c < layout.size(); ++c)
         grid.SetColWidth(static_cast<int>(c), table.Columns[layout[c].column].GridWidth);
     WriteCaptions(grid, table, layout);
+}
+
+void AppendTextColumn(TextGrid& grid, const std::string& caption, int width,
+                      const std::vector<std::string>& texts) {
+    if (std::all_of(texts.begin(), texts.end(), [](const std::string& t) { return t.empty(); }))
+        return;
+    GridUpdate update(grid);
+    const int col = grid.ColCount();
+    grid.SetColCount(col + 1);
+    grid.SetColWidth(col, width);
+    grid.SetCell(col, 0, caption);
+    for (size_t r = 0; r < texts.size() && static_cast<int>(r) + 1 < grid.RowCount(); ++r)
+        grid.SetCell(col, static_cast<int>(r) + 1, texts[r]);
+}
+
+int PrintWidthOf(const TextGrid& grid, int col) {
+    size_t widest = 0;
+    for (int r = 0; r < grid.RowCount(); ++r)
+        widest = std::max(widest, CharCount(grid.Cell(col, r)));
+    return static_cast<int>(widest) + 1;
 }
 
 std::vector<int> TablePrintWidths(const ResultTable& table) {

@@ -35,14 +35,28 @@ struct StackedTables {
 };
 StackedTables StackTables(const std::vector<ResultTable>& tables, char decimalSeparator);
 
+// A last column of texts beside the table's columns of a grid that
+// FillTableGrid filled: texts[r] in row r + 1. Nothing is added when every
+// text is empty, so the grid stays as the table made it.
+void AppendTextColumn(TextGrid& grid, const std::string& caption, int width,
+                      const std::vector<std::string>& texts);
+
 // The characters of each of the grid's columns in its printed copy.
 std::vector<int> TablePrintWidths(const ResultTable& table);
 
-// Gives a report builder (TCetakSG, TCetakMultiSG) the table's print widths.
+// The characters of a column in print: its longest text and a space.
+int PrintWidthOf(const TextGrid& grid, int col);
+
+// Gives a report builder (TCetakSG, TCetakMultiSG) the table's print widths,
+// and a column added beside the table's (AppendTextColumn) the width of its
+// texts.
 template <class Builder>
-void SetPrintWidths(Builder& builder, const ResultTable& table) {
+void SetPrintWidths(Builder& builder, const ResultTable& table, const TextGrid* grid = nullptr) {
     const std::vector<int> widths = TablePrintWidths(table);
     for (size_t c = 0; c < widths.size(); ++c) builder.SetWidth(static_cast<int>(c), widths[c]);
+    if (!grid) return;
+    for (int c = static_cast<int>(widths.size()); c < grid->ColCount(); ++c)
+        builder.SetWidth(c, PrintWidthOf(*grid, c));
 }
 
 }  // namespace nilara

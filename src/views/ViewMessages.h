@@ -38,4 +38,9 @@ inline constexpr const char* kPengecohFooter[] = {
 inline constexpr const char* kBobotBenarSalah = "Ada kesalahan di isian Bobot Jawaban Benar";
 inline constexpr const char* kBobotSalahSalah = "Ada kesalahan di Bobot Jawaban Salah";
 
+// The column of an imported test's option texts (Google Forms, Moodle): all
+// of an item's in the distractor window, the row's own in the options'.
+inline constexpr const char* kOptionTextsCaption = "Teks Pilihan";
+inline constexpr const char* kOptionTextCaption = "Teks";
+
 }  // namespace nilara::msg

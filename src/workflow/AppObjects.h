@@ -13,6 +13,7 @@
 #include "core/DataSkor.h"
 #include "core/Global.h"
 #include "core/KopLaporan.h"
+#include "core/TeksPilihan.h"
 #include "report/CetakSG.h"
 #include "report/ReportText.h"
 #include "storage/SaveLoadEngine.h"
@@ -46,6 +47,7 @@ class AppObjects {
                              korelasi_.object, pengecoh_.object};
     Registered<TDataSkor> skor_{engine_};
     Registered<TKopLaporan> kop_{engine_};
+    Registered<TTeksPilihan> teksPilihan_{engine_};
     TCetakMultiSG cetakMultiSG_{global_};
 
   public:
@@ -60,6 +62,7 @@ class AppObjects {
     TAnalButirSoal& Analyses = analyses_;
     TDataSkor& Skor = skor_.object;
     TKopLaporan& Kop = kop_.object;
+    TTeksPilihan& TeksPilihan = teksPilihan_.object;
     TCetakMultiSG& CetakMultiSG = cetakMultiSG_;
     TCetakSG& CetakSG = cetakSG_;
 };

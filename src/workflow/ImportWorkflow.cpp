@@ -7,8 +7,10 @@
 
 namespace nilara {
 
-void TakeImportedAnswers(AppObjects& app, TDataMentah& imported) {
+void TakeImportedAnswers(AppObjects& app, TDataMentah& imported,
+                         std::vector<std::vector<std::string>> texts) {
     app.Mentah.TakeFrom(imported);
+    app.TeksPilihan.Butir = std::move(texts);
     app.Mentah.MarkChanged();
     ForgetResults(app);
     app.Kop.Reset();  // a new test: its heading is asked again
@@ -17,7 +19,7 @@ void TakeImportedAnswers(AppObjects& app, TDataMentah& imported) {
 
 ImportReport ImportAnswers(AppObjects& app, const std::string& path, const ImportOptions& options) {
     ImportResult result = ImportFile(path, options);  // throws before anything changes
-    TakeImportedAnswers(app, *result.Data);
+    TakeImportedAnswers(app, *result.Data, result.Report.Texts);
     return std::move(result.Report);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "import/ImportOptions.h"
 #include "import/ImportReport.h"
@@ -14,8 +15,11 @@ class TDataMentah;
 
 // Makes an import's answers (taken out of `imported`) the raw answers: under
 // the default file name, modified and not scored yet, with no scores and no
-// analysis results (ForgetResults). Cannot fail.
-void TakeImportedAnswers(AppObjects& app, TDataMentah& imported);
+// analysis results (ForgetResults). `texts` are the option texts of each
+// item (forms, moodle), kept with the answers; none for letter answers.
+// Cannot fail.
+void TakeImportedAnswers(AppObjects& app, TDataMentah& imported,
+                         std::vector<std::vector<std::string>> texts = {});
 
 // Replaces the raw answers with those imported from `path`, all or nothing:
 // on any error nothing changes. The data then stand under the default file

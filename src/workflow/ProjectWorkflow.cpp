@@ -60,6 +60,7 @@ void NewData(AppObjects& app, int subjects, int items, int options) {
     raw.JumPilihan = options;
     ForgetResults(app);
     app.Kop.Reset();
+    app.TeksPilihan.Reset();
     app.Global.FileName = msg::kDefaultFileName;
 }
 
@@ -72,8 +73,9 @@ const std::string& ProjectSession::FileName() const {
     return app_.Global.FileName;
 }
 
-void ProjectSession::TakeImported(TDataMentah& imported) {
-    TakeImportedAnswers(app_, imported);
+void ProjectSession::TakeImported(TDataMentah& imported,
+                                  std::vector<std::vector<std::string>> texts) {
+    TakeImportedAnswers(app_, imported, std::move(texts));
 }
 
 bool ProjectSession::HasUnsavedChanges() const {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "workflow/RecentFiles.h"
 
@@ -84,7 +85,7 @@ class ProjectSession {
         if (RecentChanged) RecentChanged(Recent);
     }
     // An import's answers become the raw answers (ImportWorkflow.h).
-    void TakeImported(TDataMentah& imported);
+    void TakeImported(TDataMentah& imported, std::vector<std::vector<std::string>> texts = {});
 
     const std::string& FileName() const;
     bool HasUnsavedChanges() const;

@@ -36,6 +36,48 @@ grep -q "^Butir 2: a = Hijau; b = Merah$" "$work/err" || fail "forms summary lac
 check moodle moodle.csv --preset moodle
 check fixed fixed.txt --preset fixed --fixed name=1-10,answers=11-15
 
+# The automatic preset tells a Forms export (Indonesian column names) and a
+# Moodle report by their column names, says so, keeps the option texts in the
+# project, and scores every student as the export's own score column does.
+auto_export() {  # input, product, texts tag, scores...
+  local input=$1 product=$2 texts=$3; shift 3
+  rm -f "$work/auto.nlr"
+  expect_status 0 "import $input automatically" "$cli" import "$data/$input" -o "$work/auto.nlr"
+  grep -qx "Dikenali sebagai ekspor $product dari judul kolomnya." "$work/err" ||
+    fail "$input: the summary does not name $product: $(cat "$work/err")"
+  grep -qF "$texts" "$work/auto.nlr" || fail "$input: the project lacks its option texts"
+  expect_status 0 "json of $input" "$cli" json "$work/auto.nlr"
+  local scores
+  scores=$(grep -o '"SkorAkhir":[0-9]*' "$work/out" | cut -d: -f2 | tr '\n' ' ')
+  [ "$scores" = "$* " ] || fail "$input: scores $scores, expected $*"
+}
+auto_export formulir-id.csv "Google Forms" \
+  "<Pilihan><Butir>1</Butir><Huruf>c</Huruf><Teks>Bogor</Teks></Pilihan>" 2 1 0
+# The exports carry the texts as a column of their own beside the letters'.
+expect_status 0 "export of the option texts" "$cli" export "$work/auto.nlr" --table pengecoh --format csv -o "$work/pengecoh.csv"
+grep -q "No Butir,a,b,c,\*,Teks Pilihan.$" "$work/pengecoh.csv" || fail "the distractor CSV lacks the texts' column: $(cat "$work/pengecoh.csv")"
+grep -q "^1,1\*\*,1++,1++,0,a = Bandung; b = Bekasi; c = Bogor.$" "$work/pengecoh.csv" || fail "the distractor CSV lacks item 1's texts"
+expect_status 0 "export of the option statistics" "$cli" export "$work/auto.nlr" --table statistik-pilihan --format csv -o "$work/pilihan.csv"
+grep -q "^1,C,1,.*,Bogor.$" "$work/pilihan.csv" || fail "the option statistics CSV lacks option C's text"
+expect_status 0 "workbook with the option texts" "$cli" export "$work/auto.nlr" -o "$work/all.xlsx"
+python3 - "$work/all.xlsx" <<'PY' || fail "the workbook lacks the option texts"
+import sys, zipfile
+z = zipfile.ZipFile(sys.argv[1])
+text = "".join(z.read(n).decode("utf-8") for n in z.namelist() if n.endswith(".xml"))
+sys.exit(0 if "Teks Pilihan" in text and "a = Bandung; b = Bekasi; c = Bogor" in text else 1)
+PY
+# The option plot names each letter with its text.
+expect_status 0 "option plot with texts" "$cli" chart "$work/auto.nlr" --kind options --item 1 -o "$work/options.svg"
+grep -q ">B = Bekasi<" "$work/options.svg" || fail "the option plot's legend lacks the texts"
+auto_export moodle.csv Moodle \
+  "<Pilihan><Butir>2</Butir><Huruf>b</Huruf><Teks>Kuning</Teks></Pilihan>" 2 1 0
+# Recognised or named, a Forms export gives the same project; only the
+# automatic preset says it recognised one.
+check forms forms.csv
+grep -q "^Dikenali sebagai ekspor Google Forms" "$work/err" || fail "forms.csv was not recognised"
+check forms forms.csv --preset forms
+grep -q "^Dikenali sebagai" "$work/err" && fail "an explicit preset claims to have recognised"
+
 # The summary names the multiple mark's cell.
 check sheet-kunci-atas sheet-kunci-atas.csv
 grep -q '^  baris 6, kolom E: "AB" (jawaban ganda, dianggap kosong)$' "$work/err" ||

@@ -11,6 +11,7 @@
 #include "core/ChartData.h"
 #include "core/Fixtures.h"
 #include "core/Messages.h"
+#include "core/TeksPilihan.h"
 
 namespace nilara {
 namespace {
@@ -218,6 +219,22 @@ TEST(OptionPlotTest, ScoreRowsNamingOneRawRowTwiceAreRefused) {
     o.Skor.List().Set(1, row);
     EXPECT_EQ(test::ErrorOf([&] { BuildOptionPlots(o.Skor, o.Mentah, stats); }),
               msg::kSkorTidakCocok);
+}
+
+TEST(OptionPlotTest, AnImportedTestsTextsNameTheLetters) {
+    CoreObjects o;
+    const StatisticsResult stats = Compute(o, kAnswers);
+    std::vector<OptionPlotData> plots = BuildOptionPlots(o.Skor, o.Mentah, stats);
+    TTeksPilihan texts;
+    // Item 2 has no text for b; the blanks never have one.
+    texts.Butir = {{"Bandung", "Bogor", "Bekasi"}, {"Merah"}};
+    AddOptionTexts(plots, texts);
+    std::vector<std::string> named;
+    for (const OptionPlotData& plot : plots)
+        for (const OptionLine& line : plot.Lines)
+            named.push_back(std::to_string(plot.Item) + line.Option + "=" + line.Text);
+    EXPECT_EQ(named, (std::vector<std::string>{"1a=Bandung", "1b=Bogor", "1c=Bekasi",
+                                               "1*=", "2a=Merah", "2b=", "2c=", "2*="}));
 }
 
 }  // namespace

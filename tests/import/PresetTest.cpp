@@ -73,6 +73,65 @@ TEST(Presets, FormsReportsTheTextOfEveryLetter) {
     EXPECT_EQ(r.Report.Multiples, 1);
 }
 
+// The automatic preset tells the exports by their column names, in English
+// and in Indonesian, and reads them as their own presets do.
+struct RecognisedCase {
+    const char* name;
+    std::string text;
+    Preset kind;  // Sheet: not taken for an export
+    std::string raw;
+};
+
+class Recognised : public ::testing::TestWithParam<RecognisedCase> {};
+
+TEST_P(Recognised, ByTheColumnNames) {
+    const ImportResult r = ImportCells(ReadDelimited(GetParam().text), ImportOptions{});
+    // The plain sheet's own finding is not under test where no answers are given.
+    if (!GetParam().raw.empty()) {
+        EXPECT_EQ(RawText(*r.Data), GetParam().raw);
+    }
+    EXPECT_EQ(r.Report.Layout.Kind, GetParam().kind);
+    EXPECT_EQ(r.Report.Layout.Recognised, GetParam().kind != Preset::Sheet);
+    const bool named = SummaryText(r.Report).find("Dikenali sebagai ekspor") != std::string::npos;
+    EXPECT_EQ(named, GetParam().kind != Preset::Sheet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exports, Recognised,
+    ::testing::Values(
+        RecognisedCase{"FormsEnglish",
+                       "Timestamp,Email Address,Score,Nama,Kota?\n"
+                       "t,guru@x.id,1 / 1,KUNCI,Jakarta\nt,a@x.id,0 / 1,Adi,Bandung\n",
+                       Preset::Forms, "b|Adi:a"},
+        RecognisedCase{"FormsIndonesian",
+                       "Stempel waktu,Alamat email,Skor,Nama,Kota?\n"
+                       "t,guru@x.id,1 / 1,KUNCI,Jakarta\nt,a@x.id,0 / 1,Adi,Bandung\n",
+                       Preset::Forms, "b|Adi:a"},
+        RecognisedCase{"MoodleEnglish",
+                       "Surname,First name,Grade/1.00,Response 1,Right answer 1\n"
+                       "Nugroho,Adi,0.00,Bandung,Jakarta\nOverall average,,0.00,,\n",
+                       Preset::Moodle, "b|Adi Nugroho:a"},
+        RecognisedCase{"MoodleIndonesian",
+                       "Nama belakang,Nama depan,Nilai/1.00,Tanggapan 1,Jawaban benar 1\n"
+                       "Nugroho,Adi,0.00,Bandung,Jakarta\nRata-rata keseluruhan,,0.00,,\n",
+                       Preset::Moodle, "b|Adi Nugroho:a"},
+        // A timestamp alone is no quiz export; a sheet of letters stays one.
+        RecognisedCase{"TimestampWithoutScore",
+                       "Timestamp,Nama,1,2\n5/1/2026,KUNCI,A,B\n5/1/2026,Adi,B,B\n", Preset::Sheet,
+                       ""},
+        RecognisedCase{"ResponsesWithoutRightAnswers",
+                       "Nama,Response 1,Response 2\nKUNCI,A,B\nAdi,B,B\n", Preset::Sheet,
+                       "ab|Adi:bb"},
+        RecognisedCase{"PlainSheet", "Nama,1,2\nKUNCI,A,B\nAdi,B,B\n", Preset::Sheet, "ab|Adi:bb"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Presets, AutomaticSheetOfAFormsExportNoLongerStopsAtTheScore) {
+    // The automatic preset once read the score column as the first item.
+    const ImportResult r = ImportFile(ImportData("forms.csv"), ImportOptions{});
+    EXPECT_EQ(RawText(*r.Data), "bab|Kartika Dewi:bac|Lina Marlina:ab*|Made Wirawan:c*a");
+    EXPECT_EQ(r.Report.Texts.size(), 3u);
+}
+
 TEST(Presets, ErrorsOfTheExports) {
     ImportOptions zipgrade;
     zipgrade.Kind = Preset::ZipGrade;

@@ -174,6 +174,9 @@ inline std::string Describe(const AppObjects& app) {
     const TKopLaporan& k = app.Kop;
     line("Kop",
          k.Sekolah + "|" + k.MataPelajaran + "|" + k.Kelas + "|" + k.TanggalUjian + "|" + k.Guru);
+    for (size_t i = 0; i < app.TeksPilihan.Butir.size(); ++i)
+        line("Teks",
+             std::to_string(i + 1) + "|" + app.TeksPilihan.ItemLine(static_cast<int>(i + 1)));
     return out;
 }
 

@@ -2,6 +2,7 @@
 // the layout found is marked in the preview, a changed choice shows at once,
 // a problem cell is found from its line, and "Buka di Editor" puts the
 // answers into the editor as new, unsaved data.
+#include <QAbstractItemModel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
@@ -20,6 +21,7 @@ class ImportWizardTest : public QObject {
     Q_OBJECT
   private slots:
     void fromAFileToTheEditor();
+    void aFormsExportShowsItsOptionTexts();
 };
 
 void ImportWizardTest::fromAFileToTheEditor() {
@@ -72,6 +74,60 @@ void ImportWizardTest::fromAFileToTheEditor() {
     QCOMPARE(app.Objects.Mentah.JumButir, 6);
     QVERIFY(app.Objects.Mentah.Count() >= 3);
     QVERIFY(app.Logic.Utama.Enabled(MenuEntry::Penyekoran));
+}
+
+// A Google Forms export under "Otomatis": the wizard says which preset read
+// it, and the distractor window shows the option texts beside the letters.
+void ImportWizardTest::aFormsExportShowsItsOptionTexts() {
+    const QString csv = QStringLiteral(NILARA_TEST_DATA "/import/forms.csv");
+    DesktopApp app({});
+    app.Main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app.Main));
+
+    ModalScript script;
+    script.When("wizard", IsA<ImportWizard>(), [&](QWidget* w) {
+        auto* dialog = static_cast<ImportWizard*>(w);
+        script.Expect(app.Logic.Importer.Ready(),
+                      QString::fromStdString("not ready: " + app.Logic.Importer.Error));
+        bool named = false;
+        for (QListWidget* list : dialog->findChildren<QListWidget*>())
+            named = named || !list->findItems(QStringLiteral("Dikenali sebagai ekspor Google "
+                                                             "Forms dari judul kolomnya."),
+                                              Qt::MatchExactly)
+                                  .isEmpty();
+        script.Expect(named, QStringLiteral("the wizard does not name the preset"));
+        dialog->OpenButton()->click();
+    });
+    script.When("editor", Is(app.Editor.get()),
+                [](QWidget* w) { Click(FindByText(w, QStringLiteral("Kembali Ke Menu Utama"))); });
+    QTimer::singleShot(0, [&] { app.Logic.Utama.ImporData(csv.toStdString()); });
+    NILARA_VERIFY_SCRIPT(script);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(app.Objects.TeksPilihan.ItemLine(1),
+             std::string("a = Bandung; b = Jakarta; c = Surabaya"));
+
+    // Scoring first opens the analyses.
+    ResultWindow* scores = app.WindowOf(app.Logic.Results.Skor);
+    script.When("skor", Is(scores),
+                [](QWidget* w) { Click(FindByText(w, QStringLiteral("Kembali Ke Menu Utama"))); });
+    QTimer::singleShot(0, [&] { app.Logic.Utama.Click(MenuEntry::Penyekoran); });
+    NILARA_VERIFY_SCRIPT(script);
+
+    ResultWindow* window = app.WindowOf(app.Logic.Results.Pengecoh);
+    script.When("pengecoh", Is(window), [&](QWidget* w) {
+        QAbstractItemModel* model = w->findChild<GridView*>()->model();
+        const int last = model->columnCount() - 1;
+        script.Expect(
+            model->headerData(last, Qt::Horizontal).toString() == QStringLiteral("Teks Pilihan"),
+            QStringLiteral("last column: ") + model->headerData(last, Qt::Horizontal).toString());
+        script.Expect(model->index(0, last).data().toString() ==
+                          QStringLiteral("a = Bandung; b = Jakarta; c = Surabaya"),
+                      QStringLiteral("item 1: ") + model->index(0, last).data().toString());
+        SaveShot(w->grab(), QStringLiteral("pengecoh-teks"));
+        Click(FindByText(w, QStringLiteral("Kembali Ke Menu Utama")));
+    });
+    QTimer::singleShot(0, [&] { app.Logic.Utama.Click(MenuEntry::KualitasPengecoh); });
+    NILARA_VERIFY_SCRIPT(script);
 }
 
 QTEST_MAIN(ImportWizardTest)
