@@ -66,9 +66,13 @@ z = zipfile.ZipFile(sys.argv[1])
 text = "".join(z.read(n).decode("utf-8") for n in z.namelist() if n.endswith(".xml"))
 sys.exit(0 if "Teks Pilihan" in text and "a = Bandung; b = Bekasi; c = Bogor" in text else 1)
 PY
-# The option plot names each letter with its text.
-expect_status 0 "option plot with texts" "$cli" chart "$work/auto.nlr" --kind options --item 1 -o "$work/options.svg"
-grep -q ">B = Bekasi<" "$work/options.svg" || fail "the option plot's legend lacks the texts"
+# The option plot names each letter with its text (drawn by nilara-chart,
+# which a build without the desktop program has not).
+if [ -x "$(dirname "$cli")/nilara-chart" ]; then
+  expect_status 0 "option plot with texts" "$cli" chart "$work/auto.nlr" --kind options --item 1 \
+    -o "$work/options.svg"
+  grep -q ">B = Bekasi<" "$work/options.svg" || fail "the option plot's legend lacks the texts"
+fi
 auto_export moodle.csv Moodle \
   "<Pilihan><Butir>2</Butir><Huruf>b</Huruf><Teks>Kuning</Teks></Pilihan>" 2 1 0
 # Recognised or named, a Forms export gives the same project; only the
