@@ -64,6 +64,16 @@ TableColumn MakeColumn(std::string key, ColumnKind kind, std::string header, int
     return column;
 }
 
+TableColumn SizedColumn(std::string key, ColumnKind kind, std::string header, int decimals,
+                        int gridWidth, int printWidth, std::string reportHeader, int reportWidth) {
+    TableColumn column = MakeColumn(std::move(key), kind, std::move(header), decimals);
+    column.GridWidth = gridWidth;
+    column.PrintWidth = printWidth;
+    column.ReportHeader = std::move(reportHeader);
+    column.ReportWidth = reportWidth;
+    return column;
+}
+
 TableColumn DataColumn(std::string key, ColumnKind kind) {
     TableColumn column = MakeColumn(std::move(key), kind, "", 3);
     column.InGrid = false;

@@ -176,6 +176,11 @@ void SetRow(std::vector<CellValue>& cells, Values&&... values) {
 // A column with its key, kind, caption and decimals, the rest as by default.
 TableColumn MakeColumn(std::string key, ColumnKind kind, std::string header, int decimals);
 
+// The same with its width in the window (pixels) and in the printed copy,
+// and its caption and width in the text report.
+TableColumn SizedColumn(std::string key, ColumnKind kind, std::string header, int decimals,
+                        int gridWidth, int printWidth, std::string reportHeader, int reportWidth);
+
 // A column of CSV and JSON only.
 TableColumn DataColumn(std::string key, ColumnKind kind);
 

@@ -73,12 +73,8 @@ ResultTable TestTable(const TestSummary& test) {
 // copy, report caption and width.
 TableColumn Col(const char* key, K kind, const char* header, int gridWidth, int printWidth,
                 const char* reportHeader, int reportWidth, int decimals = 3) {
-    TableColumn column = MakeColumn(key, kind, header, decimals);
-    column.GridWidth = gridWidth;
-    column.PrintWidth = printWidth;
-    column.ReportHeader = reportHeader;
-    column.ReportWidth = reportWidth;
-    return column;
+    return SizedColumn(key, kind, header, decimals, gridWidth, printWidth, reportHeader,
+                       reportWidth);
 }
 
 TableColumn Letters(TableColumn column) {
