@@ -9,6 +9,12 @@ namespace nilara {
 
 namespace {
 
+// memmove for any byte count: an empty row may have no storage at all
+// (a null pointer, which memmove must not be given).
+void CopyBytes(char* to, const char* from, size_t count) {
+    if (count > 0) std::memmove(to, from, count);
+}
+
 // The longest row a block of one width keeps with a length per row.
 constexpr size_t kMaxShortWidth = std::numeric_limits<uint16_t>::max();
 
@@ -55,7 +61,7 @@ bool TextColumn::Widen(size_t width) {
     std::fill(text.begin(), text.end(), 0);
     for (size_t i = 0; i < count_; ++i) {
         const std::string_view row = (*this)[i];
-        std::memcpy(text.data() + i * width, row.data(), row.size());
+        CopyBytes(text.data() + i * width, row.data(), row.size());
     }
     text_.swap(text);
     width_ = width;
@@ -110,8 +116,8 @@ void TextColumn::Replace(size_t i, std::string_view text) {
     if (mode_ != Mode::Ragged && text.size() <= width_) {
         if (text.size() < width_ && mode_ == Mode::Fixed) MakeShort();
         char* row = text_.data() + i * width_;
-        std::memmove(row, text.data(), text.size());
-        std::memset(row + text.size(), 0, width_ - text.size());
+        CopyBytes(row, text.data(), text.size());
+        if (width_ > text.size()) std::memset(row + text.size(), 0, width_ - text.size());
         if (mode_ == Mode::Short) lengths_[i] = static_cast<uint16_t>(text.size());
         return;
     }
@@ -162,7 +168,7 @@ TextColumn TextColumn::Gathered(const std::vector<uint32_t>& order) const {
     }
     char* to = out.AppendFixed(order.size());
     for (size_t p = 0; p < order.size(); ++p, to += width_)
-        std::memcpy(to, text_.data() + order[p] * width_, width_);
+        CopyBytes(to, text_.data() + order[p] * width_, width_);
     if (mode_ == Mode::Short) {
         out.lengths_.resize(order.size());
         for (size_t p = 0; p < order.size(); ++p) out.lengths_[p] = lengths_[order[p]];
@@ -181,18 +187,18 @@ void TextColumn::Reorder(const std::vector<uint32_t>& order) {
     std::vector<char> aside(width_);
     for (size_t start = 0; start < order.size(); ++start) {
         if (done[start] || order[start] == start) continue;
-        std::memcpy(aside.data(), text_.data() + start * width_, width_);
+        CopyBytes(aside.data(), text_.data() + start * width_, width_);
         const uint16_t asideLength = mode_ == Mode::Short ? lengths_[start] : 0;
         size_t at = start;
         for (;;) {
             done[at] = true;
             const size_t from = order[at];
             if (from == start) break;
-            std::memcpy(text_.data() + at * width_, text_.data() + from * width_, width_);
+            CopyBytes(text_.data() + at * width_, text_.data() + from * width_, width_);
             if (mode_ == Mode::Short) lengths_[at] = lengths_[from];
             at = from;
         }
-        std::memcpy(text_.data() + at * width_, aside.data(), width_);
+        CopyBytes(text_.data() + at * width_, aside.data(), width_);
         if (mode_ == Mode::Short) lengths_[at] = asideLength;
     }
 }
