@@ -7,8 +7,8 @@
 
 namespace nilara {
 
-void OpenProject(AppObjects& app, const std::string& path) {
-    app.Engine.Load(path);  // all or nothing
+void OpenProject(AppObjects& app, const std::string& path, Progress& progress) {
+    app.Engine.Load(path, progress);  // all or nothing
     app.Global.FileName = path;
     app.Analyses.SetNeedRecalc(true);
 }

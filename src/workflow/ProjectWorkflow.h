@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Progress.h"
 #include "workflow/RecentFiles.h"
 
 namespace nilara {
@@ -24,8 +25,9 @@ using AskSavePath = std::function<std::optional<std::string>(const std::string& 
 
 // Loads the project into every data object, all or nothing: on any error
 // every object and the current file name keep what they had. The raw answers
-// count as unchanged and every analysis as out of date.
-void OpenProject(AppObjects& app, const std::string& path);
+// count as unchanged and every analysis as out of date. `progress` hears how
+// far the reading got and may stop it (Cancelled), leaving all as it was.
+void OpenProject(AppObjects& app, const std::string& path, Progress& progress = NoProgress());
 
 // Writes every data object to `path`, which becomes the current file name
 // once the file is safely on disk.
