@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "core/Data.h"  // LoadedProject owns its objects
 #include "core/Progress.h"
 #include "storage/NodeBudget.h"
 
 namespace nilara {
 
-class TData;
 class TDataMentah;
 class TDataSkor;
 class TKopLaporan;

@@ -8,7 +8,16 @@
 namespace nilara {
 
 void OpenProject(AppObjects& app, const std::string& path, Progress& progress) {
-    app.Engine.Load(path, progress);  // all or nothing
+    LoadedProject loaded = ReadProject(app, path, progress);
+    TakeProject(app, path, loaded);
+}
+
+LoadedProject ReadProject(const AppObjects& app, const std::string& path, Progress& progress) {
+    return app.Engine.Read(path, progress);
+}
+
+void TakeProject(AppObjects& app, const std::string& path, LoadedProject& loaded) {
+    app.Engine.Take(loaded);  // all or nothing: the reading succeeded
     app.Global.FileName = path;
     app.Analyses.SetNeedRecalc(true);
 }
