@@ -104,13 +104,14 @@ int Report(const std::vector<std::string>& args) {
     }
 
     // As "Baca File yg Ada": load and show the stored scores as they are.
-    OpenProject(app, file, RunProgress(quiet));
+    Progress& progress = RunProgress(quiet);
+    OpenProject(app, file, progress);
     windows.ProjectOpened();
 
     if (withoutLists) {
-        windows.CollectReports(ReportScope::WithoutSubjectLists);
+        windows.CollectReports(ReportScope::WithoutSubjectLists, progress);
     } else if (!single) {
-        windows.OlahSemuaOtomatis();
+        windows.OlahSemuaOtomatis(progress);
     } else {
         if (IsAnalysisView(view)) windows.SkorDibobot.UpdateView();
         single->UpdateView();  // what showing the window runs first

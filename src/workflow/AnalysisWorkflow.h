@@ -66,8 +66,8 @@ class AnalysisRunner {
 
     void BringScoresUpToDate() { nilara::BringScoresUpToDate(app_); }
     void Recompute(Analysis analysis) { nilara::Recompute(app_, analysis); }
-    void RunEveryAnalysis(const AnalysisDone& done) {
-        nilara::RunEveryAnalysis(app_, OnError::Stop, done);
+    void RunEveryAnalysis(const AnalysisDone& done, Progress& progress = NoProgress()) {
+        nilara::RunEveryAnalysis(app_, OnError::Stop, done, progress);
     }
     void ChangeWeights(int right, int wrong) { nilara::ChangeWeights(app_, right, wrong); }
     // The deeper statistics (StatisticsWorkflow.h) and fixing a key

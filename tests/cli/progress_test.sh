@@ -69,6 +69,14 @@ python3 -c 'import re, sys; sys.exit(not re.search(rb"\r +\r\Z", open("err", "rb
 python3 -c 'import sys; sys.exit(b"\n" in open("err", "rb").read())' ||
   fail "the progress line breaks lines"
 
+# The report's "Olah Semua Otomatis" tells its analyses as well.
+"$cli" report big.nlr > expected 2> err || fail "report big.nlr failed"
+NILARA_PROGRESS_AFTER=0 on_pty report big.nlr || fail "report on a terminal failed"
+cmp -s out expected || fail "the report differs with the progress line"
+for stage in "Membaca file proyek..." "Menghitung reliabilitas..." "Menghitung pengecoh..."; do
+  grep -aq $'\r'"$stage" err || fail "report: no \"$stage\" on the terminal"
+done
+
 # Silenced: --quiet on any command, or work shorter than the wait.
 for run in "json --quiet big.nlr" "report big.nlr --quiet" "stats big.nlr --quiet --format csv"; do
   NILARA_PROGRESS_AFTER=0 on_pty $run || fail "$run failed"
