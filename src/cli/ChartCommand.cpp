@@ -12,6 +12,7 @@
 
 #include "cli/ChartHelper.h"
 #include "cli/Commands.h"
+#include "cli/ProgressLine.h"
 #include "cli/RunObjects.h"
 #include "cli/TableFile.h"
 #include "core/ChartOptions.h"
@@ -48,7 +49,7 @@ int Chart(const std::vector<std::string>& args) {
 
     RefuseSameFile(o.file, o.data);
     AppObjects& app = RunObjects();
-    OpenProject(app, o.file);
+    OpenProject(app, o.file, RunProgress(o.quiet));
     const StatisticsResult stats = RunStatistics(app, o.thresholds);
     const std::vector<ResultTable> tables =
         ChartDataTables(*o.kind, app.Skor, app.Mentah, stats, o.thresholds, o.item);

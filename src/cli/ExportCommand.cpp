@@ -5,6 +5,7 @@
 
 #include "cli/CliPrompts.h"
 #include "cli/Commands.h"
+#include "cli/ProgressLine.h"
 #include "cli/RunObjects.h"
 #include "core/Errors.h"
 #include "storage/FileKind.h"
@@ -26,7 +27,7 @@ bool EndsWith(const std::string& text, std::string_view end) {
 
 int Export(const std::vector<std::string>& args) {
     std::string table, format, output;
-    bool withoutLists = false;
+    bool withoutLists = false, quiet = false;
     std::optional<char> separator;
     const std::string file = ParseCommandLine(
         args, ProjectFileSyntax("export",
@@ -38,7 +39,7 @@ int Export(const std::vector<std::string>& args) {
                                                      throw UsageError{"--format is csv or xlsx"};
                                              }),
                                  FlagOption({"--summary"}, [&] { withoutLists = true; }),
-                                 SeparatorOption(separator),
+                                 SeparatorOption(separator), QuietOption(quiet),
                                  OutputOption(output).Required("export needs -o OUT")}))[0];
     if (format.empty()) format = EndsWith(output, ".csv") ? "csv" : "xlsx";
     if (format == "csv" && table.empty())
@@ -58,7 +59,7 @@ int Export(const std::vector<std::string>& args) {
     }
 
     // Loaded as "Baca File yg Ada" does.
-    OpenProject(app, file);
+    OpenProject(app, file, RunProgress(quiet));
     windows.ProjectOpened();
     const std::string warning =
         SaveTables(windows, tables, table.empty() ? &app.Mentah : nullptr, format == "csv",

@@ -34,6 +34,7 @@ char ParseDelimiter(const std::string& text) {
 void ParseArgs(const std::vector<std::string>& args, ImportOptions& options, std::string& input,
                std::string& output, std::string& mapping) {
     const std::string keyOnce = "give the key once: --key, --key-row or --key-file";
+    bool quiet = false;
     CommandSyntax syntax;
     syntax.missing = "import needs an input file";
     syntax.surplus = "import takes one input file";
@@ -93,6 +94,8 @@ void ParseArgs(const std::vector<std::string>& args, ImportOptions& options, std
                             how == "blank" ? InvalidCells::Blank : InvalidCells::Error;
                     }),
         ValueOption({"--mapping"}, mapping),
+        // Accepted as by every command; the import tells no progress yet.
+        QuietOption(quiet),
     };
     input = ParseCommandLine(args, syntax)[0];
     if (options.Kind == Preset::Fixed &&

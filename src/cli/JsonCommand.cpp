@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "cli/Commands.h"
+#include "cli/ProgressLine.h"
 #include "cli/RunObjects.h"
 #include "core/Groups.h"
 #include "export/JsonWriter.h"
@@ -105,14 +106,17 @@ void WriteAnalyses(JsonWriter& j, const AppObjects& app) {
 
 int Json(const std::vector<std::string>& args) {
     // One argument, whatever it is, unless it looks like an option.
+    bool quiet = false;
     CommandSyntax syntax;
+    syntax.options = {QuietOption(quiet)};
     syntax.missing = syntax.surplus = syntax.unknownOption = "json takes exactly one project file";
     syntax.emptyNamesNothing = false;
     const std::string file = ParseCommandLine(args, syntax)[0];
     AppObjects& app = RunObjects();
-    OpenProject(app, file);
+    Progress& progress = RunProgress(quiet);
+    OpenProject(app, file, progress);
     BringScoresUpToDate(app);  // only when the file asks for it
-    RunEveryAnalysis(app);
+    RunEveryAnalysis(app, OnError::Stop, {}, progress);
 
     // Nothing is printed unless every analysis succeeded.
     JsonWriter j(stdout);

@@ -8,6 +8,7 @@
 #include "cli/ChartHelper.h"
 #include "cli/CliPrompts.h"
 #include "cli/Commands.h"
+#include "cli/ProgressLine.h"
 #include "cli/RunObjects.h"
 #include "cli/TableFile.h"
 #include "core/Errors.h"
@@ -31,9 +32,9 @@ bool IsAnalysisView(std::string_view name) {
 // nilara-chart. The data are put in place only once the PDF, if any, is
 // saved, so a failure of either leaves no data file.
 int SummaryReport(const std::string& file, const std::string& pdf, const std::string& data,
-                  char separator) {
+                  char separator, Progress& progress) {
     AppObjects& app = RunObjects();
-    OpenProject(app, file);
+    OpenProject(app, file, progress);
     std::optional<ReplaceFile> staged;
     int error = 0;
     if (!data.empty()) {
@@ -59,7 +60,7 @@ int SummaryReport(const std::string& file, const std::string& pdf, const std::st
 
 int Report(const std::vector<std::string>& args) {
     std::string view, pdf, output, summaryPdf, summaryData;
-    bool withoutLists = false;
+    bool withoutLists = false, quiet = false;
     std::optional<char> separator;
     const std::string file = ParseCommandLine(
         args,
@@ -74,7 +75,7 @@ int Report(const std::vector<std::string>& args) {
                                                "--summary-data takes FILE.csv or FILE.json"};
                                        summaryData = value;
                                    }),
-                       SeparatorOption(separator), OutputOption(output)}))[0];
+                       SeparatorOption(separator), OutputOption(output), QuietOption(quiet)}))[0];
     if (!pdf.empty() && (!view.empty() || !output.empty()))
         throw UsageError{"--pdf writes the whole report: no --view, no --output"};
     if (withoutLists && pdf.empty())
@@ -90,7 +91,7 @@ int Report(const std::vector<std::string>& args) {
         if (!target.empty()) RefuseSameFile(file, target);
     if (summaryReport)
         return SummaryReport(file, summaryPdf, summaryData,
-                             separator ? *separator : UserDecimalSeparator());
+                             separator ? *separator : UserDecimalSeparator(), RunProgress(quiet));
 
     AppObjects& app = RunObjects();
     app.Global.DecimalSeparator = separator ? *separator : UserDecimalSeparator();
@@ -103,13 +104,14 @@ int Report(const std::vector<std::string>& args) {
     }
 
     // As "Baca File yg Ada": load and show the stored scores as they are.
-    OpenProject(app, file);
+    Progress& progress = RunProgress(quiet);
+    OpenProject(app, file, progress);
     windows.ProjectOpened();
 
     if (withoutLists) {
-        windows.CollectReports(ReportScope::WithoutSubjectLists);
+        windows.CollectReports(ReportScope::WithoutSubjectLists, progress);
     } else if (!single) {
-        windows.OlahSemuaOtomatis();
+        windows.OlahSemuaOtomatis(progress);
     } else {
         if (IsAnalysisView(view)) windows.SkorDibobot.UpdateView();
         single->UpdateView();  // what showing the window runs first

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "cli/ProgressLine.h"
 #include "cli/RunObjects.h"
 #include "core/NumberText.h"
 #include "workflow/AnalysisWorkflow.h"
@@ -23,19 +24,20 @@ void ParseWeights(const std::string& text, int& right, int& wrong) {
 
 int Rescore(const std::vector<std::string>& args) {
     std::string out;
-    bool weighted = false;
+    bool weighted = false, quiet = false;
     int right = 1, wrong = 0;
     const std::string file = ParseCommandLine(
-        args,
-        ProjectFileSyntax("rescore", {OutputOption(out),
-                                      ValueOption({"--weights"}, [&](const std::string& value) {
-                                          ParseWeights(value, right, wrong);
-                                          weighted = true;
-                                      })}))[0];
+        args, ProjectFileSyntax("rescore", {OutputOption(out),
+                                            ValueOption({"--weights"},
+                                                        [&](const std::string& value) {
+                                                            ParseWeights(value, right, wrong);
+                                                            weighted = true;
+                                                        }),
+                                            QuietOption(quiet)}))[0];
     if (out.empty()) out = file;
 
     AppObjects& app = RunObjects();
-    OpenProject(app, file);
+    OpenProject(app, file, RunProgress(quiet));
     RescoreFromAnswers(app);
     if (weighted) ChangeWeights(app, right, wrong);
     SaveProjectTo(app, out);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cli/Commands.h"
+#include "cli/ProgressLine.h"
 #include "cli/RunObjects.h"
 #include "cli/StatsOutput.h"
 #include "core/NumberText.h"
@@ -27,6 +28,7 @@ struct StatsOptions {
     Format format = Format::Text;
     std::optional<char> separator;
     FlagThresholds thresholds;
+    bool quiet = false;
 };
 
 StatsOptions ParseOptions(const std::vector<std::string>& args) {
@@ -44,6 +46,7 @@ StatsOptions ParseOptions(const std::vector<std::string>& args) {
     }));
     options.push_back(SeparatorOption(o.separator));
     options.push_back(OutputOption(o.output));
+    options.push_back(QuietOption(o.quiet));
     o.file = ParseCommandLine(args, ProjectFileSyntax("stats", std::move(options)))[0];
     return o;
 }
@@ -67,7 +70,7 @@ int Stats(const std::vector<std::string>& args) {
     const StatsOptions o = ParseOptions(args);
     if (!o.output.empty()) RefuseSameFile(o.file, o.output);
     AppObjects& app = RunObjects();
-    OpenProject(app, o.file);
+    OpenProject(app, o.file, RunProgress(o.quiet));
     const StatisticsResult result = RunStatistics(app, o.thresholds);
 
     // Nothing is written unless every figure was computed.

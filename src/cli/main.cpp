@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/ProgressLine.h"
 #include "core/ChartKinds.h"
 #include "core/Errors.h"
 #include "core/Version.h"
@@ -112,6 +113,9 @@ constexpr const char* kUsageText =
     "      nilara-chart is needed.\n"
     "  --version   Print the version of nilara-cli.\n"
     "\n"
+    "Work that runs over a second (opening a project, \"Olah Semua Otomatis\")\n"
+    "shows how far it got on a line of standard error when that is a terminal;\n"
+    "every command takes --quiet to leave it out.\n"
     "Errors are printed to standard error as the program shows them.\n"
     "Exit status: 0 success, 1 the command failed, 2 wrong usage.\n";
 
@@ -184,8 +188,10 @@ int main(int argc, char** argv) {
         if (!run) throw UsageError{"unknown command: " + command};
         RunCommand([&] { status = run(args); },
                    [](const std::string& message) {
+                       cli::RunProgressLine().Clear();
                        std::fprintf(stderr, "%s\n", ShownMessage(message).c_str());
                    });
+        cli::RunProgressLine().Clear();  // work stopped short leaves its line
     } catch (const UsageError& e) {
         std::fprintf(stderr, "nilara-cli: %s\n\n%s", e.message.c_str(), Usage().c_str());
         return cli::kUsage;

@@ -32,6 +32,7 @@ ChartOptions ParseChartOptions(const std::vector<std::string>& args) {
     }));
     options.push_back(SeparatorOption(o.separator));
     options.push_back(OutputOption(o.output));
+    options.push_back(QuietOption(o.quiet));
     o.file = ParseCommandLine(args, ProjectFileSyntax("chart", std::move(options)))[0];
 
     if (o.report && o.summary)

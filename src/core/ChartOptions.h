@@ -23,6 +23,7 @@ struct ChartOptions {
     bool report = false;   // the report text, then every chart, into a PDF
     bool summary = false;  // the summary report (Laporan Ringkas) into a PDF
     int parent = 0;        // the process it runs for (0: none)
+    bool quiet = false;    // no progress line
     FlagThresholds thresholds;
 };
 

@@ -84,6 +84,10 @@ CommandOption OutputOption(std::string& path) {
     return ValueOption({"-o", "--output"}, path);
 }
 
+CommandOption QuietOption(bool& quiet) {
+    return FlagOption({"--quiet"}, [&quiet] { quiet = true; });
+}
+
 CommandOption SeparatorOption(std::optional<char>& separator) {
     return ValueOption({"--decimal-separator"}, [&separator](const std::string& value) {
         if (value.size() != 1) throw UsageError{"--decimal-separator takes one character"};

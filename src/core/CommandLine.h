@@ -80,5 +80,7 @@ CommandSyntax ProjectFileSyntax(const std::string& command, std::vector<CommandO
 // The options several commands share: -o/--output and --decimal-separator.
 CommandOption OutputOption(std::string& path);
 CommandOption SeparatorOption(std::optional<char>& separator);
+// --quiet, which every command of nilara-cli takes: no progress line.
+CommandOption QuietOption(bool& quiet);
 
 }  // namespace nilara

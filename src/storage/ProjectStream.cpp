@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "core/Data.h"
+#include "core/Progress.h"
 #include "core/Utf8Text.h"
 #include "storage/ProjectSource.h"
 #include "storage/RowReader.h"
@@ -170,8 +171,8 @@ class RunReaders {
 class StreamReader {
   public:
     StreamReader(const std::string& path, const std::vector<StreamedSection>& sections,
-                 size_t block)
-        : file_(path), capacity_(std::max<size_t>(block, 64)) {
+                 size_t block, Progress& progress)
+        : file_(path), progress_(progress), capacity_(std::max<size_t>(block, 64)) {
         for (const StreamedSection& section : sections) {
             if (!section.readRows)
                 plain_.push_back(&section);
@@ -207,6 +208,8 @@ class StreamReader {
     void Finish();
 
     ProjectFile file_;
+    Progress& progress_;
+    size_t read_ = 0;  // bytes of the file read so far
     NodeScanner scanner_{true};
     List lists_[2];
     // Sections without rows: read from the rest at the end.
@@ -232,7 +235,13 @@ void StreamReader::Fill() {
         const size_t got = file_.Read(block_.get() + filled_, capacity_ - filled_);
         if (got == 0) atEnd_ = true;
         filled_ += got;
+        read_ += got;
     }
+    // The last runs and the rest are read after the last block: the reading
+    // is not complete before the loader says so.
+    const size_t size = std::max<size_t>(file_.Size(), 1);
+    progress_.Done(0.99 * static_cast<double>(std::min(read_, size)) / static_cast<double>(size));
+    progress_.CheckCancel();
 }
 
 void StreamReader::Check() {
@@ -406,12 +415,14 @@ void StreamReader::Finish() {
 }  // namespace
 
 bool StreamProject(const std::string& path, const std::vector<StreamedSection>& sections,
-                   size_t block) {
+                   size_t block, Progress& progress) {
     try {
-        StreamReader reader(path, sections, block);
+        StreamReader reader(path, sections, block, progress);
         reader.Read();
         return true;
     } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const Cancelled&) {
         throw;
     } catch (...) {
         return false;

@@ -25,6 +25,7 @@
 
 namespace nilara {
 
+class Progress;
 class TData;
 class RowBatch;
 
@@ -48,9 +49,10 @@ inline constexpr size_t kStreamBlock = size_t{4} << 20;
 // it has an error, whose message is the whole reading's to give (its line,
 // which section's error comes first), or it holds something this reader
 // leaves to the whole reading (an encoding other than UTF-8, a document type
-// declaration, a piece longer than a block can grow to). Throws only
-// std::bad_alloc.
+// declaration, a piece longer than a block can grow to). Tells `progress`
+// the share of the file read, block by block, and stops there when asked.
+// Throws only std::bad_alloc and Cancelled.
 bool StreamProject(const std::string& path, const std::vector<StreamedSection>& sections,
-                   size_t block = kStreamBlock);
+                   size_t block, Progress& progress);
 
 }  // namespace nilara

@@ -19,6 +19,7 @@
 #include "storage/ProjectStream.h"
 #include "storage/ReplaceFile.h"
 #include "storage/RowReader.h"
+#include "storage/StorageMessages.h"
 #include "storage/TeksPilihanXml.h"
 #include "storage/XmlValue.h"
 #include "storage/XmlWriter.h"
@@ -77,24 +78,40 @@ void TSaveLoadEngine::Add(Section section) {
     });
 }
 
-void TSaveLoadEngine::Load(const std::string& path) {
+void TSaveLoadEngine::Load(const std::string& path, Progress& progress) {
+    LoadedProject loaded = Read(path, progress);
+    Take(loaded);
+}
+
+LoadedProject TSaveLoadEngine::Read(const std::string& path, Progress& progress) const {
+    LoadedProject loaded;
+    std::vector<std::unique_ptr<TData>>& fresh = loaded.objects_;
     try {
-        std::vector<std::unique_ptr<TData>> fresh = NewObjects();
-        if (!ReadInBlocks(path, kStreamBlock, fresh)) {
+        progress.Stage(msg::kReadingProject);
+        progress.Done(0);
+        fresh = NewObjects();
+        if (!ReadInBlocks(path, kStreamBlock, fresh, progress)) {
             fresh.clear();  // the half-read rows go before the whole text comes
             fresh = NewObjects();
-            ReadWhole(path, fresh);
+            progress.Done(0);  // read again from the start
+            ReadWhole(path, fresh, progress);
         }
-        Take(fresh);
     } catch (ParseError& e) {
         e.File = path;  // the readers know the line, not the file
         throw;
     }
+    progress.Done(1);
+    return loaded;
+}
+
+void TSaveLoadEngine::Take(LoadedProject& loaded) {
+    Take(loaded.objects_);
+    loaded.objects_.clear();
 }
 
 bool TSaveLoadEngine::LoadInBlocks(const std::string& path, size_t block) {
     std::vector<std::unique_ptr<TData>> fresh = NewObjects();
-    if (!ReadInBlocks(path, block, fresh)) return false;
+    if (!ReadInBlocks(path, block, fresh, NoProgress())) return false;
     Take(fresh);
     return true;
 }
@@ -102,7 +119,7 @@ bool TSaveLoadEngine::LoadInBlocks(const std::string& path, size_t block) {
 void TSaveLoadEngine::LoadWhole(const std::string& path) {
     try {
         std::vector<std::unique_ptr<TData>> fresh = NewObjects();
-        ReadWhole(path, fresh);
+        ReadWhole(path, fresh, NoProgress());
         Take(fresh);
     } catch (ParseError& e) {
         e.File = path;
@@ -117,21 +134,26 @@ std::vector<std::unique_ptr<TData>> TSaveLoadEngine::NewObjects() const {
 }
 
 bool TSaveLoadEngine::ReadInBlocks(const std::string& path, size_t block,
-                                   std::vector<std::unique_ptr<TData>>& fresh) {
+                                   std::vector<std::unique_ptr<TData>>& fresh,
+                                   Progress& progress) const {
     std::vector<StreamedSection> streamed;
     for (size_t i = 0; i < sections_.size(); ++i)
         streamed.push_back(
             {sections_[i].list, fresh[i].get(), sections_[i].readValues, sections_[i].readRows});
-    return StreamProject(path, streamed, block);
+    return StreamProject(path, streamed, block, progress);
 }
 
 void TSaveLoadEngine::Take(std::vector<std::unique_ptr<TData>>& fresh) {
     for (size_t i = 0; i < sections_.size(); ++i) sections_[i].object->TakeFrom(*fresh[i]);
 }
 
-void TSaveLoadEngine::ReadWhole(const std::string& path,
-                                std::vector<std::unique_ptr<TData>>& fresh) {
+void TSaveLoadEngine::ReadWhole(const std::string& path, std::vector<std::unique_ptr<TData>>& fresh,
+                                Progress& progress) const {
+    // The parser reads the text in one go: the reading stops only between
+    // its steps.
+    progress.CheckCancel();
     ParserBuffer text = ReadProjectText(path);
+    progress.CheckCancel();
     auto document = std::make_unique<pugi::xml_document>();
     // The document points into the text, which lives until the document goes.
     const pugi::xml_parse_result result = document->load_buffer_inplace(
@@ -143,6 +165,7 @@ void TSaveLoadEngine::ReadWhole(const std::string& path,
         text.data.reset();
         ThrowParseFailure(path, result.description(), static_cast<size_t>(result.offset));
     }
+    progress.CheckCancel();
 
     // Each section fills its own fresh object from the tree, which nobody
     // changes meanwhile, so the sections are read side by side: the answers

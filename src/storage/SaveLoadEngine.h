@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "core/Data.h"  // LoadedProject owns its objects
+#include "core/Progress.h"
 #include "storage/NodeBudget.h"
 
 namespace nilara {
 
-class TData;
 class TDataMentah;
 class TDataSkor;
 class TKopLaporan;
@@ -21,6 +22,14 @@ class TTeksPilihan;
 class ReplaceFile;
 class XmlWriter;
 class RowBatch;
+
+// A project read from its file into fresh objects, not yet taken over by
+// the stored ones: dropping it leaves them as they were.
+class LoadedProject {
+  private:
+    friend class TSaveLoadEngine;
+    std::vector<std::unique_ptr<TData>> objects_;
+};
 
 class TSaveLoadEngine {
   public:
@@ -34,8 +43,14 @@ class TSaveLoadEngine {
 
     // All or nothing: on any error every object keeps what it held. The file
     // is read in blocks (ProjectStream), or whole when the blocks leave it
-    // aside: an error's message is always the whole reading's.
-    void Load(const std::string& path);
+    // aside: an error's message is always the whole reading's. `progress`
+    // hears of the bytes read and may stop the reading (Cancelled).
+    void Load(const std::string& path, Progress& progress = NoProgress());
+    // Load in two steps: the reading, which touches no stored object and so
+    // may run on a worker thread while the program goes on, and the taking
+    // over, on the thread that owns the objects.
+    LoadedProject Read(const std::string& path, Progress& progress = NoProgress()) const;
+    void Take(LoadedProject& loaded);
     // The two readings apart, for tests and the fuzzer that compare them:
     // in blocks of `block` bytes (false, nothing changed, where Load would
     // read the file whole), and whole.
@@ -67,8 +82,9 @@ class TSaveLoadEngine {
     // Fresh objects for a load, one per section.
     std::vector<std::unique_ptr<TData>> NewObjects() const;
     bool ReadInBlocks(const std::string& path, size_t block,
-                      std::vector<std::unique_ptr<TData>>& fresh);
-    void ReadWhole(const std::string& path, std::vector<std::unique_ptr<TData>>& fresh);
+                      std::vector<std::unique_ptr<TData>>& fresh, Progress& progress) const;
+    void ReadWhole(const std::string& path, std::vector<std::unique_ptr<TData>>& fresh,
+                   Progress& progress) const;
     void Take(std::vector<std::unique_ptr<TData>>& fresh);
 
     std::vector<Section> sections_;

@@ -12,6 +12,8 @@ inline constexpr const char* kNotSingleTextNode = "Element does not contain a si
 inline constexpr const char* kParseErrorLine = "Line";
 inline constexpr const char* kCannotCreateFile = "Cannot create file \"%s\". %s";
 inline constexpr const char* kCannotWriteFile = "Cannot write file \"%s\". %s";
+// The stage of opening a project, as a progress line or dialog shows it.
+inline constexpr const char* kReadingProject = "Membaca file proyek...";
 
 // Files that no save of the program writes.
 inline constexpr const char* kTooFewRows =

@@ -13,6 +13,7 @@
 #include "ui/ImportWizard.h"
 #include "ui/MainWindow.h"
 #include "ui/PreviewWindow.h"
+#include "ui/ProgressDialog.h"
 #include "ui/ReportDialogs.h"
 #include "ui/ResultWindow.h"
 #include "ui/ThresholdsDialog.h"
@@ -47,6 +48,10 @@ void QtPrompts::ShowMessage(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kAppTitle), Q(text), QMessageBox::Ok,
                     Parent());
     box.exec();
+}
+
+void QtPrompts::RunLong(const std::function<void(Progress& progress)>& work) {
+    RunWithProgress(Parent(), work);
 }
 
 void QtPrompts::Beep() {

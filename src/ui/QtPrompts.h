@@ -53,6 +53,7 @@ class QtPrompts : public DesktopPrompts {
     bool ShowImportWizard(TFImporData& wizard) override;
     bool ShowKopLaporan(TFKopLaporan& dialog) override;
     bool AskReportScope(TFPilihLaporan& dialog) override;
+    void RunLong(const std::function<void(Progress& progress)>& work) override;
 
     // Where the project file dialogs start: the last folder used.
     std::function<std::string()> StartFolder;

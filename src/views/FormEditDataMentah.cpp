@@ -377,7 +377,7 @@ void TFEditDatamEntah::BacaFile() {
     if (!SaveFirst()) return;
     try {
         if (const auto path = prompts_.AskOpenProject(DialogOwner::Editor)) {
-            session_.Open(*path);  // all or nothing
+            OpenProjectFile(session_, prompts_, *path);  // all or nothing
             LoadGridFromData();
         }
     } catch (...) {

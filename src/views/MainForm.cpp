@@ -281,7 +281,8 @@ void TFUtama::BacaFileTerakhir(std::size_t index) {
 }
 
 void TFUtama::OpenFile(const std::string& path) {
-    session_.Open(path);  // all or nothing: a failed open changes nothing
+    // All or nothing: a failed or stopped open changes nothing.
+    OpenProjectFile(session_, prompts_, path);
     editor_.LoadGridFromData();
     windows_.ProjectOpened();
     ShowEditor();

@@ -49,8 +49,8 @@ void ResultWindows::ProjectOpened() {
     SkorDibobot.FillGrid();
 }
 
-void ResultWindows::OlahSemuaOtomatis() {
-    CollectReports();
+void ResultWindows::OlahSemuaOtomatis(Progress& progress) {
+    CollectReports(ReportScope::Full, progress);
     prompts_.ShowPreview();
     prompts_.RefreshMenu();
 }
@@ -75,7 +75,7 @@ class GridsLeftOut {
 
 }  // namespace
 
-void ResultWindows::CollectReports(ReportScope scope) {
+void ResultWindows::CollectReports(ReportScope scope, Progress& progress) {
     const bool withoutLists = scope == ReportScope::WithoutSubjectLists;
     const auto build = [&](ResultView& view, bool clearFirst) {
         const GridsLeftOut leftOut(cetakSG_, cetakMultiSG_, withoutLists && view.ListsSubjects());
@@ -88,11 +88,13 @@ void ResultWindows::CollectReports(ReportScope scope) {
     // Every analysis brought up to date as nilara-cli json does it (the
     // distractors beside the rest on a long list); as each is done, its
     // window refills from the results without computing and adds its report.
-    runner_.RunEveryAnalysis([&](Analysis analysis) {
-        ResultView& view = ViewOf(analysis);
-        view.ShowComputed();
-        build(view, false);
-    });
+    runner_.RunEveryAnalysis(
+        [&](Analysis analysis) {
+            ResultView& view = ViewOf(analysis);
+            view.ShowComputed();
+            build(view, false);
+        },
+        progress);
 }
 
 std::vector<ResultTable> ResultWindows::SummaryTables() {

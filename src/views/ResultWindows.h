@@ -2,6 +2,7 @@
 // the all-analyses command that drives them all.
 #pragma once
 
+#include "core/Progress.h"
 #include "views/FormDayaPembeda.h"
 #include "views/FormDistribusiSkor.h"
 #include "views/FormEditBobot.h"
@@ -76,8 +77,9 @@ class ResultWindows {
     // "Olah Semua Otomatis": every result brought up to date and its report
     // collected into one preview (CollectReports), which is then shown. An
     // error ends the command at the failing step (it propagates to the caller).
-    void OlahSemuaOtomatis();
-    void CollectReports(ReportScope scope = ReportScope::Full);
+    // `progress` hears of each analysis (nilara-cli's progress line).
+    void OlahSemuaOtomatis(Progress& progress = NoProgress());
+    void CollectReports(ReportScope scope = ReportScope::Full, Progress& progress = NoProgress());
 
     // The summary report's tables (core/SummaryTables.h): the heading kept
     // in the project, the statistics brought up to date (Statistics.Refresh)

@@ -1,6 +1,7 @@
 #include "workflow/AnalysisWorkflow.h"
 
 #include <exception>
+#include <iterator>
 #include <system_error>
 #include <thread>
 
@@ -12,6 +13,7 @@
 #include "workflow/AppObjects.h"
 #include "workflow/KeyWorkflow.h"
 #include "workflow/StatisticsWorkflow.h"
+#include "workflow/WorkflowMessages.h"
 
 namespace nilara {
 
@@ -101,7 +103,10 @@ bool Stale(const AppObjects& app, Analysis analysis) {
 
 }  // namespace
 
-void RunEveryAnalysis(AppObjects& app, OnError onError, const AnalysisDone& done) {
+static_assert(std::size(msg::kAnalysisStages) == kAllAnalyses.size());
+
+void RunEveryAnalysis(AppObjects& app, OnError onError, const AnalysisDone& done,
+                      Progress& progress) {
     // The distractors read only the raw answers and write only their own
     // table, so on a long list they are counted in a helper thread beside the
     // other analyses, which follow the scores. A failure is reported as a run
@@ -125,7 +130,11 @@ void RunEveryAnalysis(AppObjects& app, OnError onError, const AnalysisDone& done
     }
     const bool aside = helper.joinable();
     try {
-        for (Analysis analysis : kAllAnalyses) {
+        for (size_t step = 0; step < kAllAnalyses.size(); ++step) {
+            const Analysis analysis = kAllAnalyses[step];
+            progress.Stage(msg::kAnalysisStages[step]);
+            progress.Done(static_cast<double>(step) / kAllAnalyses.size());
+            progress.CheckCancel();
             try {
                 if (analysis != Analysis::Distractors) {
                     if (Stale(app, analysis)) Recompute(app, analysis);
@@ -142,6 +151,7 @@ void RunEveryAnalysis(AppObjects& app, OnError onError, const AnalysisDone& done
             }
             if (done) done(analysis);
         }
+        progress.Done(1);
     } catch (...) {
         if (helper.joinable()) helper.join();
         throw;

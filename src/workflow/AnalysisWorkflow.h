@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "core/Progress.h"
 #include "core/Statistics.h"
 
 namespace nilara {
@@ -49,8 +50,10 @@ using AnalysisDone = std::function<void(Analysis)>;
 // first failure as a run in that order gives; on a long list the distractors
 // are counted beside the others. With OnError::Continue an analysis that
 // fails is skipped and the next one runs (the fuzz target wants every step).
+// `progress` hears of each analysis as it starts and may stop the run before
+// it (Cancelled): the analyses already run keep their complete results.
 void RunEveryAnalysis(AppObjects& app, OnError onError = OnError::Stop,
-                      const AnalysisDone& done = {});
+                      const AnalysisDone& done = {}, Progress& progress = NoProgress());
 
 // New weights of a right and a wrong answer, and every weighted score again.
 void ChangeWeights(AppObjects& app, int right, int wrong);
@@ -63,8 +66,8 @@ class AnalysisRunner {
 
     void BringScoresUpToDate() { nilara::BringScoresUpToDate(app_); }
     void Recompute(Analysis analysis) { nilara::Recompute(app_, analysis); }
-    void RunEveryAnalysis(const AnalysisDone& done) {
-        nilara::RunEveryAnalysis(app_, OnError::Stop, done);
+    void RunEveryAnalysis(const AnalysisDone& done, Progress& progress = NoProgress()) {
+        nilara::RunEveryAnalysis(app_, OnError::Stop, done, progress);
     }
     void ChangeWeights(int right, int wrong) { nilara::ChangeWeights(app_, right, wrong); }
     // The deeper statistics (StatisticsWorkflow.h) and fixing a key

@@ -7,8 +7,17 @@
 
 namespace nilara {
 
-void OpenProject(AppObjects& app, const std::string& path) {
-    app.Engine.Load(path);  // all or nothing
+void OpenProject(AppObjects& app, const std::string& path, Progress& progress) {
+    LoadedProject loaded = ReadProject(app, path, progress);
+    TakeProject(app, path, loaded);
+}
+
+LoadedProject ReadProject(const AppObjects& app, const std::string& path, Progress& progress) {
+    return app.Engine.Read(path, progress);
+}
+
+void TakeProject(AppObjects& app, const std::string& path, LoadedProject& loaded) {
+    app.Engine.Take(loaded);  // all or nothing: the reading succeeded
     app.Global.FileName = path;
     app.Analyses.SetNeedRecalc(true);
 }

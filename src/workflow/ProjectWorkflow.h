@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Progress.h"
+#include "storage/SaveLoadEngine.h"
 #include "workflow/RecentFiles.h"
 
 namespace nilara {
@@ -24,8 +26,13 @@ using AskSavePath = std::function<std::optional<std::string>(const std::string& 
 
 // Loads the project into every data object, all or nothing: on any error
 // every object and the current file name keep what they had. The raw answers
-// count as unchanged and every analysis as out of date.
-void OpenProject(AppObjects& app, const std::string& path);
+// count as unchanged and every analysis as out of date. `progress` hears how
+// far the reading got and may stop it (Cancelled), leaving all as it was.
+void OpenProject(AppObjects& app, const std::string& path, Progress& progress = NoProgress());
+// OpenProject in two steps: the reading, which changes nothing and so may
+// run on a worker thread, and the taking over, on the objects' thread.
+LoadedProject ReadProject(const AppObjects& app, const std::string& path, Progress& progress);
+void TakeProject(AppObjects& app, const std::string& path, LoadedProject& loaded);
 
 // Writes every data object to `path`, which becomes the current file name
 // once the file is safely on disk.
@@ -61,6 +68,14 @@ class ProjectSession {
     // each file opened or saved joins the recent files.
     void Open(const std::string& path) {
         OpenProject(app_, path);
+        Used();
+    }
+    // Open in two steps (ReadProject, TakeProject).
+    LoadedProject Read(const std::string& path, Progress& progress) const {
+        return ReadProject(app_, path, progress);
+    }
+    void Take(const std::string& path, LoadedProject& loaded) {
+        TakeProject(app_, path, loaded);
         Used();
     }
     bool Save(const AskSavePath& askPath, const std::function<void()>& beforeWrite = {}) {

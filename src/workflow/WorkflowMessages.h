@@ -7,4 +7,11 @@ namespace nilara::msg {
 inline constexpr const char* kButirTidakAda = "Butir nomor %s tidak ada";
 inline constexpr const char* kKunciHarusHuruf = "Kunci butir %s harus huruf a sd %s";
 
+// The stages of "Olah Semua Otomatis", in the order of kAllAnalyses, as a
+// progress line or dialog shows them.
+inline constexpr const char* kAnalysisStages[] = {
+    "Menghitung reliabilitas...",   "Membentuk kelompok unggul-asor...",
+    "Menghitung daya pembeda...",   "Menghitung tingkat kesukaran...",
+    "Menghitung korelasi butir...", "Menghitung pengecoh..."};
+
 }  // namespace nilara::msg

@@ -138,6 +138,15 @@ done <<'TABLE'
 2 | chart a.nlr --summary-report | nilara-chart: --summary-report needs -o OUT.pdf
 2 | chart a.nlr --summary-report --report -o r.pdf | nilara-chart: --report and --summary-report are two reports: one of them
 2 | chart a.nlr --kind dd -o x.png --parent 1 --parent y | nilara-chart: --parent takes a process id
+1 | cli rescore tidak-ada.nlr --quiet | No such file or directory
+1 | cli json --quiet tidak-ada.nlr | No such file or directory
+1 | cli report tidak-ada.nlr --quiet --quiet | No such file or directory
+1 | cli stats tidak-ada.nlr --quiet | No such file or directory
+1 | cli export tidak-ada.nlr -o x.xlsx --quiet | No such file or directory
+1 | cli chart tidak-ada.nlr --kind dd --data d.csv --quiet | No such file or directory
+1 | cli import tidak-ada.csv -o x.nlr --quiet | Berkas "tidak-ada.csv" tidak dapat dibuka: No such file or directory.
+2 | cli json a.nlr --quiet=yes | nilara-cli: json takes exactly one project file
+2 | cli stats a.nlr --quiet=yes | nilara-cli: unknown or incomplete option: --quiet=yes
 TABLE
 
 if [ "$failures" -eq 0 ]; then echo "usage: all checks passed"; exit 0; fi

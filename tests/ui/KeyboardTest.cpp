@@ -21,6 +21,7 @@
 #include "ui/DesktopApp.h"
 #include "ui/GridView.h"
 #include "ui/ImportWizard.h"
+#include "ui/ProgressDialog.h"
 #include "ui/UserSettings.h"
 #include "views/FormImporData.h"
 
@@ -31,14 +32,15 @@ using namespace nilara::ui::test;
 namespace {
 
 // Closes every modal window as soon as it shows and notes its class, so
-// that a key which opens one returns.
+// that a key which opens one returns. The progress of opening a project is
+// left to end by itself: the window it leads to is the one that counts.
 class ModalCloser : public QObject {
   public:
     ModalCloser() {
         timer_.setInterval(5);
         connect(&timer_, &QTimer::timeout, this, [this] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible()) return;
+            if (!modal || !modal->isVisible() || qobject_cast<ProgressDialog*>(modal)) return;
             Seen << QString::fromLatin1(modal->metaObject()->className());
             if (auto* dialog = qobject_cast<QDialog*>(modal))
                 dialog->reject();

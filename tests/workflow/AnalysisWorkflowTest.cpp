@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Errors.h"
+#include "core/RecordingProgress.h"
 #include "core/ResultTable.h"
 #include "workflow/AnalysisWorkflow.h"
 #include "workflow/AppObjects.h"
@@ -140,6 +141,42 @@ TEST(AnalysisWorkflow, EachItemAnalysisKeepsItsRowsAsATable) {
     for (const auto& c : cases) EXPECT_TRUE(c.table.Rows.empty()) << c.name;
     Recompute(app, Analysis::Difficulty);
     EXPECT_EQ(FirstColumn(app.Kesukaran.Table), "NoButir: 1 2 3");
+}
+
+TEST(AnalysisWorkflow, EveryAnalysisTellsItsStageInTurn) {
+    AppObjects app;
+    FillAnswers(app, 40, 3, 4);
+    testing_support::RecordingProgress progress;
+    RunEveryAnalysis(app, OnError::Stop, {}, progress);
+    EXPECT_EQ(
+        progress.Stages,
+        (std::vector<std::string>{"Menghitung reliabilitas...", "Membentuk kelompok unggul-asor...",
+                                  "Menghitung daya pembeda...", "Menghitung tingkat kesukaran...",
+                                  "Menghitung korelasi butir...", "Menghitung pengecoh..."}));
+    EXPECT_EQ(progress.Fractions,
+              (std::vector<double>{0, 1 / 6.0, 2 / 6.0, 3 / 6.0, 4 / 6.0, 5 / 6.0, 1}));
+}
+
+// Stopped before the third analysis, whether failures stop the run or not:
+// the two run before keep their results, the rest are left to the next run.
+TEST(AnalysisWorkflow, StoppedBetweenAnalyses) {
+    for (OnError onError : {OnError::Stop, OnError::Continue}) {
+        AppObjects app;
+        FillAnswers(app, 400, 3, 4);  // the distractors in a helper thread
+        testing_support::RecordingProgress progress(3);
+        std::vector<Analysis> done;
+        EXPECT_THROW(RunEveryAnalysis(
+                         app, onError, [&](Analysis a) { done.push_back(a); }, progress),
+                     Cancelled);
+        EXPECT_EQ(done, (std::vector<Analysis>{Analysis::Reliability, Analysis::Groups}));
+        EXPECT_TRUE(app.Kesukaran.Table.Rows.empty());
+        // Run again, it completes the results as an unstopped run has them.
+        RunEveryAnalysis(app, onError);
+        AppObjects whole;
+        FillAnswers(whole, 400, 3, 4);
+        RunEveryAnalysis(whole, onError);
+        EXPECT_EQ(Results(app), Results(whole));
+    }
 }
 
 }  // namespace
