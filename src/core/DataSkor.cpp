@@ -79,13 +79,6 @@ void ScoreColumns::Append(const ScoreColumns& rows) {
     AppendAll(skorAkhir_, rows.skorAkhir_);
 }
 
-void ScoreColumns::Reserve(size_t rows, size_t nameBytes, size_t markBytes) {
-    names_.Edit().Reserve(rows, nameBytes);
-    marks_.Reserve(rows, markBytes);
-    for (auto* column : {&urutanAwal_, &jumBetul_, &jumSalah_, &jumBlank_}) column->reserve(rows);
-    for (auto* column : {&skorDibobot_, &skorAkhir_}) column->reserve(rows);
-}
-
 void ScoreColumns::ReserveLike(const ScoreColumns& sample, size_t rows, size_t bytes) {
     names_.Edit().ReserveLike(*sample.names_, rows, bytes);
     marks_.ReserveLike(sample.marks_, rows, bytes);
@@ -98,7 +91,8 @@ void ScoreColumns::Clear() {
 }
 
 void ScoreColumns::Reorder(const std::vector<uint32_t>& order) {
-    // One column at a time, so that only one column is held twice.
+    // One column at a time, so that at most one column is held twice (the
+    // item scores, the largest, are permuted in place).
     TextColumn names = names_->Gathered(order);
     names_.Reset();
     names_.Edit() = std::move(names);

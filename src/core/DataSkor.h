@@ -40,7 +40,6 @@ class ScoreColumns {
     void Add(const SubjectScore& row);
     void Set(long long index, const SubjectScore& row);
     void Append(const ScoreColumns& rows);
-    void Reserve(size_t rows, size_t nameBytes, size_t markBytes);
     void ReserveLike(const ScoreColumns& sample, size_t rows, size_t bytes);
     void Clear();
     // Row p becomes the row that was at order[p].
