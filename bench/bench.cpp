@@ -9,6 +9,7 @@
 //   save      load, score; time saving to OUT.nlr (default PROJECT.out.nlr)
 //   stats     load, score, the six analyses; time the deeper statistics
 //             (RunStatistics: test, items, options, distribution, flags)
+//   rasch     load, score; time the Rasch model (RunRasch)
 //   all       time load + score + the six analyses together
 //
 // Prints one line of key=value figures: the timed section's wall seconds,
@@ -22,12 +23,14 @@
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "workflow/AnalysisWorkflow.h"
 #include "workflow/AppObjects.h"
 #include "workflow/ProjectWorkflow.h"
+#include "workflow/RaschWorkflow.h"
 #include "workflow/StatisticsWorkflow.h"
 
 namespace {
@@ -91,8 +94,9 @@ void PrintCheck(const nilara::AppObjects& app) {
 }
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: nilara-bench load|score|analyses|save|stats|all PROJECT.nlr [OUT.nlr]\n");
+    std::fprintf(
+        stderr,
+        "usage: nilara-bench load|score|analyses|save|stats|rasch|all PROJECT.nlr [OUT.nlr]\n");
     return 2;
 }
 
@@ -103,7 +107,7 @@ int main(int argc, char** argv) {
     const std::string_view phase = argv[1];
     const std::string project = argv[2];
     if (phase != "load" && phase != "score" && phase != "analyses" && phase != "save" &&
-        phase != "stats" && phase != "all")
+        phase != "stats" && phase != "rasch" && phase != "all")
         return Usage();
 
     try {
@@ -130,6 +134,11 @@ int main(int argc, char** argv) {
         if (phase == "stats") {
             watch = Stopwatch();
             stats = nilara::RunStatistics(app);
+        }
+        std::unique_ptr<nilara::RaschRun> rasch;
+        if (phase == "rasch") {
+            watch = Stopwatch();
+            rasch = nilara::RunRasch(app);
         }
         if (phase == "all") watch = whole;
         if (phase == "save") {
@@ -160,6 +169,10 @@ int main(int argc, char** argv) {
                         stats.Test.Kr20.value_or(-1), stats.Test.Kr21.value_or(-1),
                         stats.Items[0].RRest.value_or(-1),
                         stats.Items[0].AlphaIfDeleted.value_or(-1));
+        if (rasch && rasch->Result.Message.empty())
+            std::printf("check rasch_k=%d item1_difficulty=%.6f loglik=%.3f in_fit=%lld\n",
+                        rasch->Result.K, rasch->Result.Items[0].Difficulty, rasch->Result.LogLik,
+                        rasch->Result.InFit);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "nilara-bench: %s\n", e.what());
         return 1;

@@ -64,7 +64,7 @@ for n in "${sizes[@]}"; do
     [ -s "$project" ] || "$build/nilara-gen" "$n" "$items" "$options" "$project"
     count=$runs
     [ "$n" -lt 1000000 ] || count=$runs_big
-    for phase in load score analyses stats save; do
+    for phase in load score analyses stats rasch save; do
         row "$n" "$phase" "$phase" "$project" "$count"
     done
     # The file just saved holds the scores too, as a user's project usually does.

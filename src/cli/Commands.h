@@ -21,5 +21,6 @@ int Stats(const std::vector<std::string>& args);
 int Import(const std::vector<std::string>& args);
 int Export(const std::vector<std::string>& args);
 int Chart(const std::vector<std::string>& args);
+int Rasch(const std::vector<std::string>& args);
 
 }  // namespace nilara::cli

@@ -111,6 +111,16 @@ constexpr const char* kUsageText =
     "      five score groups and the groups' sizes. CSV sections or one JSON\n"
     "      document by OUT's extension, replaced safely; without -o no\n"
     "      nilara-chart is needed.\n"
+    "  rasch FILE.nlr [--format text|json|csv] [--extreme R] [--output OUT]\n"
+    "        [--decimal-separator SEP]\n"
+    "      Fit the Rasch model to the scored answers (a blank is wrong) by\n"
+    "      conditional maximum likelihood: item difficulties in logits summing\n"
+    "      to 0 with their standard errors, items no subject separates listed\n"
+    "      and left out, the measure of every raw score (scores 0 and k at R and\n"
+    "      k - R, default 0.3), every subject's measure, infit and outfit mean\n"
+    "      squares with their t (items also flagged outside 0.5-1.5 or beyond\n"
+    "      |t| 2), the log-likelihood and the separation reliabilities. Formats\n"
+    "      and --output as for stats.\n"
     "  --version   Print the version of nilara-cli.\n"
     "\n"
     "Work that runs over a second (opening a project, \"Olah Semua Otomatis\")\n"
@@ -157,7 +167,7 @@ Command CommandOf(std::string_view name) {
     } kCommands[] = {{"rescore", nilara::cli::Rescore}, {"json", nilara::cli::Json},
                      {"report", nilara::cli::Report},   {"stats", nilara::cli::Stats},
                      {"import", nilara::cli::Import},   {"export", nilara::cli::Export},
-                     {"chart", nilara::cli::Chart}};
+                     {"chart", nilara::cli::Chart},     {"rasch", nilara::cli::Rasch}};
     for (const auto& command : kCommands)
         if (command.name == name) return command.run;
     return nullptr;

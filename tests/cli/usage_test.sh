@@ -83,6 +83,11 @@ done <<'TABLE'
 2 | cli stats a.nlr --blanks | nilara-cli: unknown or incomplete option: --blanks
 2 | cli stats a.nlr --kind dd | nilara-cli: unknown or incomplete option: --kind
 2 | cli stats a.nlr --format=json | nilara-cli: unknown or incomplete option: --format=json
+2 | cli rasch | nilara-cli: rasch needs a project file
+2 | cli rasch a.nlr --format xml | nilara-cli: unknown format: xml
+2 | cli rasch a.nlr --extreme 1 | nilara-cli: --extreme takes a score between 0 and 1 (for example 0.3)
+2 | cli rasch a.nlr --extreme 0,3 | nilara-cli: --extreme takes a score between 0 and 1 (for example 0.3)
+2 | cli rasch a.nlr --extreme | nilara-cli: unknown or incomplete option: --extreme
 2 | cli export | nilara-cli: export needs a project file
 2 | cli export a.nlr | nilara-cli: export needs -o OUT
 2 | cli export a.nlr -o '' | nilara-cli: export needs -o OUT

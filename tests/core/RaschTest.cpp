@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <numeric>
+#include <ostream>
 #include <random>
 
 #include "core/Fixtures.h"
@@ -112,6 +113,10 @@ const Reference kReferences[] = {
       {0.7444644269, 1.0276072652, 0.0694084970, 0.2565145143}}},
 };
 
+void PrintTo(const Reference& reference, std::ostream* os) {
+    *os << reference.name;
+}
+
 class RaschReference : public ::testing::TestWithParam<Reference> {};
 
 TEST_P(RaschReference, AgreesWithTheRecordedFit) {
@@ -185,7 +190,7 @@ TEST(Rasch, DegenerateData) {
         {"every subject extreme", {"111", "000", "111", "000"}, {}, false},
         {"one item left", {"10", "10", "11", "00"}, {0, 1}, false},
         {"two items", {"10", "01", "10", "11", "00", "10"}, {}, true},
-        {"600 items", Simulate(400, 600, 9), {}, true},
+        {"600 items", Simulate(200, 600, 9), {}, true},
     };
     for (const Degenerate& c : cases) {
         SCOPED_TRACE(c.name);
@@ -273,7 +278,7 @@ TEST(Rasch, FitSumsAgreeWithTheCellResiduals) {
 TEST(Rasch, UsesOnlyTheColumnsGiven) {
     const std::vector<std::string> rows = Simulate(80, 5, 11);
     std::vector<std::string> without;
-    for (const std::string& row : rows) without.push_back(row.substr(0, 1) + row.substr(2));
+    for (std::string row : rows) without.push_back(row.erase(1, 1));
     TDataSkor scores;
     FillScores(scores, 5, Marks(rows));
     const RaschResult some = EstimateRasch(scores.List(), 5, {0, 2, 3, 4});

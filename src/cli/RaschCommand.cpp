@@ -1,0 +1,181 @@
+// nilara-cli rasch FILE.nlr [--format text|json|csv] [--extreme R] [--output OUT]
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+
+#include "cli/Commands.h"
+#include "cli/ProgressLine.h"
+#include "cli/RunObjects.h"
+#include "core/Errors.h"
+#include "core/NumberText.h"
+#include "core/RaschTables.h"
+#include "export/JsonWriter.h"
+#include "export/TableData.h"
+#include "report/RaschReport.h"
+#include "report/ReportText.h"
+#include "storage/FileKind.h"
+#include "storage/ReplaceFile.h"
+#include "workflow/AppObjects.h"
+#include "workflow/ProjectWorkflow.h"
+#include "workflow/RaschWorkflow.h"
+
+namespace nilara::cli {
+
+namespace {
+
+enum class Format { Text, Json, Csv };
+
+struct RaschCommandOptions {
+    std::string file, output;
+    Format format = Format::Text;
+    std::optional<char> separator;
+    RaschOptions model;
+    bool quiet = false;
+};
+
+RaschCommandOptions ParseOptions(const std::vector<std::string>& args) {
+    RaschCommandOptions o;
+    std::vector<CommandOption> options;
+    options.push_back(ValueOption({"--format"}, [&o](const std::string& name) {
+        if (name == "text")
+            o.format = Format::Text;
+        else if (name == "json")
+            o.format = Format::Json;
+        else if (name == "csv")
+            o.format = Format::Csv;
+        else
+            throw UsageError{"unknown format: " + name};
+    }));
+    options.push_back(ValueOption({"--extreme"}, [&o](const std::string& value) {
+        long double offset = 0;
+        if (!ParseDecimal(value, offset) || !(offset > 0) || !(offset < 1))
+            throw UsageError{"--extreme takes a score between 0 and 1 (for example 0.3)"};
+        o.model.ExtremeOffset = static_cast<double>(offset);
+    }));
+    options.push_back(SeparatorOption(o.separator));
+    options.push_back(OutputOption(o.output));
+    options.push_back(QuietOption(o.quiet));
+    o.file = ParseCommandLine(args, ProjectFileSyntax("rasch", std::move(options)))[0];
+    return o;
+}
+
+void WriteFit(JsonWriter& j, const RaschFit& fit) {
+    j.Key("infit_msq"), j.Number(fit.InfitMsq);
+    j.Key("outfit_msq"), j.Number(fit.OutfitMsq);
+}
+
+bool WriteJson(std::FILE* out, const RaschRun& run) {
+    const RaschResult& r = run.Result;
+    JsonWriter j(out);
+    j.BeginObject();
+    j.Key("N"), j.Integer(r.N);
+    j.Key("k"), j.Integer(r.K);
+    j.Key("loglik"), j.Number(r.LogLik);
+    j.Key("person_separation_reliability"), j.Number(r.PersonReliability);
+    j.Key("item_separation_reliability"), j.Number(r.ItemReliability);
+    j.Key("dropped_items");
+    j.BeginArray();
+    for (int column : r.Dropped) j.Integer(column + 1);
+    j.EndArray();
+    j.Key("items");
+    j.BeginArray();
+    for (const RaschItem& item : r.Items) {
+        j.BeginObject();
+        j.Key("item"), j.Integer(item.Item + 1);
+        j.Key("p"), j.Number(item.P);
+        j.Key("difficulty"), j.Number(item.Difficulty);
+        j.Key("se"), j.Number(item.Se);
+        WriteFit(j, item.Fit);
+        j.Key("infit_t"), j.Number(item.Fit.InfitT);
+        j.Key("outfit_t"), j.Number(item.Fit.OutfitT);
+        j.Key("flags");
+        j.BeginArray();
+        for (const std::string& flag : RaschFlagNames(item.Flags)) j.String(flag);
+        j.EndArray();
+        j.EndObject();
+    }
+    j.EndArray();
+    j.Key("score_table");
+    j.BeginArray();
+    for (const RaschScoreRow& row : r.ScoreTable) {
+        j.BeginObject();
+        j.Key("score"), j.Integer(row.Score);
+        j.Key("measure"), j.Number(row.Measure);
+        j.Key("se"), j.Number(row.Se);
+        j.Key("extreme"), j.Bool(row.Extreme);
+        j.EndObject();
+    }
+    j.EndArray();
+    j.Key("persons");
+    j.BeginArray();
+    const ScoreColumns& rows = *run.Rows;
+    for (size_t v : RawOrder(rows)) {
+        const RaschScoreRow& at = r.ScoreTable[r.PersonScore[v]];
+        j.BeginObject();
+        j.Key("subject"), j.Integer(rows.UrutanAwal()[v] + 1);
+        j.Key("name"), j.String(rows.Names()[v]);
+        j.Key("score"), j.Integer(at.Score);
+        j.Key("measure"), j.Number(at.Measure);
+        j.Key("se"), j.Number(at.Se);
+        WriteFit(j, r.PersonFit[v]);
+        j.EndObject();
+    }
+    j.EndArray();
+    j.EndObject();
+    const bool ok = j.Flush();
+    return std::fputc('\n', out) != EOF && ok;
+}
+
+bool WriteText(std::FILE* out, const RaschRun& run, const std::string& fileName, char separator) {
+    ReportText report;
+    BuildRaschReport(run.Tables, fileName, separator, report);
+    bool ok = true;
+    for (int i = 0; i < report.Count(); ++i) {
+        const std::string_view line = report.Line(i);
+        ok = std::fwrite(line.data(), 1, line.size(), out) == line.size() && ok;
+        ok = std::fputc('\n', out) != EOF && ok;
+    }
+    return ok;
+}
+
+bool WriteCsv(std::FILE* out, const RaschRun& run) {
+    std::string text;
+    for (const ResultTable& table : run.Tables) AppendTableCsv(table, text);
+    return std::fwrite(text.data(), 1, text.size(), out) == text.size();
+}
+
+}  // namespace
+
+int Rasch(const std::vector<std::string>& args) {
+    const RaschCommandOptions o = ParseOptions(args);
+    if (!o.output.empty()) RefuseSameFile(o.file, o.output);
+    AppObjects& app = RunObjects();
+    OpenProject(app, o.file, RunProgress(o.quiet));
+    const std::unique_ptr<RaschRun> run = RunRasch(app, o.model);
+    if (!run->Result.Message.empty()) throw CalculationError(run->Result.Message);
+
+    // Nothing is written unless every figure was computed.
+    const auto write = [&](std::FILE* out) {
+        switch (o.format) {
+            case Format::Json:
+                return WriteJson(out, *run);
+            case Format::Csv:
+                return WriteCsv(out, *run);
+            case Format::Text:
+                break;
+        }
+        return WriteText(out, *run, app.Global.FileName,
+                         o.separator ? *o.separator : UserDecimalSeparator());
+    };
+    if (o.output.empty()) {
+        const bool ok = write(stdout);
+        return std::fflush(stdout) == 0 && ok ? kOk : kFailed;
+    }
+    ReplaceFile file(o.output);
+    errno = 0;
+    const bool ok = write(file.File());
+    file.Commit(ok ? 0 : (errno ? errno : EIO));
+    return kOk;
+}
+
+}  // namespace nilara::cli
