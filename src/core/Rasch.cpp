@@ -9,6 +9,7 @@
 #include <numeric>
 
 #include "core/DataSkor.h"
+#include "core/Errors.h"
 
 namespace nilara {
 namespace {
@@ -162,7 +163,11 @@ Estimate ConditionalML(const std::vector<long long>& right, const std::vector<lo
         info.array() += 1.0L;
     };
 
-    for (int iteration = 0; iteration < 200; ++iteration) {
+    // Near the answer each step squares the error: after a step below 1e-8
+    // the next would be below 1e-15, so the information and gamma of this
+    // point serve the SEs and the log-likelihood.
+    bool converged = false;
+    for (int iteration = 0; iteration < 200 && !converged; ++iteration) {
         evaluate();
         Vector step = info.llt().solve(grad);
         Real largest = step.cwiseAbs().maxCoeff();
@@ -173,9 +178,9 @@ Estimate ConditionalML(const std::vector<long long>& right, const std::vector<lo
         std::vector<Real> sum(groups, 0.0L);
         for (int j = 0; j < k; ++j) sum[group[j]] += b[j] + scale * step(j);
         for (int j = 0; j < k; ++j) b[j] = sum[group[j]] / members[group[j]];
-        if (largest < 1e-11L) break;
+        converged = largest < 1e-8L;
     }
-    evaluate();
+    if (!converged) throw CalculationError("Estimasi model Rasch tidak konvergen.");
 
     Estimate e;
     const Matrix cov = info.llt().solve(Matrix::Identity(k, k));
