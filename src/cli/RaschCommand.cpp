@@ -1,4 +1,4 @@
-// nilara-cli rasch FILE.nlr [--format text|json|csv] [--extreme R] [--output OUT]
+// nilara-cli rasch FILE.nlr [--format text|json|csv] [--extreme R] [--scale S] [--output OUT]
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -52,6 +52,24 @@ RaschCommandOptions ParseOptions(const std::vector<std::string>& args) {
             throw UsageError{"--extreme takes a score between 0 and 1 (for example 0.3)"};
         o.model.ExtremeOffset = static_cast<double>(offset);
     }));
+    options.push_back(ValueOption({"--scale"}, [&o](const std::string& value) {
+        // range:LOW:HIGH or mean:MEAN:SD
+        const size_t first = value.find(':'), second = value.find(':', first + 1);
+        long double a = 0, b = 0;
+        const std::string kind = value.substr(0, first);
+        const bool ok = first != std::string::npos && second != std::string::npos &&
+                        (kind == "range" || kind == "mean") &&
+                        ParseDecimal(value.substr(first + 1, second - first - 1), a) &&
+                        ParseDecimal(value.substr(second + 1), b) &&
+                        (kind == "range" ? a != b : b > 0);
+        if (!ok)
+            throw UsageError{
+                "--scale is range:LOW:HIGH or mean:MEAN:SD (for example range:0:100 or "
+                "mean:500:100)"};
+        o.model.Scale.Type = kind == "range" ? RaschScale::Kind::Range : RaschScale::Kind::MeanSd;
+        o.model.Scale.A = static_cast<double>(a);
+        o.model.Scale.B = static_cast<double>(b);
+    }));
     options.push_back(SeparatorOption(o.separator));
     options.push_back(OutputOption(o.output));
     options.push_back(QuietOption(o.quiet));
@@ -62,6 +80,13 @@ RaschCommandOptions ParseOptions(const std::vector<std::string>& args) {
 void WriteFit(JsonWriter& j, const RaschFit& fit) {
     j.Key("infit_msq"), j.Number(fit.InfitMsq);
     j.Key("outfit_msq"), j.Number(fit.OutfitMsq);
+}
+
+// The user scale's value of a measure and its SE, when one was asked for.
+void WriteScaled(JsonWriter& j, const RaschResult& r, const RaschScoreRow& row) {
+    if (!r.Scaled) return;
+    j.Key("scaled"), j.Number(r.Scale(row.Measure));
+    j.Key("scaled_se"), j.Number(r.Scale.Slope * row.Se);
 }
 
 bool WriteJson(std::FILE* out, const RaschRun& run) {
@@ -103,6 +128,7 @@ bool WriteJson(std::FILE* out, const RaschRun& run) {
         j.Key("measure"), j.Number(row.Measure);
         j.Key("se"), j.Number(row.Se);
         j.Key("extreme"), j.Bool(row.Extreme);
+        WriteScaled(j, r, row);
         j.EndObject();
     }
     j.EndArray();
@@ -118,9 +144,21 @@ bool WriteJson(std::FILE* out, const RaschRun& run) {
         j.Key("measure"), j.Number(at.Measure);
         j.Key("se"), j.Number(at.Se);
         WriteFit(j, r.PersonFit[v]);
+        WriteScaled(j, r, at);
         j.EndObject();
     }
     j.EndArray();
+    if (r.Scaled) {
+        j.Key("scale");
+        j.BeginObject();
+        j.Key("kind"),
+            j.String(run.Options.Scale.Type == RaschScale::Kind::Range ? "range" : "mean");
+        j.Key("a"), j.Number(run.Options.Scale.A);
+        j.Key("b"), j.Number(run.Options.Scale.B);
+        j.Key("intercept"), j.Number(r.Scale.Intercept);
+        j.Key("slope"), j.Number(r.Scale.Slope);
+        j.EndObject();
+    }
     j.EndObject();
     const bool ok = j.Flush();
     return std::fputc('\n', out) != EOF && ok;

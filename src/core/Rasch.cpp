@@ -224,6 +224,42 @@ double SeparationReliability(const std::vector<double>& value, const std::vector
     return static_cast<double>((variance - sumSe / n) / variance);
 }
 
+// The user scale over the score table; false without one (or when the
+// measures do not spread).
+bool ScaleOf(const RaschResult& r, const std::vector<long long>& subjects, const RaschScale& scale,
+             LinearScale& out) {
+    const std::vector<RaschScoreRow>& table = r.ScoreTable;
+    double from = 0, spread = 0;
+    switch (scale.Type) {
+        case RaschScale::Kind::None:
+            return false;
+        case RaschScale::Kind::Range:
+            from = table.front().Measure;
+            spread = table.back().Measure - from;
+            if (!(spread > 0)) return false;
+            out.Slope = (scale.B - scale.A) / spread;
+            out.Intercept = scale.A - out.Slope * from;
+            return true;
+        case RaschScale::Kind::MeanSd:
+            break;
+    }
+    // Every subject, the extreme ones at their rule's measure.
+    long double n = 0, sum = 0, squares = 0;
+    for (size_t s = 0; s < table.size(); ++s) {
+        n += subjects[s];
+        sum += subjects[s] * static_cast<long double>(table[s].Measure);
+    }
+    if (n < 2) return false;
+    const long double mean = sum / n;
+    for (size_t s = 0; s < table.size(); ++s)
+        squares += subjects[s] * (table[s].Measure - mean) * (table[s].Measure - mean);
+    spread = static_cast<double>(std::sqrt(squares / (n - 1)));
+    if (!(spread > 0)) return false;
+    out.Slope = scale.B / spread;
+    out.Intercept = scale.A - out.Slope * static_cast<double>(mean);
+    return true;
+}
+
 }  // namespace
 
 unsigned RaschFlags(const RaschFit& fit, const RaschOptions& o) {
@@ -440,6 +476,7 @@ RaschResult EstimateRasch(const ScoreColumns& rows, int items, const std::vector
     result.PersonReliability = SeparationReliability(measures, ses, weights);
     result.ItemReliability =
         SeparationReliability(est.Difficulty, est.Se, std::vector<long long>(k, 1));
+    result.Scaled = ScaleOf(result, counts.Subjects, options.Scale, result.Scale);
     return result;
 }
 

@@ -14,6 +14,16 @@ namespace nilara {
 
 class ScoreColumns;
 
+// A linear scale for reporting measures ("nilai skala"): Range maps the
+// measures of scores 0 and k (by the extreme-score rule) to A and B; MeanSd
+// gives every subject's measure the mean A and the standard deviation B.
+struct RaschScale {
+    enum class Kind { None, Range, MeanSd };
+    Kind Type = Kind::None;
+    double A = 0;
+    double B = 100;
+};
+
 struct RaschOptions {
     // Extreme scores 0 and k are given the measures of the scores
     // ExtremeOffset and k - ExtremeOffset (a common convention; ML has no
@@ -24,6 +34,14 @@ struct RaschOptions {
     double MnsqLow = 0.5;
     double MnsqHigh = 1.5;
     double TLimit = 2.0;
+    RaschScale Scale;
+};
+
+// value = Intercept + Slope * measure; an SE scales by Slope.
+struct LinearScale {
+    double Intercept = 0;
+    double Slope = 1;
+    double operator()(double measure) const { return Intercept + Slope * measure; }
 };
 
 // Fit flags of an item, one bit each.
@@ -92,6 +110,9 @@ struct RaschResult {
     // estimated items and the fit (NaN for an extreme score).
     ColumnVector<int> PersonScore;
     std::vector<RaschFit> PersonFit;
+    // The user scale, when one was asked for.
+    bool Scaled = false;
+    LinearScale Scale;
 };
 
 // `columns`: the item columns to use, 0-based (empty: all `items`).

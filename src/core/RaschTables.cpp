@@ -89,18 +89,25 @@ ResultTable ItemTable(const std::vector<RaschItem>& items) {
                         columns, items);
 }
 
-ResultTable ScoreTable(const std::vector<RaschScoreRow>& rows) {
+ResultTable ScoreTable(const RaschResult& r) {
     using S = RaschScoreRow;
-    const std::vector<ColumnSpec<S>> columns = {
+    std::vector<ColumnSpec<S>> columns = {
         {Col("score", K::Integer, "Skor", 60, 6, 5), [](const S& s) { return IntCell(s.Score); }},
         {Col("measure", K::Number, "Ukuran", 80, 8, 9),
          [](const S& s) { return Figure(s.Measure); }},
-        {Col("se", K::Number, "SE", 60, 7, 8), [](const S& s) { return Figure(s.Se); }},
+        {Col("se", K::Number, "SE", 60, 7, 7), [](const S& s) { return Figure(s.Se); }},
         {Col("extreme", K::Bool, "Ekstrem", 70, 8, 9),
          [](const S& s) { return CellValue(s.Extreme); }},
     };
+    if (r.Scaled) {
+        const LinearScale scale = r.Scale;
+        columns.push_back({Col("scaled", K::Number, "Nilai skala", 90, 9, 13, 1),
+                           [scale](const S& s) { return Figure(scale(s.Measure)); }});
+        columns.push_back({Col("scaled_se", K::Number, "SE skala", 70, 8, 10, 1),
+                           [scale](const S& s) { return Figure(scale.Slope * s.Se); }});
+    }
     return MakeTable<S>(TitledTable("rasch_score_table", "TABEL SKOR KE UKURAN (LOGIT)"), columns,
-                        rows);
+                        r.ScoreTable);
 }
 
 ResultTable PersonTable(const RaschResult& r, const ScoreColumns& rows) {
@@ -116,6 +123,10 @@ ResultTable PersonTable(const RaschResult& r, const ScoreColumns& rows) {
         Col("infit_t", K::Number, "Infit t", 60, 7, 9, 2),
         Col("outfit_t", K::Number, "Outfit t", 60, 7, 10, 2),
     };
+    if (r.Scaled) {
+        table.Columns.push_back(Col("scaled", K::Number, "Nilai skala", 90, 9, 13, 1));
+        table.Columns.push_back(Col("scaled_se", K::Number, "SE skala", 70, 8, 10, 1));
+    }
     // The name goes last in the report, after the figures.
     std::rotate(table.Columns.begin() + 1, table.Columns.begin() + 2, table.Columns.end());
     auto order = std::make_shared<std::vector<size_t>>(RawOrder(rows));
@@ -125,9 +136,15 @@ ResultTable PersonTable(const RaschResult& r, const ScoreColumns& rows) {
         const int score = r.PersonScore[v];
         const RaschScoreRow& at = r.ScoreTable[score];
         const RaschFit& fit = r.PersonFit[v];
-        SetRow(cells, IntCell(rows.UrutanAwal()[v] + 1), IntCell(score), Figure(at.Measure),
-               Figure(at.Se), Figure(fit.InfitMsq), Figure(fit.OutfitMsq), Figure(fit.InfitT),
-               Figure(fit.OutfitT), rows.Names()[v]);
+        if (r.Scaled)
+            SetRow(cells, IntCell(rows.UrutanAwal()[v] + 1), IntCell(score), Figure(at.Measure),
+                   Figure(at.Se), Figure(fit.InfitMsq), Figure(fit.OutfitMsq), Figure(fit.InfitT),
+                   Figure(fit.OutfitT), Figure(r.Scale(at.Measure)), Figure(r.Scale.Slope * at.Se),
+                   rows.Names()[v]);
+        else
+            SetRow(cells, IntCell(rows.UrutanAwal()[v] + 1), IntCell(score), Figure(at.Measure),
+                   Figure(at.Se), Figure(fit.InfitMsq), Figure(fit.OutfitMsq), Figure(fit.InfitT),
+                   Figure(fit.OutfitT), rows.Names()[v]);
     };
     return table;
 }
@@ -160,7 +177,7 @@ std::vector<ResultTable> BuildRaschTables(const RaschResult& result, const Score
         return tables;
     }
     tables.push_back(ItemTable(result.Items));
-    tables.push_back(ScoreTable(result.ScoreTable));
+    tables.push_back(ScoreTable(result));
     tables.push_back(PersonTable(result, rows));
     return tables;
 }

@@ -93,6 +93,18 @@ assert b[0]["measure"] > a[0]["measure"] and b[5]["measure"] < a[5]["measure"]
 assert [s["measure"] for s in a[1:5]] == [s["measure"] for s in b[1:5]]
 PY
 
+# The user scale: every subject's scaled measure has the mean and SD asked
+# for; without --scale no scaled figures.
+expect_status 0 "rasch --scale" "$cli" rasch "$work/lsat.nlr" --format json --scale mean:500:100 --quiet
+cp "$work/out" "$work/scaled.json"
+check "$work/scaled.json" '
+import statistics
+v = [p["scaled"] for p in d["persons"]]
+assert abs(statistics.mean(v) - 500) < 1e-6 and abs(statistics.stdev(v) - 100) < 1e-6
+assert d["scale"]["kind"] == "mean" and all("scaled_se" in s for s in d["score_table"])
+'
+check "$work/lsat.json" 'assert "scale" not in d and "scaled" not in d["persons"][0]'
+
 # CSV: a section per table; the text report with the separator asked for.
 expect_status 0 "rasch csv" "$cli" rasch "$work/lsat.nlr" --format csv --quiet
 [ "$(grep -c '^\[rasch_' "$work/out")" -eq 4 ] || fail "csv sections: $(grep '^\[' "$work/out")"

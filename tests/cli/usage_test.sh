@@ -88,6 +88,8 @@ done <<'TABLE'
 2 | cli rasch a.nlr --extreme 1 | nilara-cli: --extreme takes a score between 0 and 1 (for example 0.3)
 2 | cli rasch a.nlr --extreme 0,3 | nilara-cli: --extreme takes a score between 0 and 1 (for example 0.3)
 2 | cli rasch a.nlr --extreme | nilara-cli: unknown or incomplete option: --extreme
+2 | cli rasch a.nlr --scale range:0 | nilara-cli: --scale is range:LOW:HIGH or mean:MEAN:SD (for example range:0:100 or mean:500:100)
+2 | cli rasch a.nlr --scale mean:500:0 | nilara-cli: --scale is range:LOW:HIGH or mean:MEAN:SD (for example range:0:100 or mean:500:100)
 2 | cli export | nilara-cli: export needs a project file
 2 | cli export a.nlr | nilara-cli: export needs -o OUT
 2 | cli export a.nlr -o '' | nilara-cli: export needs -o OUT

@@ -314,3 +314,38 @@ TEST(Rasch, FlagsFollowTheLimits) {
 }
 
 }  // namespace
+
+namespace {
+
+// The user scale: a range puts scores 0 and k at its ends; a mean and SD
+// are those of every subject's scaled measure.
+TEST(Rasch, UserScale) {
+    const std::vector<std::string> rows = Simulate(90, 7, 21);
+    struct Case {
+        RaschScale::Kind kind;
+        double a, b;
+    };
+    for (const Case& c :
+         {Case{RaschScale::Kind::Range, 0, 100}, Case{RaschScale::Kind::Range, 10, 40},
+          Case{RaschScale::Kind::MeanSd, 500, 100}}) {
+        RaschOptions options;
+        options.Scale = {c.kind, c.a, c.b};
+        const RaschResult r = Fit(rows, options);
+        ASSERT_TRUE(r.Scaled);
+        if (c.kind == RaschScale::Kind::Range) {
+            EXPECT_NEAR(r.Scale(r.ScoreTable.front().Measure), c.a, 1e-9);
+            EXPECT_NEAR(r.Scale(r.ScoreTable.back().Measure), c.b, 1e-9);
+            continue;
+        }
+        double sum = 0, squares = 0;
+        for (int score : r.PersonScore) sum += r.Scale(r.ScoreTable[score].Measure);
+        const double mean = sum / rows.size();
+        for (int score : r.PersonScore)
+            squares += std::pow(r.Scale(r.ScoreTable[score].Measure) - mean, 2);
+        EXPECT_NEAR(mean, c.a, 1e-9);
+        EXPECT_NEAR(std::sqrt(squares / (rows.size() - 1)), c.b, 1e-9);
+    }
+    EXPECT_FALSE(Fit(rows).Scaled);
+}
+
+}  // namespace
