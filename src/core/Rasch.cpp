@@ -78,8 +78,10 @@ struct Estimate {
 // without changing the step (the gradient sums to 0), and the covariance
 // under the sum-to-zero constraint is then (I + 1 1')^-1 - 1 1' / k^2.
 Estimate ConditionalML(const std::vector<long long>& right, const std::vector<long long>& nr) {
-    using Matrix = Eigen::Matrix<Real, Eigen::Dynamic, Eigen::Dynamic>;
-    using Vector = Eigen::Matrix<Real, Eigen::Dynamic, 1>;
+    // The sums are taken in long double; the information matrix, well
+    // conditioned once 1 1' is added, is factored in double.
+    using Matrix = Eigen::MatrixXd;
+    using Vector = Eigen::VectorXd;
     const int k = static_cast<int>(right.size());
     long long n = 0;
     for (int r = 1; r < k; ++r) n += nr[r];
@@ -134,8 +136,8 @@ Estimate ConditionalML(const std::vector<long long>& right, const std::vector<lo
                 variance += nr[r] * pi * (1 - pi);
                 weighted(r - 1, i) = static_cast<double>(std::sqrt(static_cast<Real>(nr[r])) * pi);
             }
-            grad(i) = g;
-            info(i, i) = variance;
+            grad(i) = static_cast<double>(g);
+            info(i, i) = static_cast<double>(variance);
         }
         // Cov(x_i, x_j | r) = eps_i eps_j gamma^(ij)_(r-2) / gamma_r - pi_ri pi_rj;
         // gamma^(i)_m - gamma^(j)_m = (eps_j - eps_i) gamma^(ij)_(m-1).
@@ -157,10 +159,10 @@ Estimate ConditionalML(const std::vector<long long>& right, const std::vector<lo
                         both *= eps[i] * eps[j];
                     }
                 }
-                info(i, j) = info(j, i) = both - static_cast<Real>(products(i, j));
+                info(i, j) = info(j, i) = static_cast<double>(both) - products(i, j);
             }
         }
-        info.array() += 1.0L;
+        info.array() += 1.0;
     };
 
     // Near the answer each step squares the error: after a step below 1e-8
@@ -188,7 +190,7 @@ Estimate ConditionalML(const std::vector<long long>& right, const std::vector<lo
     Real loglik = 0;
     for (int j = 0; j < k; ++j) {
         e.Difficulty.push_back(static_cast<double>(b[j] - mean));
-        e.Se.push_back(static_cast<double>(std::sqrt(cov(j, j) - 1.0L / (Real(k) * k))));
+        e.Se.push_back(std::sqrt(cov(j, j) - 1.0 / (double(k) * k)));
         loglik -= right[j] * b[j];
     }
     for (int r = 1; r < k; ++r) loglik -= nr[r] * std::log(gamma[r]);
