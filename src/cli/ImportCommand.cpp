@@ -11,7 +11,9 @@
 #include "cli/RunObjects.h"
 #include "core/Errors.h"
 #include "core/NumberText.h"
+#include "core/PetaKd.h"
 #include "import/ImportOptions.h"
+#include "import/KdMapFile.h"
 #include "import/PresetRegistry.h"
 #include "storage/FileKind.h"
 #include "storage/ReplaceFile.h"
@@ -29,10 +31,16 @@ char ParseDelimiter(const std::string& text) {
     throw UsageError{"--delimiter needs one character (or \"tab\")"};
 }
 
+// The kisi-kisi kept with the answers: its file and the KKM.
+struct KdOptions {
+    std::string map;
+    std::optional<double> kkm;
+};
+
 // Fills `options` from the arguments, and the input, output and mapping
 // paths.
 void ParseArgs(const std::vector<std::string>& args, ImportOptions& options, std::string& input,
-               std::string& output, std::string& mapping) {
+               std::string& output, std::string& mapping, KdOptions& kd) {
     const std::string keyOnce = "give the key once: --key, --key-row or --key-file";
     bool quiet = false;
     CommandSyntax syntax;
@@ -94,6 +102,15 @@ void ParseArgs(const std::vector<std::string>& args, ImportOptions& options, std
                             how == "blank" ? InvalidCells::Blank : InvalidCells::Error;
                     }),
         ValueOption({"--mapping"}, mapping),
+        ValueOption({"--kd"}, kd.map),
+        ValueOption({"--kkm"},
+                    [&](const std::string& value) {
+                        try {
+                            kd.kkm = ParseKkm(value);
+                        } catch (const InputError&) {
+                            throw UsageError{"--kkm needs a percentage from 0 to 100"};
+                        }
+                    }),
         // Accepted as by every command; the import tells no progress yet.
         QuietOption(quiet),
     };
@@ -139,11 +156,16 @@ void SaveOutputs(AppObjects& app, const ImportReport& report, const std::string&
 int Import(const std::vector<std::string>& args) {
     ImportOptions options;
     std::string input, output, mapping;
-    ParseArgs(args, options, input, output, mapping);
+    KdOptions kd;
+    ParseArgs(args, options, input, output, mapping, kd);
     RefuseSameFiles(options, input, output, mapping);
+    if (!kd.map.empty()) RefuseSameFile(kd.map, output);
 
     AppObjects& app = RunObjects();
     const ImportReport report = ImportAnswers(app, input, options);
+    // Nothing is written unless the map fits the answers.
+    if (!kd.map.empty()) app.PetaKd.Baris = ReadKdMapFile(kd.map, app.Mentah.JumButir);
+    if (kd.kkm) app.PetaKd.Kkm = *kd.kkm;
     SaveOutputs(app, report, output, mapping);
     std::fputs(SummaryText(report).c_str(), stderr);
     return kOk;

@@ -1,4 +1,5 @@
 // nilara-cli stats FILE.nlr [--format text|json|csv] [--output OUT] [thresholds]
+//                  [--kd MAP.csv] [--kkm P]
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -8,12 +9,16 @@
 #include "cli/RunObjects.h"
 #include "cli/StatsOutput.h"
 #include "core/NumberText.h"
+#include "core/PetaKd.h"
 #include "core/ThresholdOptions.h"
+#include "import/KdMapFile.h"
 #include "report/ReportText.h"
 #include "report/StatisticsReport.h"
+#include "report/TableReport.h"
 #include "storage/FileKind.h"
 #include "storage/ReplaceFile.h"
 #include "workflow/AppObjects.h"
+#include "workflow/KdWorkflow.h"
 #include "workflow/ProjectWorkflow.h"
 #include "workflow/StatisticsWorkflow.h"
 
@@ -29,6 +34,8 @@ struct StatsOptions {
     std::optional<char> separator;
     FlagThresholds thresholds;
     bool quiet = false;
+    std::string kdMap;  // overrides the project's map
+    std::optional<double> kkm;
 };
 
 StatsOptions ParseOptions(const std::vector<std::string>& args) {
@@ -47,14 +54,29 @@ StatsOptions ParseOptions(const std::vector<std::string>& args) {
     options.push_back(SeparatorOption(o.separator));
     options.push_back(OutputOption(o.output));
     options.push_back(QuietOption(o.quiet));
+    options.push_back(ValueOption({"--kd"}, o.kdMap));
+    options.push_back(ValueOption({"--kkm"}, [&o](const std::string& value) {
+        try {
+            o.kkm = ParseKkm(value);
+        } catch (const InputError&) {
+            throw UsageError{"--kkm needs a percentage from 0 to 100"};
+        }
+    }));
     o.file = ParseCommandLine(args, ProjectFileSyntax("stats", std::move(options)))[0];
     return o;
 }
 
-bool WriteText(std::FILE* out, const StatisticsResult& result, const std::string& fileName,
-               char separator) {
+bool WriteText(std::FILE* out, const StatisticsResult& result, const KdResult* subscores,
+               const std::string& fileName, char separator) {
     ReportText report;
     BuildStatisticsReport(result, fileName, separator, report);
+    if (subscores) {
+        for (const ResultTable& table : subscores->Tables()) {
+            report.Add("");
+            AddTableReport(table, separator, report);
+            for (const std::string& note : table.Notes) report.Add(note);
+        }
+    }
     bool ok = true;
     for (int i = 0; i < report.Count(); ++i) {
         const std::string_view line = report.Line(i);
@@ -72,18 +94,26 @@ int Stats(const std::vector<std::string>& args) {
     AppObjects& app = RunObjects();
     OpenProject(app, o.file, RunProgress(o.quiet));
     const StatisticsResult result = RunStatistics(app, o.thresholds);
+    // Sub-scores when the project or the command line gives a map or a KKM.
+    std::optional<KdResult> subscores;
+    if (!o.kdMap.empty() || o.kkm || !app.PetaKd.Empty()) {
+        const std::vector<KdItem> map =
+            o.kdMap.empty() ? app.PetaKd.Baris : ReadKdMapFile(o.kdMap, app.Mentah.JumButir);
+        subscores = RunKdScores(app, map, o.kkm ? *o.kkm : app.PetaKd.Kkm);
+    }
+    const KdResult* kd = subscores ? &*subscores : nullptr;
 
     // Nothing is written unless every figure was computed.
     const auto write = [&](std::FILE* out) {
         switch (o.format) {
             case Format::Json:
-                return WriteStatisticsJson(out, app.Global.FileName, result, o.thresholds);
+                return WriteStatisticsJson(out, app.Global.FileName, result, o.thresholds, kd);
             case Format::Csv:
-                return WriteStatisticsCsv(out, result);
+                return WriteStatisticsCsv(out, result, kd);
             case Format::Text:
                 break;
         }
-        return WriteText(out, result, app.Global.FileName,
+        return WriteText(out, result, kd, app.Global.FileName,
                          o.separator ? *o.separator : UserDecimalSeparator());
     };
     if (o.output.empty()) {

@@ -4,9 +4,12 @@
 
 namespace nilara::cli {
 
-bool WriteStatisticsCsv(std::FILE* file, const StatisticsResult& result) {
+bool WriteStatisticsCsv(std::FILE* file, const StatisticsResult& result,
+                        const KdResult* subscores) {
     std::string out;
     for (const ResultTable& table : result.Tables) AppendTableCsv(table, out);
+    if (subscores)
+        for (const ResultTable& table : subscores->Tables()) AppendTableCsv(table, out);
     return std::fwrite(out.data(), 1, out.size(), file) == out.size();
 }
 

@@ -5,13 +5,17 @@
 #include <cstdio>
 #include <string>
 
+#include "core/KdScores.h"
 #include "core/Statistics.h"
 
 namespace nilara::cli {
 
-// Returns false when writing failed.
+// Returns false when writing failed. With sub-scores per KD, JSON adds the
+// member "subscores" and CSV the sections kd and ketuntasan.
 bool WriteStatisticsJson(std::FILE* out, const std::string& fileName,
-                         const StatisticsResult& result, const FlagThresholds& thresholds);
-bool WriteStatisticsCsv(std::FILE* out, const StatisticsResult& result);
+                         const StatisticsResult& result, const FlagThresholds& thresholds,
+                         const KdResult* subscores = nullptr);
+bool WriteStatisticsCsv(std::FILE* out, const StatisticsResult& result,
+                        const KdResult* subscores = nullptr);
 
 }  // namespace nilara::cli

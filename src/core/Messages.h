@@ -39,4 +39,17 @@ inline constexpr const char* kSkorTidakCocok =
 // An option plot asked for by an item number beyond the project's items.
 inline constexpr const char* kPlotButirTidakAda = "Butir %s tidak ada (jumlah butir %s)";
 
+// The KD map (kisi-kisi): item to KD, read from a table the teacher typed.
+inline constexpr const char* kKdNoHeader =
+    "Peta KD: baris pertama harus berisi judul kolom butir,kd,nama (atau item,kd,name)";
+inline constexpr const char* kKdBadItem =
+    "Peta KD baris %s: butir \"%s\" tidak ada (soal punya %s butir)";
+inline constexpr const char* kKdItemTwice =
+    "Peta KD baris %s: butir %s sudah dipetakan di baris %s";
+inline constexpr const char* kKdNoCode = "Peta KD baris %s: kode KD kosong";
+inline constexpr const char* kKdNameTwice =
+    "Peta KD baris %s: KD \"%s\" sudah bernama \"%s\" di baris %s";
+inline constexpr const char* kKdItemBeyondTest =
+    "Peta KD menyebut butir %s, padahal soal hanya punya %s butir";
+inline constexpr const char* kKkmOutOfRange = "KKM harus berupa angka 0 sampai 100: %s";
 }  // namespace nilara::msg

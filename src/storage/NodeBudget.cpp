@@ -24,6 +24,7 @@ constexpr const char* kSkorNames[] = {
     "Rata2", "SD", "IsUrutkanBerdSkor", "JumButir", "BobotBetul", "BobotSalah", "Skor"};
 constexpr const char* kKopNames[] = {"Sekolah", "MataPelajaran", "Kelas", "TanggalUjian", "Guru"};
 constexpr const char* kTeksRowNames[] = {"Butir", "Huruf", "Teks"};
+constexpr const char* kKdRowNames[] = {"Butir", "KD", "Nama"};
 constexpr const char* kMentahRowNames[] = {"Nama", "Jwb"};
 constexpr const char* kSkorRowNames[] = {"Nama",       "SkorButir", "SkorAkhir", "SkorDibobot",
                                          "UrutanAwal", "JumBetul",  "JumSalah",  "JumBlank"};
@@ -53,6 +54,7 @@ bool ChildKind(Frame& parent, std::string_view name, Kind& kind) {
             if (name == "Data_Skor" && first(1)) return kind = Kind::SkorSection, true;
             if (name == "Kop_Laporan" && first(2)) return kind = Kind::KopSection, true;
             if (name == "Teks_Pilihan" && first(3)) return kind = Kind::TeksSection, true;
+            if (name == "Peta_KD" && first(4)) return kind = Kind::KdSection, true;
             return false;
         case Kind::MentahSection: {
             const int index = IndexOf(kMentahNames, name);
@@ -77,6 +79,15 @@ bool ChildKind(Frame& parent, std::string_view name, Kind& kind) {
         case Kind::TeksRow:
             kind = Kind::Value;
             return first(IndexOf(kTeksRowNames, name));
+        case Kind::KdSection:
+            // The KKM once; every item's row, as every row of a list is.
+            if (name == "KKM") return kind = Kind::Value, first(0);
+            if (name != "ButirKD") return false;
+            kind = Kind::KdRow;
+            return true;
+        case Kind::KdRow:
+            kind = Kind::Value;
+            return first(IndexOf(kKdRowNames, name));
         case Kind::MentahList:
         case Kind::SkorList:
             if (!parent.rowsStarted && name == "JumItem" && first(0))

@@ -30,11 +30,13 @@ enum class NodeKind {
     SkorSection,
     KopSection,
     TeksSection,
+    KdSection,
     MentahList,
     SkorList,
     MentahRow,
     SkorRow,
     TeksRow,
+    KdRow,
     Value
 };
 

@@ -14,6 +14,7 @@ void TakeImportedAnswers(AppObjects& app, TDataMentah& imported,
     app.Mentah.MarkChanged();
     ForgetResults(app);
     app.Kop.Reset();  // a new test: its heading is asked again
+    app.PetaKd.Reset();
     app.Global.FileName = msg::kDefaultFileName;
 }
 

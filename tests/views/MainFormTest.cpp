@@ -150,6 +150,8 @@ TEST_F(MainWindowTest, NewDataTakesTheDialogCountsAndOpensThePreparedEditor) {
     app.Mentah.Kunci = "abc";
     app.Mentah.IsNeedRecalc = false;
     app.Global.FileName = dir.File("old.nlr");
+    app.PetaKd.Baris = {{1, "3.1", "Bilangan"}};
+    app.PetaKd.Kkm = 60;
 
     Names inEditor;
     NewData("10", "20", "4", [&] {
@@ -169,6 +171,7 @@ TEST_F(MainWindowTest, NewDataTakesTheDialogCountsAndOpensThePreparedEditor) {
     EXPECT_EQ(app.Mentah.JumButir, 20);
     EXPECT_EQ(app.Mentah.JumPilihan, 4);
     EXPECT_EQ(app.Mentah.Kunci, "");
+    EXPECT_TRUE(app.PetaKd.Empty());  // a new test has no kisi-kisi yet
     EXPECT_EQ(app.Global.FileName, "Belum_ada_nama.nlr");
     EXPECT_EQ(utama.LNamaFile, "Belum_ada_nama.nlr");
     // Scores are out of date: no analysis yet.
