@@ -30,11 +30,13 @@ enum class NodeKind {
     SkorSection,
     KopSection,
     TeksSection,
+    PaketSection,
     MentahList,
     SkorList,
     MentahRow,
     SkorRow,
     TeksRow,
+    PaketRow,
     Value
 };
 

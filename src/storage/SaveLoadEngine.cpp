@@ -11,10 +11,12 @@
 #include "core/DataMentah.h"
 #include "core/DataSkor.h"
 #include "core/KopLaporan.h"
+#include "core/PaketSoal.h"
 #include "core/TeksPilihan.h"
 #include "storage/DataMentahXml.h"
 #include "storage/DataSkorXml.h"
 #include "storage/KopLaporanXml.h"
+#include "storage/PaketSoalXml.h"
 #include "storage/ProjectSource.h"
 #include "storage/ProjectStream.h"
 #include "storage/ReplaceFile.h"
@@ -69,6 +71,14 @@ void TSaveLoadEngine::Register(TTeksPilihan& texts) {
     };
     Add({&texts, [&texts](XmlWriter& out) { WriteSection(out, texts); }, read,
          NodeKind::TeksSection, nullptr, read});
+}
+
+void TSaveLoadEngine::Register(TPaketSoal& forms) {
+    const auto read = [](const pugi::xml_node& root, TData& fresh) {
+        return ReadSection(root, static_cast<TPaketSoal&>(fresh));
+    };
+    Add({&forms, [&forms](XmlWriter& out) { WriteSection(out, forms); }, read,
+         NodeKind::PaketSection, nullptr, read});
 }
 
 void TSaveLoadEngine::Add(Section section) {

@@ -13,6 +13,7 @@
 #include "core/DataSkor.h"
 #include "core/Global.h"
 #include "core/KopLaporan.h"
+#include "core/PaketSoal.h"
 #include "core/TeksPilihan.h"
 #include "report/CetakSG.h"
 #include "report/ReportText.h"
@@ -48,6 +49,7 @@ class AppObjects {
     Registered<TDataSkor> skor_{engine_};
     Registered<TKopLaporan> kop_{engine_};
     Registered<TTeksPilihan> teksPilihan_{engine_};
+    Registered<TPaketSoal> paketSoal_{engine_};
     TCetakMultiSG cetakMultiSG_{global_};
 
   public:
@@ -63,6 +65,7 @@ class AppObjects {
     TDataSkor& Skor = skor_.object;
     TKopLaporan& Kop = kop_.object;
     TTeksPilihan& TeksPilihan = teksPilihan_.object;
+    TPaketSoal& PaketSoal = paketSoal_.object;
     TCetakMultiSG& CetakMultiSG = cetakMultiSG_;
     TCetakSG& CetakSG = cetakSG_;
 };

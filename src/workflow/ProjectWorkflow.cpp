@@ -70,6 +70,7 @@ void NewData(AppObjects& app, int subjects, int items, int options) {
     ForgetResults(app);
     app.Kop.Reset();
     app.TeksPilihan.Reset();
+    app.PaketSoal.Reset();
     app.Global.FileName = msg::kDefaultFileName;
 }
 
