@@ -72,12 +72,14 @@ int Stats(const std::vector<std::string>& args) {
     AppObjects& app = RunObjects();
     OpenProject(app, o.file, RunProgress(o.quiet));
     const StatisticsResult result = RunStatistics(app, o.thresholds);
+    const FormStatistics forms =
+        o.format == Format::Json ? RunFormStatistics(app, o.thresholds) : FormStatistics{};
 
     // Nothing is written unless every figure was computed.
     const auto write = [&](std::FILE* out) {
         switch (o.format) {
             case Format::Json:
-                return WriteStatisticsJson(out, app.Global.FileName, result, o.thresholds);
+                return WriteStatisticsJson(out, app.Global.FileName, result, o.thresholds, forms);
             case Format::Csv:
                 return WriteStatisticsCsv(out, result);
             case Format::Text:

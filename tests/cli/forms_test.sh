@@ -2,7 +2,8 @@
 # nilara-cli import --forms end to end. A one-form answer sheet is printed
 # again as pakets B and C (items and options shuffled, seeded): imported
 # through the map, it gives the same project analysis as the one form, report
-# for report byte for byte, and the same statistics. Broken maps and data stop the import with their
+# for report byte for byte, and the same statistics beside the figures per
+# paket. Broken maps and data stop the import with their
 # message, exit 1 and no file.
 set -u
 cli=${1:?nilara-cli}
@@ -110,8 +111,13 @@ for seed in 7 2026 31337; do
   [ -s "$work/a/report.txt" ] || fail "seed $seed: empty report"
   cmp -s "$work/a/report.txt" "$work/b/report.txt" ||
     fail "seed $seed: the reports differ: $(diff "$work/a/report.txt" "$work/b/report.txt" | head -5)"
-  cmp -s "$work/a/stats.json" "$work/b/stats.json" ||
-    fail "seed $seed: the statistics differ: $(diff "$work/a/stats.json" "$work/b/stats.json" | head -c 300)"
+  # The pakets' own figures come last, as "forms"; the rest is the same.
+  grep -q ',"forms":{"test":"mantel-haenszel",.*"paket_butir":\[{"item":1,' "$work/b/stats.json" ||
+    fail "seed $seed: no figures per paket"
+  grep -q '"forms"' "$work/a/stats.json" && fail "seed $seed: one form has figures per paket"
+  sed 's/,"forms":{.*}}$/}/' "$work/b/stats.json" > "$work/b/stats-without-forms.json"
+  cmp -s "$work/a/stats.json" "$work/b/stats-without-forms.json" ||
+    fail "seed $seed: the statistics differ: $(diff "$work/a/stats.json" "$work/b/stats-without-forms.json" | head -c 300)"
 done
 # Without --form-column the paket column is found by its header, in any case.
 sed -i '1s/Paket/KODE PAKET/' "$work/forms.csv"
