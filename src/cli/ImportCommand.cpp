@@ -12,6 +12,7 @@
 #include "core/Errors.h"
 #include "core/NumberText.h"
 #include "core/PetaKd.h"
+#include "import/FormMapReader.h"
 #include "import/ImportOptions.h"
 #include "import/KdMapFile.h"
 #include "import/PresetRegistry.h"
@@ -40,7 +41,7 @@ struct KdOptions {
 // Fills `options` from the arguments, and the input, output and mapping
 // paths.
 void ParseArgs(const std::vector<std::string>& args, ImportOptions& options, std::string& input,
-               std::string& output, std::string& mapping, KdOptions& kd) {
+               std::string& output, std::string& mapping, KdOptions& kd, std::string& forms) {
     const std::string keyOnce = "give the key once: --key, --key-row or --key-file";
     bool quiet = false;
     CommandSyntax syntax;
@@ -111,6 +112,8 @@ void ParseArgs(const std::vector<std::string>& args, ImportOptions& options, std
                             throw UsageError{"--kkm needs a percentage from 0 to 100"};
                         }
                     }),
+        ValueOption({"--forms"}, forms),
+        ValueOption({"--form-column"}, options.FormColumn),
         // Accepted as by every command; the import tells no progress yet.
         QuietOption(quiet),
     };
@@ -118,12 +121,15 @@ void ParseArgs(const std::vector<std::string>& args, ImportOptions& options, std
     if (options.Kind == Preset::Fixed &&
         (!options.FixedName.Valid() || !options.FixedAnswers.Valid()))
         throw UsageError{"--preset fixed needs --fixed name=S-E,answers=S-E"};
+    if (!options.FormColumn.empty() && forms.empty())
+        throw UsageError{"--form-column needs --forms MAP.csv"};
 }
 
 // The outputs are none of the files read, and not one file twice.
 void RefuseSameFiles(const ImportOptions& options, const std::string& input,
-                     const std::string& output, const std::string& mapping) {
-    for (const std::string* read : {&input, &options.KeyFile}) {
+                     const std::string& output, const std::string& mapping,
+                     const std::string& forms) {
+    for (const std::string* read : {&input, &options.KeyFile, &forms}) {
         if (read->empty()) continue;
         RefuseSameFile(*read, output);
         if (!mapping.empty()) RefuseSameFile(*read, mapping);
@@ -155,11 +161,13 @@ void SaveOutputs(AppObjects& app, const ImportReport& report, const std::string&
 
 int Import(const std::vector<std::string>& args) {
     ImportOptions options;
-    std::string input, output, mapping;
+    std::string input, output, mapping, forms;
     KdOptions kd;
-    ParseArgs(args, options, input, output, mapping, kd);
-    RefuseSameFiles(options, input, output, mapping);
+    ParseArgs(args, options, input, output, mapping, kd, forms);
+    RefuseSameFiles(options, input, output, mapping, forms);
     if (!kd.map.empty()) RefuseSameFile(kd.map, output);
+    // The map is checked before any answer is read.
+    if (!forms.empty()) options.Forms = ReadFormMap(forms);
 
     AppObjects& app = RunObjects();
     const ImportReport report = ImportAnswers(app, input, options);

@@ -102,12 +102,15 @@ int Stats(const std::vector<std::string>& args) {
         subscores = RunKdScores(app, map, o.kkm ? *o.kkm : app.PetaKd.Kkm);
     }
     const KdResult* kd = subscores ? &*subscores : nullptr;
+    const FormStatistics forms =
+        o.format == Format::Json ? RunFormStatistics(app, o.thresholds) : FormStatistics{};
 
     // Nothing is written unless every figure was computed.
     const auto write = [&](std::FILE* out) {
         switch (o.format) {
             case Format::Json:
-                return WriteStatisticsJson(out, app.Global.FileName, result, o.thresholds, kd);
+                return WriteStatisticsJson(out, app.Global.FileName, result, o.thresholds, kd,
+                                           forms);
             case Format::Csv:
                 return WriteStatisticsCsv(out, result, kd);
             case Format::Text:

@@ -1,5 +1,6 @@
 // The JSON document of `nilara-cli stats`: the file, the flag limits, the
-// size of the 27 % groups, then one member per table.
+// size of the 27 % groups, then one member per table, the sub-scores per KD
+// and the figures per paket of a test given as several forms.
 #include <type_traits>
 
 #include "cli/StatsOutput.h"
@@ -79,7 +80,7 @@ void WriteSubscores(JsonWriter& j, const KdResult& r) {
 
 bool WriteStatisticsJson(std::FILE* out, const std::string& fileName,
                          const StatisticsResult& result, const FlagThresholds& thresholds,
-                         const KdResult* subscores) {
+                         const KdResult* subscores, const FormStatistics& forms) {
     JsonWriter j(out);
     j.BeginObject();
     j.Key("file"), j.String(fileName);
@@ -94,6 +95,15 @@ bool WriteStatisticsJson(std::FILE* out, const std::string& fileName,
     j.Key("group_size"), j.Integer(result.GroupSize);
     for (const ResultTable& table : result.Tables) WriteTableJson(j, table);
     if (subscores) WriteSubscores(j, *subscores);
+    if (!forms.Tables.empty()) {
+        j.Key("forms");
+        j.BeginObject();
+        j.Key("test"), j.String("mantel-haenszel");
+        j.Key("chi2_limit"), j.Number(kPaketChi2Limit);
+        j.Key("delta_limit"), j.Number(kPaketDeltaLimit);
+        for (const ResultTable& table : forms.Tables) WriteTableJson(j, table);
+        j.EndObject();
+    }
     j.EndObject();
     const bool ok = j.Flush();
     return std::fputc('\n', out) != EOF && ok;

@@ -52,4 +52,30 @@ inline constexpr const char* kKdNameTwice =
 inline constexpr const char* kKdItemBeyondTest =
     "Peta KD menyebut butir %s, padahal soal hanya punya %s butir";
 inline constexpr const char* kKkmOutOfRange = "KKM harus berupa angka 0 sampai 100: %s";
+// A map of several forms (paket) of one test.
+inline constexpr const char* kPetaPaketKosong = "Peta paket tidak memuat satu baris pun";
+inline constexpr const char* kPetaPaketKodeKosong = "Peta paket baris %d: kode paket kosong";
+inline constexpr const char* kPetaPaketNomor =
+    "Peta paket baris %d: paket %s, nomor \"%s\" bukan bilangan bulat dari 1 sampai %d";
+inline constexpr const char* kPetaPaketInduk =
+    "Peta paket baris %d: paket %s nomor %s, butir induk \"%s\" bukan bilangan bulat dari 1 "
+    "sampai %d";
+inline constexpr const char* kPetaPaketNomorGanda =
+    "Paket %s: nomor %d dipakai dua kali (butir induk %d dan %d)";
+inline constexpr const char* kPetaPaketIndukGanda =
+    "Paket %s: butir induk %d ditempatkan dua kali (nomor %d dan %d)";
+inline constexpr const char* kPetaPaketIndukHilang =
+    "Paket %s: butir induk %d tidak ditempatkan pada nomor mana pun";
+inline constexpr const char* kPetaPaketNomorLebih =
+    "Paket %s: nomor %d (butir induk %d) melebihi jumlah butir induk (%d)";
+inline constexpr const char* kPetaPaketNomorKosong = "Paket %s: nomor %d tidak diisi";
+inline constexpr const char* kPetaPaketOpsi =
+    "Paket %s nomor %d (butir induk %d): opsi \"%s\" bukan permutasi huruf pilihan %s";
+inline constexpr const char* kPetaPaketTerlaluBanyak = "Peta paket memuat lebih dari %d paket";
+inline constexpr const char* kPetaPaketMasalahLain = "... dan %d masalah lain";
+inline constexpr const char* kPaketTidakCocok =
+    "Paket subyek tidak cocok dengan data mentah; mohon impor ulang data dengan peta paket";
+inline constexpr const char* kPetaPaketTerlaluPanjang =
+    "Jawaban memuat %d butir, peta paket hanya %d butir";
+
 }  // namespace nilara::msg

@@ -143,7 +143,8 @@ class Coder {
 
     bool Subject(size_t r) const {
         return r != layout_.KeyRow && r != layout_.HeaderRow && !cells_.RowEmpty(r) &&
-               !std::ranges::count(layout_.SkippedRows, r);
+               !std::ranges::count(layout_.SkippedRows, r) &&
+               !std::ranges::count(layout_.KeyRows, r);
     }
 
     // The row as a subject's name and answers, or false for a row with
@@ -266,6 +267,51 @@ class Coder {
     long long blanks_ = 0;
 };
 
+// The paket of sheet row `r`, as its index in the map; an empty cell is -1
+// where `emptyIsMaster` (a key row without a paket is the master's).
+int PaketOfRow(const CellGrid& cells, const ImportLayout& layout, const FormMap& map, size_t r,
+               bool emptyIsMaster) {
+    const std::string_view cell = cells.Cell(r, layout.FormColumn);
+    if (emptyIsMaster && TrimCell(cell).empty()) return -1;
+    const int form = map.Find(cell);
+    if (form >= 0) return form;
+    const std::string column = ColumnLabel(layout, layout.FormColumn), text = EchoText(cell);
+    throw InvalidCellError(FormatMessage(msg::kImportUnknownPaket,
+                                         {text, FormatInt(static_cast<long long>(r + 1)), column}),
+                           static_cast<long long>(r + 1), column, text, true);
+}
+
+// The master key from the key row of each paket, which must all agree.
+std::string MasterKey(Coder& coder, const CellGrid& cells, const ImportLayout& layout,
+                      const FormMap& map, const KeyCells& first) {
+    std::vector<size_t> rows = layout.KeyRows;
+    if (rows.empty()) rows.push_back(static_cast<size_t>(first.Row - 1));
+    std::string master;
+    std::string masterPaket;
+    for (size_t r : rows) {
+        KeyCells key;
+        for (size_t c : layout.ItemColumns) key.Cells.emplace_back(cells.Cell(r, c));
+        const std::string own = coder.Key(key);
+        const int form = PaketOfRow(cells, layout, map, r, true);
+        const std::string mapped = form < 0 ? own : map.ToMaster(form, own);
+        const std::string paket =
+            form < 0 ? std::string("induk") : map.Forms()[static_cast<size_t>(form)].Paket;
+        if (master.empty()) {
+            master = mapped;
+            masterPaket = paket;
+            continue;
+        }
+        for (size_t i = 0; i < master.size(); ++i)
+            if (UpperAscii(master[i]) != UpperAscii(mapped[i]))
+                throw ImportError(
+                    FormatMessage(msg::kImportFormKeysDisagree,
+                                  {masterPaket, paket, FormatInt(static_cast<long long>(i + 1)),
+                                   std::string(1, UpperAscii(master[i])),
+                                   std::string(1, UpperAscii(mapped[i]))}));
+    }
+    return master;
+}
+
 }  // namespace
 
 ImportResult CodeAnswers(const CellGrid& cells, const ImportLayout& layout, const KeyCells& key,
@@ -284,7 +330,15 @@ ImportResult CodeAnswers(const CellGrid& cells, const ImportLayout& layout, cons
     Coder coder(cells, layout, options, report);
     if (layout.TextAnswers) coder.LetterTexts(key);
     auto data = std::make_unique<TDataMentah>();
-    data->Kunci = coder.Key(key);
+    const FormMap* map =
+        options.Forms && layout.FormColumn != ImportLayout::kNone ? &*options.Forms : nullptr;
+    if (map && map->Items() != static_cast<int>(items))
+        throw ImportError(
+            FormatMessage(msg::kImportFormMapItems,
+                          {FormatInt(map->Items()), FormatInt(static_cast<long long>(items))}));
+    // A key from a row of the sheet is in its paket's order; a typed key or
+    // a key file gives the master's.
+    data->Kunci = map && key.Row > 0 ? MasterKey(coder, cells, layout, *map, key) : coder.Key(key);
 
     std::vector<std::string_view> row;
     std::string name, answers;
@@ -302,6 +356,11 @@ ImportResult CodeAnswers(const CellGrid& cells, const ImportLayout& layout, cons
             throw ImportError(FormatMessage(
                 msg::kImportTooManySubjects,
                 {FormatInt(static_cast<long long>(data->Count()) + 1), FormatInt(kMaxJumSubyek)}));
+        if (map) {
+            const int form = PaketOfRow(cells, layout, *map, r, false);
+            answers = map->ToMaster(form, answers);
+            result.Forms.push_back(static_cast<uint16_t>(form));
+        }
         data->AddJawaban(name, answers);
     }
     if (data->Count() == 0) throw ImportError(msg::kImportNoSubjects);

@@ -4,6 +4,7 @@
 // lettered per item in case-insensitive text order.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -19,6 +20,9 @@ namespace nilara {
 struct ImportResult {
     std::unique_ptr<TDataMentah> Data;
     ImportReport Report;
+    // Per subject, the index of its paket in the options' map (none
+    // without one).
+    std::vector<uint16_t> Forms;
 };
 
 // Throws ImportError for an invalid cell (unless the options take it as a

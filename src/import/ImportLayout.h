@@ -28,6 +28,10 @@ struct ImportLayout {
     // read from the subjects' rows; neither when the key comes from outside.
     size_t KeyRow = kNone;
     std::vector<size_t> KeyColumns;
+    // The column of each row's paket, and every key row (one per paket),
+    // when the test was given as several forms.
+    size_t FormColumn = kNone;
+    std::vector<size_t> KeyRows;
     // Answers are option texts lettered per item (forms, moodle).
     bool TextAnswers = false;
     // Rows that hold no subject although not empty (an average row).

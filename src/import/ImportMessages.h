@@ -56,6 +56,22 @@ inline constexpr const char* kImportTooManyColumns =
     "Lembar terlalu lebar: ada isi di kolom ke-%d (baris %d), melebihi batas %d kolom";
 inline constexpr const char* kImportTooManyRows = "Lembar terlalu panjang: lebih dari %d baris";
 
+// A map of several forms (paket).
+inline constexpr const char* kImportFormMapColumn =
+    "Peta paket \"%s\": kolom \"%s\" tidak ada di baris judul (paket,nomor,induk,opsi)";
+
+inline constexpr const char* kImportNoFormColumn =
+    "Kolom paket tidak ditemukan: tidak ada kolom berjudul Paket, Kode Paket, Form atau Versi";
+inline constexpr const char* kImportFormColumnNotFound = "Kolom paket \"%s\" tidak ditemukan";
+inline constexpr const char* kImportFormsNeedSheet =
+    "Peta paket hanya dapat dipakai dengan tata letak lembar biasa (--preset auto)";
+inline constexpr const char* kImportFormMapItems =
+    "Peta paket memuat %d butir induk, tetapi data memuat %d butir";
+inline constexpr const char* kImportUnknownPaket =
+    "Paket \"%s\" di baris %d (kolom %s) tidak ada di peta paket";
+inline constexpr const char* kImportFormKeysDisagree =
+    "Kunci paket %s dan paket %s berbeda pada butir induk %d (%s dan %s)";
+
 // Finding the layout.
 inline constexpr const char* kImportNoAnswerColumns =
     "Tidak ditemukan kolom jawaban (kolom berisi huruf pilihan seperti A, B, C atau angka 1-9). "

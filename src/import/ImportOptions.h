@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/FormMap.h"
 #include "import/CellGrid.h"
 #include "import/ZipArchive.h"
 
@@ -50,6 +51,12 @@ struct ImportOptions {
     std::string KeyText;
     int KeyRow = 0;  // 1-based row of the sheet
     std::string KeyFile;
+
+    // Several forms (paket): each row's answers are brought back to the
+    // master order by the map, its paket read from the form column (a header
+    // or a column letter; empty: found by its header).
+    std::optional<FormMap> Forms;
+    std::string FormColumn;
 
     int Options = 0;  // 0: the highest letter seen
     InvalidCells Invalid = InvalidCells::Error;

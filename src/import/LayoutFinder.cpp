@@ -6,6 +6,7 @@
 #include "core/Errors.h"
 #include "core/NumberText.h"
 #include "import/AnswerCoding.h"
+#include "import/ColumnRef.h"
 #include "import/ImportMessages.h"
 #include "import/PresetRegistry.h"
 
@@ -112,10 +113,41 @@ bool LooksLikeAnswers(const CellGrid& cells, size_t row) {
     return answers > 0 && answers * 2 >= nonEmpty && !(ascending >= 3 && ascending >= answers);
 }
 
+// Rows searched for the header of the form column: titles may stand above it.
+constexpr size_t kFormHeaderRows = 20;
+
+// The column of each row's paket: the one the user named (by its header or
+// as a column), or the one headed "Paket", "Kode Paket", "Form" or "Versi".
+size_t FindFormColumn(const CellGrid& cells, const std::string& named) {
+    char buffer[32], wanted[32];
+    const std::string_view folded = FoldInto(TrimCell(named), wanted, sizeof wanted);
+    for (size_t r = 0, seen = 0; r < cells.RowCount() && seen < kFormHeaderRows; ++r) {
+        if (cells.RowEmpty(r)) continue;
+        ++seen;
+        size_t found = ImportLayout::kNone;
+        cells.ForEachCell(r, [&](size_t c, std::string_view text) {
+            if (found != ImportLayout::kNone || TrimCell(text).size() > sizeof buffer) return;
+            const std::string_view header = FoldInto(TrimCell(text), buffer, sizeof buffer);
+            if (named.empty() ? header == "paket" || header == "kode paket" || header == "form" ||
+                                    header == "versi"
+                              : header == folded)
+                found = c;
+        });
+        if (found != ImportLayout::kNone) return found;
+    }
+    if (named.empty()) throw ImportError(msg::kImportNoFormColumn);
+    if (const auto column = ParseColumn(TrimCell(named))) return *column;
+    throw ImportError(FormatMessage(msg::kImportFormColumnNotFound, named));
+}
+
 }  // namespace
 
 ImportLayout FindSheetLayout(const CellGrid& cells, const ImportOptions& options) {
     ImportLayout layout;
+    if (options.Forms) layout.FormColumn = FindFormColumn(cells, options.FormColumn);
+    const auto notAnswers = [&](size_t c) {
+        return c == layout.FormColumn || std::ranges::count(options.NameColumns, c) > 0;
+    };
     const size_t rows = cells.RowCount();
     size_t top = 0;
     while (top < rows && cells.RowEmpty(top)) ++top;
@@ -139,9 +171,7 @@ ImportLayout FindSheetLayout(const CellGrid& cells, const ImportOptions& options
     } else {
         // The longest run of adjacent answer columns holding answers, the
         // first of equals.
-        const auto inRun = [&](size_t c) {
-            return AnswerColumn(counts[c]) && !std::ranges::count(options.NameColumns, c);
-        };
+        const auto inRun = [&](size_t c) { return AnswerColumn(counts[c]) && !notAnswers(c); };
         size_t bestStart = 0, bestLength = 0;
         for (size_t c = 0; c < counts.size();) {
             if (!inRun(c)) {
@@ -164,7 +194,8 @@ ImportLayout FindSheetLayout(const CellGrid& cells, const ImportOptions& options
     if (layout.NameColumns.empty()) {
         for (auto wanted : {TextColumn, NumberColumn}) {
             for (size_t c = 0; c < counts.size() && layout.NameColumns.empty(); ++c)
-                if (!isItem(c) && wanted(counts[c])) layout.NameColumns.push_back(c);
+                if (!isItem(c) && c != layout.FormColumn && wanted(counts[c]))
+                    layout.NameColumns.push_back(c);
             if (!layout.NameColumns.empty()) break;
         }
     }
@@ -193,11 +224,12 @@ ImportLayout FindSheetLayout(const CellGrid& cells, const ImportOptions& options
     if (options.KeyRow > 0) {
         layout.KeyRow = static_cast<size_t>(options.KeyRow - 1);
     } else if (options.KeyText.empty() && options.KeyFile.empty()) {
+        // With several forms every paket may have its key row.
         for (size_t r = first; r < rows; ++r) {
-            if (keyLabelRow(r)) {
-                layout.KeyRow = r;
-                break;
-            }
+            if (!keyLabelRow(r)) continue;
+            if (layout.KeyRow == ImportLayout::kNone) layout.KeyRow = r;
+            if (!options.Forms) break;
+            layout.KeyRows.push_back(r);
         }
     }
     return layout;
@@ -214,6 +246,7 @@ ImportLayout FindLayout(const CellGrid& cells, const ImportOptions& options) {
         if (!entry) return FindSheetLayout(cells, options);
         recognised = true;
     }
+    if (options.Forms) throw ImportError(msg::kImportFormsNeedSheet);
     ImportLayout layout = entry->Find(cells, options);
     layout.Kind = entry->Kind;
     layout.Recognised = recognised;

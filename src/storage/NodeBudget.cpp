@@ -25,6 +25,7 @@ constexpr const char* kSkorNames[] = {
 constexpr const char* kKopNames[] = {"Sekolah", "MataPelajaran", "Kelas", "TanggalUjian", "Guru"};
 constexpr const char* kTeksRowNames[] = {"Butir", "Huruf", "Teks"};
 constexpr const char* kKdRowNames[] = {"Butir", "KD", "Nama"};
+constexpr const char* kPaketRowNames[] = {"Paket", "Nomor", "Induk", "Opsi"};
 constexpr const char* kMentahRowNames[] = {"Nama", "Jwb"};
 constexpr const char* kSkorRowNames[] = {"Nama",       "SkorButir", "SkorAkhir", "SkorDibobot",
                                          "UrutanAwal", "JumBetul",  "JumSalah",  "JumBlank"};
@@ -55,6 +56,7 @@ bool ChildKind(Frame& parent, std::string_view name, Kind& kind) {
             if (name == "Kop_Laporan" && first(2)) return kind = Kind::KopSection, true;
             if (name == "Teks_Pilihan" && first(3)) return kind = Kind::TeksSection, true;
             if (name == "Peta_KD" && first(4)) return kind = Kind::KdSection, true;
+            if (name == "Paket_Soal" && first(4)) return kind = Kind::PaketSection, true;
             return false;
         case Kind::MentahSection: {
             const int index = IndexOf(kMentahNames, name);
@@ -88,6 +90,14 @@ bool ChildKind(Frame& parent, std::string_view name, Kind& kind) {
         case Kind::KdRow:
             kind = Kind::Value;
             return first(IndexOf(kKdRowNames, name));
+        case Kind::PaketSection:
+            // Every position of the map is read; the subjects' pakets are one value.
+            if (name == "Peta") return kind = Kind::PaketRow, true;
+            kind = Kind::Value;
+            return name == "PaketSubyek" && first(0);
+        case Kind::PaketRow:
+            kind = Kind::Value;
+            return first(IndexOf(kPaketRowNames, name));
         case Kind::MentahList:
         case Kind::SkorList:
             if (!parent.rowsStarted && name == "JumItem" && first(0))

@@ -31,12 +31,14 @@ enum class NodeKind {
     KopSection,
     TeksSection,
     KdSection,
+    PaketSection,
     MentahList,
     SkorList,
     MentahRow,
     SkorRow,
     TeksRow,
     KdRow,
+    PaketRow,
     Value
 };
 

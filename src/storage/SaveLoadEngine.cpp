@@ -12,11 +12,13 @@
 #include "core/DataSkor.h"
 #include "core/KopLaporan.h"
 #include "core/PetaKd.h"
+#include "core/PaketSoal.h"
 #include "core/TeksPilihan.h"
 #include "storage/DataMentahXml.h"
 #include "storage/DataSkorXml.h"
 #include "storage/KopLaporanXml.h"
 #include "storage/PetaKdXml.h"
+#include "storage/PaketSoalXml.h"
 #include "storage/ProjectSource.h"
 #include "storage/ProjectStream.h"
 #include "storage/ReplaceFile.h"
@@ -79,6 +81,14 @@ void TSaveLoadEngine::Register(TPetaKd& map) {
     };
     Add({&map, [&map](XmlWriter& out) { WriteSection(out, map); }, read, NodeKind::KdSection,
          nullptr, read});
+}
+
+void TSaveLoadEngine::Register(TPaketSoal& forms) {
+    const auto read = [](const pugi::xml_node& root, TData& fresh) {
+        return ReadSection(root, static_cast<TPaketSoal&>(fresh));
+    };
+    Add({&forms, [&forms](XmlWriter& out) { WriteSection(out, forms); }, read,
+         NodeKind::PaketSection, nullptr, read});
 }
 
 void TSaveLoadEngine::Add(Section section) {

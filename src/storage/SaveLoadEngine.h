@@ -20,6 +20,7 @@ class TDataSkor;
 class TKopLaporan;
 class TTeksPilihan;
 class TPetaKd;
+class TPaketSoal;
 class ReplaceFile;
 class XmlWriter;
 class RowBatch;
@@ -41,6 +42,7 @@ class TSaveLoadEngine {
     void Register(TKopLaporan& kop);
     void Register(TTeksPilihan& texts);
     void Register(TPetaKd& map);
+    void Register(TPaketSoal& forms);
     void Register(TData& /*stored nowhere*/) {}
 
     // All or nothing: on any error every object keeps what it held. The file

@@ -22,6 +22,9 @@ inline constexpr const char* kBadOptionText =
     "Berkas rusak: teks pilihan untuk butir %d, huruf \"%s\" tidak sah";
 inline constexpr const char* kBadKdItem = "Berkas rusak: butir %d pada peta KD tidak sah";
 inline constexpr const char* kBadKkm = "Berkas rusak: KKM harus antara 0 sampai dengan 100 (%s)";
+inline constexpr const char* kBadPaketMap = "Berkas rusak: peta paket tidak sah (%s)";
+inline constexpr const char* kBadPaketSubyek =
+    "Berkas rusak: paket subyek ke-%d (\"%s\") tidak ada di peta paket";
 inline constexpr const char* kNegativeCount = "Berkas rusak: nilai %s tidak boleh negatif (%d)";
 inline constexpr const char* kJumPilihanOutOfRange =
     "Berkas rusak: JumPilihan harus antara 1 sampai dengan 5 (%d)";

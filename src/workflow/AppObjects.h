@@ -13,6 +13,7 @@
 #include "core/DataSkor.h"
 #include "core/Global.h"
 #include "core/KopLaporan.h"
+#include "core/PaketSoal.h"
 #include "core/PetaKd.h"
 #include "core/TeksPilihan.h"
 #include "report/CetakSG.h"
@@ -50,6 +51,7 @@ class AppObjects {
     Registered<TKopLaporan> kop_{engine_};
     Registered<TTeksPilihan> teksPilihan_{engine_};
     Registered<TPetaKd> petaKd_{engine_};
+    Registered<TPaketSoal> paketSoal_{engine_};
     TCetakMultiSG cetakMultiSG_{global_};
 
   public:
@@ -66,6 +68,7 @@ class AppObjects {
     TKopLaporan& Kop = kop_.object;
     TTeksPilihan& TeksPilihan = teksPilihan_.object;
     TPetaKd& PetaKd = petaKd_.object;
+    TPaketSoal& PaketSoal = paketSoal_.object;
     TCetakMultiSG& CetakMultiSG = cetakMultiSG_;
     TCetakSG& CetakSG = cetakSG_;
 };

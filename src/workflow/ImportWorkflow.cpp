@@ -11,6 +11,7 @@ void TakeImportedAnswers(AppObjects& app, TDataMentah& imported,
                          std::vector<std::vector<std::string>> texts) {
     app.Mentah.TakeFrom(imported);
     app.TeksPilihan.Butir = std::move(texts);
+    app.PaketSoal.Reset();
     app.Mentah.MarkChanged();
     ForgetResults(app);
     app.Kop.Reset();  // a new test: its heading is asked again
@@ -21,6 +22,10 @@ void TakeImportedAnswers(AppObjects& app, TDataMentah& imported,
 ImportReport ImportAnswers(AppObjects& app, const std::string& path, const ImportOptions& options) {
     ImportResult result = ImportFile(path, options);  // throws before anything changes
     TakeImportedAnswers(app, *result.Data, result.Report.Texts);
+    if (options.Forms) {
+        app.PaketSoal.Peta = *options.Forms;
+        app.PaketSoal.Subyek = std::move(result.Forms);
+    }
     return std::move(result.Report);
 }
 

@@ -17,13 +17,15 @@ class TDataMentah;
 // the default file name, modified and not scored yet, with no scores and no
 // analysis results (ForgetResults). `texts` are the option texts of each
 // item (forms, moodle), kept with the answers; none for letter answers.
-// Cannot fail.
+// The data stand as one form (no paket). Cannot fail.
 void TakeImportedAnswers(AppObjects& app, TDataMentah& imported,
                          std::vector<std::vector<std::string>> texts = {});
 
 // Replaces the raw answers with those imported from `path`, all or nothing:
 // on any error nothing changes. The data then stand under the default file
-// name, count as modified and are not scored yet.
+// name, count as modified and are not scored yet. With a map of several
+// forms in the options, the answers stand in master order and each
+// subject's paket is kept.
 ImportReport ImportAnswers(AppObjects& app, const std::string& path, const ImportOptions& options);
 
 }  // namespace nilara

@@ -71,6 +71,7 @@ void NewData(AppObjects& app, int subjects, int items, int options) {
     app.Kop.Reset();
     app.TeksPilihan.Reset();
     app.PetaKd.Reset();
+    app.PaketSoal.Reset();
     app.Global.FileName = msg::kDefaultFileName;
 }
 

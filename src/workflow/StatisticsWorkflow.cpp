@@ -18,4 +18,10 @@ StatisticsResult RunStatistics(AppObjects& app, const FlagThresholds& thresholds
     return result;
 }
 
+FormStatistics RunFormStatistics(AppObjects& app, const FlagThresholds& thresholds) {
+    if (app.PaketSoal.Empty()) return {};
+    BringScoresUpToDate(app);
+    return ComputeFormStatistics(app.Skor, app.Mentah, app.PaketSoal, thresholds);
+}
+
 }  // namespace nilara

@@ -2,6 +2,7 @@
 // nilara-cli alike.
 #pragma once
 
+#include "core/FormStatistics.h"
 #include "core/Statistics.h"
 
 namespace nilara {
@@ -13,5 +14,9 @@ class AppObjects;
 // split-half reliability included; the score list ends in score order, as
 // after the groups. Errors propagate.
 StatisticsResult RunStatistics(AppObjects& app, const FlagThresholds& thresholds = {});
+
+// The figures per paket of a project given as several forms (none without
+// pakets), the scores brought up to date first. Errors propagate.
+FormStatistics RunFormStatistics(AppObjects& app, const FlagThresholds& thresholds = {});
 
 }  // namespace nilara
