@@ -35,7 +35,7 @@ struct KdFigures {
     // k/(k-1) (1 - sum pq / variance), the variance over N as the test's
     // KR-20 takes it; absent for k < 2 or no variance.
     std::optional<double> Kr20;
-    std::optional<double> Mastered;  // percent of subjects at or above the KKM
+    std::optional<double> Mastered;  // share (0-1) of subjects at or above the KKM
 };
 
 struct KdSubjectInput {

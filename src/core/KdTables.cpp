@@ -47,7 +47,7 @@ std::vector<ResultTable> KdResult::Tables() const {
         Col("sd", K::Number, "SD", 2, 64, "SD", 8),
         Col("mean_percent", K::Number, "Daya serap (%)", 2, 96, "Serap%", 9),
         Col("kr20", K::Number, "KR-20", 3, 64, "KR-20", 8),
-        Col("mastered", K::Number, "Siswa tuntas (%)", 2, 104, "Tuntas%", 9),
+        Col("mastered", K::Number, "Proporsi tuntas", 3, 104, "P.tuntas", 9),
         Col("items", K::Text, "Butir", 0, 120, "Butir", -1),
         Col("name", K::Text, "Nama KD", 0, 200, "Nama KD", -1),
     };
