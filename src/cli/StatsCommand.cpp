@@ -71,7 +71,7 @@ bool WriteText(std::FILE* out, const StatisticsResult& result, const KdResult* s
     ReportText report;
     BuildStatisticsReport(result, fileName, separator, report);
     if (subscores) {
-        for (const ResultTable& table : subscores->Tables()) {
+        for (const ResultTable& table : subscores->Tables(separator)) {
             report.Add("");
             AddTableReport(table, separator, report);
             for (const std::string& note : table.Notes) report.Add(note);

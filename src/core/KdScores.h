@@ -64,8 +64,9 @@ class KdResult {
 
     // The tables the windows, reports and files show: kKdTable, then
     // kKetuntasanTable (one row per subject, made as it is read from this
-    // result, which it must not outlive).
-    std::vector<ResultTable> Tables() const;
+    // result, which it must not outlive). The notes write the KKM with
+    // `separator`.
+    std::vector<ResultTable> Tables(char separator = '.') const;
 
   private:
     friend KdResult ComputeKdScores(std::shared_ptr<const ScoreColumns> rows, int items,

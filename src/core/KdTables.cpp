@@ -28,17 +28,19 @@ std::string ItemList(const std::vector<int>& items) {
     return text;
 }
 
-std::string KkmNote(double kkm) {
-    return "KKM: " + FormatShortest(kkm);
+std::string KkmNote(double kkm, char separator) {
+    std::string text = FormatShortest(kkm);
+    std::replace(text.begin(), text.end(), '.', separator);
+    return "KKM: " + text;
 }
 
 }  // namespace
 
-std::vector<ResultTable> KdResult::Tables() const {
+std::vector<ResultTable> KdResult::Tables(char separator) const {
     std::vector<ResultTable> tables;
 
     ResultTable kd = TitledTable("kd", "Analisis per KD");
-    kd.Notes.push_back(KkmNote(Kkm));
+    kd.Notes.push_back(KkmNote(Kkm, separator));
     if (!Unmapped.empty()) kd.Notes.push_back("Butir tanpa KD: " + ItemList(Unmapped));
     kd.Columns = {
         Col("code", K::Text, "KD", 0, 64, "KD", 10),
@@ -58,7 +60,7 @@ std::vector<ResultTable> KdResult::Tables() const {
     tables.push_back(std::move(kd));
 
     ResultTable subjects = TitledTable("ketuntasan", "Ketuntasan Siswa");
-    subjects.Notes.push_back(KkmNote(Kkm));
+    subjects.Notes.push_back(KkmNote(Kkm, separator));
     // The text report names each subject by its place in the raw data; the
     // window, CSV and JSON carry the name.
     subjects.Columns = {

@@ -148,6 +148,8 @@ expect_status 0 "stats text" "$cli" stats q.nlr --format text --decimal-separato
 grep -q '^Analisis per KD$' out || fail "text: no KD table"
 grep -q '^Ketuntasan Siswa$' out || fail "text: no ketuntasan table"
 grep -q '^KKM: 65$' out || fail "text: no KKM note"
+expect_status 0 "stats text, KKM with a fraction" "$cli" stats q.nlr --kkm 72.5 --format text --decimal-separator ,
+grep -q '^KKM: 72,5$' out || fail "text: KKM note not with the decimal comma"
 grep -q '^Butir tanpa KD: 11, 12$' out || fail "text: unmapped items"
 
 # A broken map is refused with its row, and nothing is written.
