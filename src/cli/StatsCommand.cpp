@@ -71,7 +71,7 @@ bool WriteText(std::FILE* out, const StatisticsResult& result, const KdResult* s
     ReportText report;
     BuildStatisticsReport(result, fileName, separator, report);
     if (subscores) {
-        for (const ResultTable& table : subscores->Tables()) {
+        for (const ResultTable& table : subscores->Tables(separator)) {
             report.Add("");
             AddTableReport(table, separator, report);
             for (const std::string& note : table.Notes) report.Add(note);
@@ -91,6 +91,7 @@ bool WriteText(std::FILE* out, const StatisticsResult& result, const KdResult* s
 int Stats(const std::vector<std::string>& args) {
     const StatsOptions o = ParseOptions(args);
     if (!o.output.empty()) RefuseSameFile(o.file, o.output);
+    if (!o.output.empty() && !o.kdMap.empty()) RefuseSameFile(o.kdMap, o.output);
     AppObjects& app = RunObjects();
     OpenProject(app, o.file, RunProgress(o.quiet));
     const StatisticsResult result = RunStatistics(app, o.thresholds);

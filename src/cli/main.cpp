@@ -74,7 +74,7 @@ constexpr const char* kUsageText =
     "      (replaced safely) instead of standard output. With a KD map (the\n"
     "      project's, or --kd MAP.csv with columns butir,kd,nama) or --kkm it adds\n"
     "      the sub-scores per KD: per KD its items, mean, SD, daya serap, KR-20\n"
-    "      and the percent of subjects at or above the KKM (--kkm, else the\n"
+    "      and the share of subjects at or above the KKM (--kkm, else the\n"
     "      project's, else 75); per subject the score, percent and ketuntasan\n"
     "      per KD and the nilai (0-100) with tuntas (json: subscores; csv: the\n"
     "      sections kd and ketuntasan).\n"

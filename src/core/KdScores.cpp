@@ -148,7 +148,7 @@ KdResult ComputeKdScores(std::shared_ptr<const ScoreColumns> rows, int items,
         if (subjects >= 2) kd.Sd = Finite(std::sqrt(m2 / (count - 1)));
         if (kd.K == 0) continue;
         kd.MeanPercent = Finite(100 * mean / kd.K);
-        kd.Mastered = Finite(100.0L * reached / count);
+        kd.Mastered = Finite(reached / count);
         const long double variance = m2 / count;
         if (kd.K >= 2 && variance > 0) {
             long double sumPQ = 0;

@@ -35,7 +35,7 @@ struct KdFigures {
     // k/(k-1) (1 - sum pq / variance), the variance over N as the test's
     // KR-20 takes it; absent for k < 2 or no variance.
     std::optional<double> Kr20;
-    std::optional<double> Mastered;  // percent of subjects at or above the KKM
+    std::optional<double> Mastered;  // share (0-1) of subjects at or above the KKM
 };
 
 struct KdSubjectInput {
@@ -64,8 +64,9 @@ class KdResult {
 
     // The tables the windows, reports and files show: kKdTable, then
     // kKetuntasanTable (one row per subject, made as it is read from this
-    // result, which it must not outlive).
-    std::vector<ResultTable> Tables() const;
+    // result, which it must not outlive). The notes write the KKM with
+    // `separator`.
+    std::vector<ResultTable> Tables(char separator = '.') const;
 
   private:
     friend KdResult ComputeKdScores(std::shared_ptr<const ScoreColumns> rows, int items,

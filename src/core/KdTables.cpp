@@ -28,17 +28,19 @@ std::string ItemList(const std::vector<int>& items) {
     return text;
 }
 
-std::string KkmNote(double kkm) {
-    return "KKM: " + FormatShortest(kkm);
+std::string KkmNote(double kkm, char separator) {
+    std::string text = FormatShortest(kkm);
+    std::replace(text.begin(), text.end(), '.', separator);
+    return "KKM: " + text;
 }
 
 }  // namespace
 
-std::vector<ResultTable> KdResult::Tables() const {
+std::vector<ResultTable> KdResult::Tables(char separator) const {
     std::vector<ResultTable> tables;
 
     ResultTable kd = TitledTable("kd", "Analisis per KD");
-    kd.Notes.push_back(KkmNote(Kkm));
+    kd.Notes.push_back(KkmNote(Kkm, separator));
     if (!Unmapped.empty()) kd.Notes.push_back("Butir tanpa KD: " + ItemList(Unmapped));
     kd.Columns = {
         Col("code", K::Text, "KD", 0, 64, "KD", 10),
@@ -47,7 +49,7 @@ std::vector<ResultTable> KdResult::Tables() const {
         Col("sd", K::Number, "SD", 2, 64, "SD", 8),
         Col("mean_percent", K::Number, "Daya serap (%)", 2, 96, "Serap%", 9),
         Col("kr20", K::Number, "KR-20", 3, 64, "KR-20", 8),
-        Col("mastered", K::Number, "Siswa tuntas (%)", 2, 104, "Tuntas%", 9),
+        Col("mastered", K::Number, "Proporsi tuntas", 3, 104, "P.tuntas", 9),
         Col("items", K::Text, "Butir", 0, 120, "Butir", -1),
         Col("name", K::Text, "Nama KD", 0, 200, "Nama KD", -1),
     };
@@ -58,7 +60,7 @@ std::vector<ResultTable> KdResult::Tables() const {
     tables.push_back(std::move(kd));
 
     ResultTable subjects = TitledTable("ketuntasan", "Ketuntasan Siswa");
-    subjects.Notes.push_back(KkmNote(Kkm));
+    subjects.Notes.push_back(KkmNote(Kkm, separator));
     // The text report names each subject by its place in the raw data; the
     // window, CSV and JSON carry the name.
     subjects.Columns = {

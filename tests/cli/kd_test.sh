@@ -89,7 +89,7 @@ for kd in sub["kd"]:
     else:
         pq = sum(p * (1 - p) for p in (sum(r[i - 1] for r in right) / N for i in its))
         assert close(kd["kr20"], k / (k - 1) * (1 - pq / var)), kd
-    assert close(kd["mastered"], 100 * sum(100 * x >= kkm * k for x in scores) / N), kd
+    assert close(kd["mastered"], sum(100 * x >= kkm * k for x in scores) / N), kd
 assert len(sub["subjects"]) == N
 for s, got in enumerate(sub["subjects"]):
     assert list(got) == ["subject", "name", "scores", "percent", "mastered", "nilai",
@@ -148,6 +148,8 @@ expect_status 0 "stats text" "$cli" stats q.nlr --format text --decimal-separato
 grep -q '^Analisis per KD$' out || fail "text: no KD table"
 grep -q '^Ketuntasan Siswa$' out || fail "text: no ketuntasan table"
 grep -q '^KKM: 65$' out || fail "text: no KKM note"
+expect_status 0 "stats text, KKM with a fraction" "$cli" stats q.nlr --kkm 72.5 --format text --decimal-separator ,
+grep -q '^KKM: 72,5$' out || fail "text: KKM note not with the decimal comma"
 grep -q '^Butir tanpa KD: 11, 12$' out || fail "text: unmapped items"
 
 # A broken map is refused with its row, and nothing is written.
@@ -159,6 +161,9 @@ printf 'butir,kd\n1,A\n1,B\n' > twice.csv
 expect_status 1 "item twice" "$cli" stats p.nlr --kd twice.csv --format json
 grep -q 'Peta KD baris 3: butir 1 sudah dipetakan di baris 2' err || fail "message: $(cat err)"
 [ -s out ] && fail "stats printed despite a broken map"
+cp map.csv keep.csv
+expect_status 1 "output over the map" "$cli" stats p.nlr --kd keep.csv --output keep.csv
+cmp -s map.csv keep.csv || fail "stats --output replaced the map it read"
 expect_status 2 "KKM out of range" "$cli" stats p.nlr --kkm 120
 grep -q -- '--kkm needs a percentage from 0 to 100' err || fail "message: $(head -n 1 err)"
 

@@ -43,7 +43,7 @@ TEST(KdScoresTest, HandWorkedFiguresPerKd) {
     EXPECT_NEAR(*kd1.MeanPercent, 50, kTol);
     // p = .75, .5, .25: sum pq = .625 over the variance 5/4.
     EXPECT_NEAR(*kd1.Kr20, 0.75, kTol);
-    EXPECT_NEAR(*kd1.Mastered, 25, kTol);  // 100, 66.7, 33.3, 0 against 70
+    EXPECT_NEAR(*kd1.Mastered, 0.25, kTol);  // 100, 66.7, 33.3, 0 against 70
 
     const KdFigures& kd2 = r.Kd[1];
     EXPECT_EQ(kd2.Butir, (std::vector<int>{4}));
@@ -52,7 +52,7 @@ TEST(KdScoresTest, HandWorkedFiguresPerKd) {
     EXPECT_NEAR(*kd2.Sd, 0.5, kTol);
     EXPECT_NEAR(*kd2.MeanPercent, 75, kTol);
     EXPECT_FALSE(kd2.Kr20.has_value());  // one item
-    EXPECT_NEAR(*kd2.Mastered, 75, kTol);
+    EXPECT_NEAR(*kd2.Mastered, 0.75, kTol);
     EXPECT_EQ(r.Unmapped, (std::vector<int>{5}));
 }
 
@@ -91,7 +91,7 @@ TEST(KdScoresTest, KkmReachedAtEquality) {
     const KdResult all = ComputeKdScores(HandFixture(), 5, kMap, 100);
     EXPECT_TRUE(*all.Mastered(0, 0));  // 3 of 3
     EXPECT_FALSE(*all.Mastered(1, 0));
-    EXPECT_NEAR(*all.Kd[0].Mastered, 25, kTol);
+    EXPECT_NEAR(*all.Kd[0].Mastered, 0.25, kTol);
 }
 
 TEST(KdScoresTest, WeightsGiveTheWeightedScoreOverItsMaximum) {
@@ -116,7 +116,7 @@ TEST(KdScoresTest, VoidedItemLeftOutAndCreditedItemRight) {
     EXPECT_NEAR(*kd1.Mean, 1.75, kTol);
     EXPECT_NEAR(*kd1.MeanPercent, 87.5, kTol);
     EXPECT_NEAR(*kd1.Kr20, 0, kTol);
-    EXPECT_NEAR(*kd1.Mastered, 75, kTol);
+    EXPECT_NEAR(*kd1.Mastered, 0.75, kTol);
     // Four items count: 1, 3 (credited), 4, 5.
     const double nilai[] = {100, 75, 75, 75};
     for (size_t s = 0; s < 4; ++s) {
