@@ -294,8 +294,8 @@ std::string MasterKey(Coder& coder, const CellGrid& cells, const ImportLayout& l
         const std::string own = coder.Key(key);
         const int form = PaketOfRow(cells, layout, map, r, true);
         const std::string mapped = form < 0 ? own : map.ToMaster(form, own);
-        const std::string paket =
-            form < 0 ? std::string("induk") : map.Forms()[static_cast<size_t>(form)].Paket;
+        const std::string paket = form < 0 ? std::string(msg::kImportMasterKeyName)
+                                           : map.Forms()[static_cast<size_t>(form)].Paket;
         if (master.empty()) {
             master = mapped;
             masterPaket = paket;

@@ -69,6 +69,8 @@ inline constexpr const char* kImportFormMapItems =
     "Peta paket memuat %d butir induk, tetapi data memuat %d butir";
 inline constexpr const char* kImportUnknownPaket =
     "Paket \"%s\" di baris %d (kolom %s) tidak ada di peta paket";
+// A key row without a paket code, in kImportFormKeysDisagree.
+inline constexpr const char* kImportMasterKeyName = "induk";
 inline constexpr const char* kImportFormKeysDisagree =
     "Kunci paket %s dan paket %s berbeda pada butir induk %d (%s dan %s)";
 

@@ -151,6 +151,9 @@ broken "unknown paket in the data" "$good" 'Paket "D" di baris 4 (kolom B) tidak
 printf 'Nama,Paket,1,2,3\nKUNCI,A,A,B,C\nKUNCI,B,C,A,C\nAdi,A,A,B,C\n' > "$work/keys.csv"
 broken "keys that disagree" "$good" 'Kunci paket A dan paket B berbeda pada butir induk 2 (B dan C)' \
   "$work/keys.csv"
+printf 'Nama,Paket,1,2,3\nKUNCI,,A,B,C\nKUNCI,B,C,A,C\nAdi,A,A,B,C\n' > "$work/master-key.csv"
+broken "a master key row that disagrees" "$good" \
+  'Kunci paket induk dan paket B berbeda pada butir induk 2 (B dan C)' "$work/master-key.csv"
 broken "a map of other items" 'paket,nomor,induk\nA,1,1\nA,2,2' \
   'Peta paket memuat 2 butir induk, tetapi data memuat 3 butir.'
 printf 'Nama,1,2,3\nKUNCI,A,B,C\nAdi,A,B,C\n' > "$work/nopaket.csv"
