@@ -50,7 +50,7 @@ void QtPrompts::ShowMessage(const std::string& text) {
     box.exec();
 }
 
-void QtPrompts::RunLong(const std::function<void(Progress& progress)>& work) {
+void QtPrompts::RunLong(const std::function<void(Progress& progress)>& work, Progress&) {
     RunWithProgress(Parent(), work);
 }
 

@@ -53,7 +53,8 @@ class QtPrompts : public DesktopPrompts {
     bool ShowImportWizard(TFImporData& wizard) override;
     bool ShowKopLaporan(TFKopLaporan& dialog) override;
     bool AskReportScope(TFPilihLaporan& dialog) override;
-    void RunLong(const std::function<void(Progress& progress)>& work) override;
+    // The dialog shows the work's progress; `progress` is not told.
+    void RunLong(const std::function<void(Progress& progress)>& work, Progress& progress) override;
 
     // Where the project file dialogs start: the last folder used.
     std::function<std::string()> StartFolder;

@@ -4,9 +4,12 @@
 // fixed replies. The main window and the editor ask more (DesktopPrompts).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/Progress.h"
 
 namespace nilara {
 
@@ -58,6 +61,15 @@ class UserPrompts {
     virtual std::optional<char> AskKeyLetter(const KeyLetterQuestion& question) = 0;
     // Brings the main window's menu up to date (its UpdateMenuState).
     virtual void RefreshMenu() = 0;
+    // Long work, which touches nothing the windows show: the desktop runs it
+    // on a worker thread behind a progress dialog whose "Batal" has the
+    // work's progress throw Cancelled, the windows going on meanwhile; it
+    // returns once the work ended, with the work's error if any. Here it
+    // simply runs, telling `progress` (nilara-cli's progress line).
+    virtual void RunLong(const std::function<void(Progress& progress)>& work,
+                         Progress& progress = NoProgress()) {
+        work(progress);
+    }
 };
 
 }  // namespace nilara
