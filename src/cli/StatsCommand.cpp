@@ -70,8 +70,9 @@ int Stats(const std::vector<std::string>& args) {
     const StatsOptions o = ParseOptions(args);
     if (!o.output.empty()) RefuseSameFile(o.file, o.output);
     AppObjects& app = RunObjects();
-    OpenProject(app, o.file, RunProgress(o.quiet));
-    const StatisticsResult result = RunStatistics(app, o.thresholds);
+    Progress& progress = RunProgress(o.quiet);
+    OpenProject(app, o.file, progress);
+    const StatisticsResult result = RunStatistics(app, o.thresholds, progress);
 
     // Nothing is written unless every figure was computed.
     const auto write = [&](std::FILE* out) {
