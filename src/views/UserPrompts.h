@@ -40,6 +40,13 @@ class UserPrompts {
     virtual void ShowError(const std::string& message) = 0;
     // A plain message box: application title, no icon, one OK button.
     virtual void ShowMessage(const std::string& text) = 0;
+    // The box that says a file was written (`text` names it): the desktop
+    // adds "Buka Folder", which opens the folder of `path`; elsewhere the
+    // plain message box.
+    virtual void ShowFileWritten(const std::string& text, const std::string& path) {
+        (void)path;
+        ShowMessage(text);
+    }
     // The yes/no confirmation with the caller's message: true for "&YA".
     virtual bool Confirm(const std::string& message) = 0;
 

@@ -76,6 +76,7 @@ class LongWorkTest : public QObject {
     Q_OBJECT
   private slots:
     void olahSemuaBatalLeavesTheResults();
+    void theFileWrittenBoxOpensItsFolder();
 };
 
 void LongWorkTest::olahSemuaBatalLeavesTheResults() {
@@ -104,6 +105,36 @@ void LongWorkTest::olahSemuaBatalLeavesTheResults() {
     NILARA_VERIFY_SCRIPT(script);
     QVERIFY(ResultsState(app) != before);
     QVERIFY(!app.Objects.Reliabilitas.NeedsRecalc);
+}
+
+// The box after a file was written names it, as the message always has; its
+// "Buka Folder" opens the file's folder (here only noted), OK nothing.
+void LongWorkTest::theFileWrittenBoxOpensItsFolder() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hasil.xlsx"));
+    const std::string text = "Ekspor selesai. Hasilnya disimpan di file:\n" + S(path);
+    DesktopApp app({});
+    QList<QUrl> opened;
+    app.Prompts.OpenFolder = [&](const QUrl& folder) { opened << folder; };
+    for (const bool openIt : {false, true}) {
+        opened.clear();
+        QString shown;
+        QStringList buttons;
+        test::ModalScript script;
+        script.When("the box", test::IsA<QMessageBox>(), [&](QWidget* w) {
+            auto* box = static_cast<QMessageBox*>(w);
+            shown = box->text();
+            for (QAbstractButton* button : box->buttons()) buttons << button->text();
+            const QString wanted = openIt ? QStringLiteral("Buka Folder") : QStringLiteral("OK");
+            for (QAbstractButton* button : box->buttons())
+                if (button->text().remove(QLatin1Char('&')) == wanted) button->click();
+        });
+        app.Prompts.ShowFileWritten(text, S(path));
+        NILARA_VERIFY_SCRIPT(script);
+        QCOMPARE(shown, Q(text));
+        QVERIFY(buttons.contains(QStringLiteral("Buka Folder")));
+        QCOMPARE(opened, openIt ? QList<QUrl>{QUrl::fromLocalFile(dir.path())} : QList<QUrl>{});
+    }
 }
 
 QTEST_MAIN(LongWorkTest)
