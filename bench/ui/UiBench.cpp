@@ -6,7 +6,9 @@
 // would see them:
 //   open     from the start of OpenFile until the editor has painted its grid
 //   type     Ctrl+End to the last cell, one key typed, until the grid repainted
-//   olah     "Olah Semua Otomatis" until the preview has painted its text
+//   olah     "Olah Semua Otomatis" until the preview has painted its text,
+//            with the ticks of a 10 ms timer meanwhile and the longest gap
+//            between two (the window answers while the analyses run)
 // and prints the median of the runs, with the peak resident memory after the
 // first open and at the end (getrusage; the process's high-water mark).
 #include <sys/resource.h>
@@ -71,6 +73,8 @@ void WaitForPaint(PaintWatch& watch) {
 struct Run {
     double open = 0, type = 0, olah = 0;
     double peakAfterOpen = 0;  // MB
+    int ticks = 0;             // of a 10 ms timer during Olah Semua
+    double longestGap = 0;     // ms between two of them
     bool typedAtEnd = false;   // the key landed in the last cell
 };
 
@@ -109,11 +113,26 @@ Run OneRun(const QString& project) {
         run.olah = clock.nsecsElapsed() / 1e9;
         app.Preview->reject();
     };
+    // A timer of the main window's event loop ticks while Olah Semua runs:
+    // the window answers as long as it does.
+    QTimer ticker;
+    ticker.setInterval(10);
+    QElapsedTimer sinceTick;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (run.olah > 0) return;
+        ++run.ticks;
+        run.longestGap = std::max(run.longestGap, sinceTick.nsecsElapsed() / 1e6);
+        sinceTick.restart();
+    });
     clock.start();
+    sinceTick.start();
+    ticker.start();
     app.Logic.Utama.Click(nilara::MenuEntry::OlahSemua);
+    ticker.stop();
     std::printf("run: open %.3f s, type %.3f s%s, olah %.3f s, preview %d lines, peak %.0f MB\n",
                 run.open, run.type, run.typedAtEnd ? "" : " (KEY MISSED THE LAST CELL)", run.olah,
                 app.Logic.Results.MemoCetak.MCetak.Count(), PeakMb());
+    std::printf("ticks during Olah Semua: %d, longest gap: %.0f ms\n", run.ticks, run.longestGap);
     std::fflush(stdout);
     return run;
 }

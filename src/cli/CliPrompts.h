@@ -12,10 +12,12 @@ namespace nilara::cli {
 
 // The user of a run without a display: an error that a window would show
 // ends the command, the preview is printed by the caller, and "Cetak ke file"
-// gets the path named on the command line.
+// gets the path named on the command line, and long work tells the run's
+// progress line (`progress`).
 class CliPrompts : public UserPrompts {
   public:
-    explicit CliPrompts(std::string reportFile) : reportFile_(std::move(reportFile)) {}
+    explicit CliPrompts(std::string reportFile, Progress& progress = NoProgress())
+        : reportFile_(std::move(reportFile)), progress_(progress) {}
 
     void ShowError(const std::string& message) override { throw NilaraError(message); }
     void ShowMessage(const std::string& text) override { throw NilaraError(text); }
@@ -30,9 +32,13 @@ class CliPrompts : public UserPrompts {
         return std::nullopt;
     }
     void RefreshMenu() override {}
+    void RunLong(const std::function<void(Progress& progress)>& work, Progress&) override {
+        work(progress_);
+    }
 
   private:
     std::string reportFile_;
+    Progress& progress_;
 };
 
 }  // namespace nilara::cli

@@ -50,7 +50,7 @@ int Export(const std::vector<std::string>& args) {
 
     AppObjects& app = RunObjects();
     app.Global.DecimalSeparator = separator ? *separator : UserDecimalSeparator();
-    CliPrompts prompts("");
+    CliPrompts prompts("", RunProgress(quiet));  // Olah Semua for the workbook
     ResultWindows windows(app, prompts);
     std::vector<NamedGrid> tables = NamedGrids(windows);
     if (!table.empty()) {

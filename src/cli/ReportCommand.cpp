@@ -38,7 +38,7 @@ int SummaryReport(const std::string& file, const std::string& pdf, const std::st
     std::optional<ReplaceFile> staged;
     int error = 0;
     if (!data.empty()) {
-        const StatisticsResult stats = RunStatistics(app);
+        const StatisticsResult stats = RunStatistics(app, {}, progress);
         staged.emplace(data);
         errno = 0;
         const bool ok = WriteTables(staged->File(), BuildSummaryTables(app.Kop, stats),
@@ -95,7 +95,7 @@ int Report(const std::vector<std::string>& args) {
 
     AppObjects& app = RunObjects();
     app.Global.DecimalSeparator = separator ? *separator : UserDecimalSeparator();
-    CliPrompts prompts(output);
+    CliPrompts prompts(output, RunProgress(quiet));
     ResultWindows windows(app, prompts);
     ResultView* single = nullptr;
     if (!view.empty()) {

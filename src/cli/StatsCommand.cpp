@@ -93,8 +93,9 @@ int Stats(const std::vector<std::string>& args) {
     if (!o.output.empty()) RefuseSameFile(o.file, o.output);
     if (!o.output.empty() && !o.kdMap.empty()) RefuseSameFile(o.kdMap, o.output);
     AppObjects& app = RunObjects();
-    OpenProject(app, o.file, RunProgress(o.quiet));
-    const StatisticsResult result = RunStatistics(app, o.thresholds);
+    Progress& progress = RunProgress(o.quiet);
+    OpenProject(app, o.file, progress);
+    const StatisticsResult result = RunStatistics(app, o.thresholds, progress);
     // Sub-scores when the project or the command line gives a map or a KKM.
     std::optional<KdResult> subscores;
     if (!o.kdMap.empty() || o.kkm || !app.PetaKd.Empty()) {

@@ -142,9 +142,9 @@ constexpr const char* kUsageText =
     "      mean and SD. Formats and --output as for stats.\n"
     "  --version   Print the version of nilara-cli.\n"
     "\n"
-    "Work that runs over a second (opening a project, \"Olah Semua Otomatis\")\n"
-    "shows how far it got on a line of standard error when that is a terminal;\n"
-    "every command takes --quiet to leave it out.\n"
+    "Work that runs over a second (opening a project, \"Olah Semua Otomatis\",\n"
+    "the statistics) shows how far it got on a line of standard error when that\n"
+    "is a terminal; every command takes --quiet to leave it out.\n"
     "Errors are printed to standard error as the program shows them.\n"
     "Exit status: 0 success, 1 the command failed, 2 wrong usage.\n";
 

@@ -21,6 +21,11 @@ class TDataPembeda : public TAnalysisData<TItemPembeda> {
   public:
     int JumKel = 0;  // group size n of the last computation
 
+    void TakeResults(TDataPembeda& fresh) {
+        JumKel = fresh.JumKel;
+        TAnalysisData::TakeResults(fresh);
+    }
+
     // Sorts the score list into score order when it is not; fails without
     // touching anything when the group size is 0.
     void Calculate(TDataSkor& scores);

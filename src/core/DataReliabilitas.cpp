@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "core/DataKorelasiButir.h"
 #include "core/DataSkor.h"
@@ -33,6 +34,17 @@ void TDataReliabilitas::Reset() {
     CorrelationXY = 0;
     Reliability = 0;
     Table.SourceRows = 0;
+    Changed();
+}
+
+void TDataReliabilitas::TakeResults(TDataReliabilitas& fresh) {
+    std::swap(halves_, fresh.halves_);
+    std::swap(names_, fresh.names_);
+    // The table reads its rows from the object it was made for.
+    Table = SplitHalfTable(*this);
+    NeedsRecalc = fresh.NeedsRecalc;
+    CorrelationXY = fresh.CorrelationXY;
+    Reliability = fresh.Reliability;
     Changed();
 }
 

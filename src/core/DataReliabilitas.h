@@ -45,6 +45,9 @@ class TDataReliabilitas : public TData, public ResultGeneration {
     void Reset() override;
     // Appends one row per subject (it does not empty the list first).
     void Calculate(const TDataSkor& scores);
+    // Takes over the results computed into `fresh` (TAnalysisData's
+    // TakeResults).
+    void TakeResults(TDataReliabilitas& fresh);
 
     int Count() const { return static_cast<int>(halves_.size()); }
     TItemReliabilitas Items(long long index) const;

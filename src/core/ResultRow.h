@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "core/Data.h"
 #include "core/ResultTable.h"
@@ -46,6 +47,16 @@ class TAnalysisData : public TData, public ResultGeneration {
         items_.Clear();
         Table.Rows.clear();
         NeedsRecalc = true;
+        Changed();
+    }
+
+    // Takes over the results computed into `fresh`, which gets these: a run
+    // of every analysis computes into objects of its own and keeps their
+    // results only once it was not stopped. Counts as a change.
+    void TakeResults(TAnalysisData& fresh) {
+        std::swap(items_.Entries(), fresh.items_.Entries());
+        std::swap(Table, fresh.Table);
+        NeedsRecalc = fresh.NeedsRecalc;
         Changed();
     }
 

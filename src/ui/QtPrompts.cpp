@@ -1,9 +1,12 @@
 #include "ui/QtPrompts.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
 
 #include "core/Errors.h"
 #include "ui/ChartWindow.h"
@@ -50,7 +53,21 @@ void QtPrompts::ShowMessage(const std::string& text) {
     box.exec();
 }
 
-void QtPrompts::RunLong(const std::function<void(Progress& progress)>& work) {
+void QtPrompts::ShowFileWritten(const std::string& text, const std::string& path) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kAppTitle), Q(text), QMessageBox::Ok,
+                    Parent());
+    QPushButton* open = box.addButton(QStringLiteral("Buka Folder"), QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    if (box.clickedButton() != open) return;
+    const QUrl folder = QUrl::fromLocalFile(QFileInfo(Q(path)).absolutePath());
+    if (OpenFolder)
+        OpenFolder(folder);
+    else
+        QDesktopServices::openUrl(folder);
+}
+
+void QtPrompts::RunLong(const std::function<void(Progress& progress)>& work, Progress&) {
     RunWithProgress(Parent(), work);
 }
 

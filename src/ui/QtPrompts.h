@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <functional>
 
 #include "views/DesktopPrompts.h"
@@ -30,6 +31,7 @@ class QtPrompts : public DesktopPrompts {
 
     void ShowError(const std::string& message) override;
     void ShowMessage(const std::string& text) override;
+    void ShowFileWritten(const std::string& text, const std::string& path) override;
     void Beep() override;
     void ShowPreview() override;
     void ShowEditBobot(TFEditBobot& dialog) override;
@@ -53,8 +55,12 @@ class QtPrompts : public DesktopPrompts {
     bool ShowImportWizard(TFImporData& wizard) override;
     bool ShowKopLaporan(TFKopLaporan& dialog) override;
     bool AskReportScope(TFPilihLaporan& dialog) override;
-    void RunLong(const std::function<void(Progress& progress)>& work) override;
+    // The dialog shows the work's progress; `progress` is not told.
+    void RunLong(const std::function<void(Progress& progress)>& work, Progress& progress) override;
 
+    // Opens a folder for "Buka Folder" (the desktop's file manager; tests
+    // note the folder instead).
+    std::function<void(const QUrl& folder)> OpenFolder;
     // Where the project file dialogs start: the last folder used.
     std::function<std::string()> StartFolder;
     // The window of each chart, once they exist.

@@ -58,14 +58,6 @@ class DesktopPrompts : public UserPrompts {
     // The whole PDF report or workbook, or the one without the per-subject
     // lists (dialog.Choice); false when cancelled.
     virtual bool AskReportScope(TFPilihLaporan& dialog) = 0;
-    // Long work, which touches nothing the windows show: the desktop runs it
-    // on a worker thread behind a progress dialog whose "Batal" has the
-    // work's progress throw Cancelled, the windows going on meanwhile; it
-    // returns once the work ended, with the work's error if any. Here it
-    // simply runs.
-    virtual void RunLong(const std::function<void(Progress& progress)>& work) {
-        work(NoProgress());
-    }
 };
 
 // Opens the project as ProjectSession::Open does, its reading as long work:

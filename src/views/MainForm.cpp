@@ -355,7 +355,7 @@ void TFUtama::EksporBukuKerja() {
     const std::string warning = SaveTables(windows_, NamedGrids(windows_), &raw_, false,
                                            windows_.DecimalSeparator(), *path, choice.Choice);
     if (!warning.empty()) prompts_.ShowMessage(ShownMessage(warning));
-    prompts_.ShowMessage(FormatMessage(msg::kEksporSelesai, *path));
+    prompts_.ShowFileWritten(FormatMessage(msg::kEksporSelesai, *path), *path);
     UpdateMenuState();
 }
 
@@ -383,7 +383,7 @@ void TFUtama::LaporanPdf() {
         prompts_.AskExportFile(ExportKind::Report, ExportFileName(session_.FileName(), ".pdf"));
     if (!path) return;
     WriteReportPdf(*path);
-    prompts_.ShowMessage(FormatMessage(msg::kLaporanPdfSelesai, *path));
+    prompts_.ShowFileWritten(FormatMessage(msg::kLaporanPdfSelesai, *path), *path);
     UpdateMenuState();
 }
 
@@ -409,7 +409,7 @@ void TFUtama::LaporanRingkas() {
     windows_.GrafikSkor.Refresh();
     WriteSummaryPdf(*path);
     UpdateMenuState();
-    prompts_.ShowMessage(FormatMessage(msg::kLaporanPdfSelesai, *path));
+    prompts_.ShowFileWritten(FormatMessage(msg::kLaporanPdfSelesai, *path), *path);
 }
 
 void TFUtama::SkorDibobot() {

@@ -72,7 +72,7 @@ void ResultView::Ekspor() {
     } else {
         throw InputError(FormatMessage(msg::kJenisEksporTabel, *path));
     }
-    prompts_.ShowMessage(FormatMessage(msg::kEksporSelesai, written));
+    prompts_.ShowFileWritten(FormatMessage(msg::kEksporSelesai, written), *path);
 }
 
 void ResultView::SetupGrid(TextGrid& grid, int cols, int rows,

@@ -1,5 +1,7 @@
 #include "views/ResultWindows.h"
 
+#include <optional>
+
 #include "core/Global.h"
 #include "core/SummaryTables.h"
 #include "views/UserPrompts.h"
@@ -82,19 +84,22 @@ void ResultWindows::CollectReports(ReportScope scope, Progress& progress) {
         view.BuildReport(clearFirst);
     };
     // The weighted scores go into the report before the groups put the list
-    // into score order.
+    // into score order (their table keeps the list as scored).
     SkorDibobot.UpdateView();
-    build(SkorDibobot, true);
     // Every analysis brought up to date as nilara-cli json does it (the
-    // distractors beside the rest on a long list); as each is done, its
-    // window refills from the results without computing and adds its report.
-    runner_.RunEveryAnalysis(
-        [&](Analysis analysis) {
-            ResultView& view = ViewOf(analysis);
-            view.ShowComputed();
-            build(view, false);
-        },
-        progress);
+    // distractors beside the rest on a long list), computed as long work
+    // into objects of its own: a stop leaves every result as it was. Once
+    // taken over, each window refills from the results without computing
+    // and adds its report.
+    std::optional<EveryAnalysisRun> run;
+    prompts_.RunLong([&](Progress& shown) { run.emplace(runner_.ComputeEveryAnalysis(shown)); },
+                     progress);
+    build(SkorDibobot, true);
+    runner_.TakeOver(*run, [&](Analysis analysis) {
+        ResultView& view = ViewOf(analysis);
+        view.ShowComputed();
+        build(view, false);
+    });
 }
 
 std::vector<ResultTable> ResultWindows::SummaryTables() {

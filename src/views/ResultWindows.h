@@ -77,7 +77,9 @@ class ResultWindows {
     // "Olah Semua Otomatis": every result brought up to date and its report
     // collected into one preview (CollectReports), which is then shown. An
     // error ends the command at the failing step (it propagates to the caller).
-    // `progress` hears of each analysis (nilara-cli's progress line).
+    // The analyses are computed as long work (UserPrompts::RunLong), which
+    // tells `progress` of each (nilara-cli's progress line); "Batal" there
+    // leaves every result as it was.
     void OlahSemuaOtomatis(Progress& progress = NoProgress());
     void CollectReports(ReportScope scope = ReportScope::Full, Progress& progress = NoProgress());
 

@@ -4,9 +4,12 @@
 // fixed replies. The main window and the editor ask more (DesktopPrompts).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/Progress.h"
 
 namespace nilara {
 
@@ -37,6 +40,13 @@ class UserPrompts {
     virtual void ShowError(const std::string& message) = 0;
     // A plain message box: application title, no icon, one OK button.
     virtual void ShowMessage(const std::string& text) = 0;
+    // The box that says a file was written (`text` names it): the desktop
+    // adds "Buka Folder", which opens the folder of `path`; elsewhere the
+    // plain message box.
+    virtual void ShowFileWritten(const std::string& text, const std::string& path) {
+        (void)path;
+        ShowMessage(text);
+    }
     // The yes/no confirmation with the caller's message: true for "&YA".
     virtual bool Confirm(const std::string& message) = 0;
 
@@ -58,6 +68,15 @@ class UserPrompts {
     virtual std::optional<char> AskKeyLetter(const KeyLetterQuestion& question) = 0;
     // Brings the main window's menu up to date (its UpdateMenuState).
     virtual void RefreshMenu() = 0;
+    // Long work, which touches nothing the windows show: the desktop runs it
+    // on a worker thread behind a progress dialog whose "Batal" has the
+    // work's progress throw Cancelled, the windows going on meanwhile; it
+    // returns once the work ended, with the work's error if any. Here it
+    // simply runs, telling `progress` (nilara-cli's progress line).
+    virtual void RunLong(const std::function<void(Progress& progress)>& work,
+                         Progress& progress = NoProgress()) {
+        work(progress);
+    }
 };
 
 }  // namespace nilara

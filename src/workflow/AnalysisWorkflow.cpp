@@ -4,6 +4,7 @@
 #include <iterator>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "core/AnalysisTables.h"
 #include "core/Errors.h"
@@ -31,6 +32,32 @@ void RescoreFromAnswers(AppObjects& app) {
     app.Skor.Calculate(app.Mentah, app.Analyses);
 }
 
+// The objects an analysis writes: the program's own, or a run's fresh ones.
+struct AnalysisTargets {
+    TDataSkor& Skor;
+    TDataReliabilitas& Reliabilitas;
+    TDataPembeda& Pembeda;
+    TDataKesukaran& Kesukaran;
+    TDataKorelasiButir& Korelasi;
+    TDataPengecoh& Pengecoh;
+};
+
+// What a run of every analysis computes into: the score list starts as the
+// program's (its columns shared until the groups sort them into new ones).
+struct FreshResults {
+    explicit FreshResults(const TDataSkor& scores) : Skor(scores) {}
+    TDataSkor Skor;
+    TDataReliabilitas Reliabilitas;
+    TDataPembeda Pembeda;
+    TDataKesukaran Kesukaran;
+    TDataKorelasiButir Korelasi;
+    TDataPengecoh Pengecoh;
+
+    AnalysisTargets Targets() {
+        return {Skor, Reliabilitas, Pembeda, Kesukaran, Korelasi, Pengecoh};
+    }
+};
+
 namespace {
 
 // Resets an item analysis, computes it and fills its table from the rows.
@@ -44,42 +71,37 @@ void ComputeTabulated(Data& data, Tabulate tabulate, Compute compute) {
     data.Table = tabulate(data.List().Entries());
 }
 
-}  // namespace
-
-void Recompute(AppObjects& app, Analysis analysis) {
+void RecomputeInto(const AnalysisTargets& to, const TDataMentah& raw, Analysis analysis) {
     switch (analysis) {
         case Analysis::Reliability:
-            app.Reliabilitas.Reset();
-            app.Reliabilitas.Calculate(app.Skor);
-            app.Reliabilitas.Table = SplitHalfTable(app.Reliabilitas);
+            to.Reliabilitas.Reset();
+            to.Reliabilitas.Calculate(to.Skor);
+            to.Reliabilitas.Table = SplitHalfTable(to.Reliabilitas);
             return;
         case Analysis::Groups:
-            if (app.Skor.Count() > 0) BringIntoScoreOrder(app.Skor);
+            if (to.Skor.Count() > 0) BringIntoScoreOrder(to.Skor);
             return;
         case Analysis::Discrimination:
-            ComputeTabulated(app.Pembeda, DiscriminationTable,
-                             [&] { app.Pembeda.Calculate(app.Skor); });
+            ComputeTabulated(to.Pembeda, DiscriminationTable,
+                             [&] { to.Pembeda.Calculate(to.Skor); });
             return;
         case Analysis::Difficulty:
-            ComputeTabulated(app.Kesukaran, DifficultyTable,
-                             [&] { app.Kesukaran.Calculate(app.Skor); });
+            ComputeTabulated(to.Kesukaran, DifficultyTable,
+                             [&] { to.Kesukaran.Calculate(to.Skor); });
             return;
         case Analysis::Correlation:
-            ComputeTabulated(app.Korelasi, CorrelationTable,
-                             [&] { app.Korelasi.Calculate(app.Skor); });
+            ComputeTabulated(to.Korelasi, CorrelationTable,
+                             [&] { to.Korelasi.Calculate(to.Skor); });
             return;
         case Analysis::Distractors: {
-            const int options = app.Mentah.JumPilihan;
+            const int options = raw.JumPilihan;
             ComputeTabulated(
-                app.Pengecoh,
-                [options](const auto& rows) { return DistractorTable(rows, options); },
-                [&] { app.Pengecoh.Calculate(app.Mentah); });
+                to.Pengecoh, [options](const auto& rows) { return DistractorTable(rows, options); },
+                [&] { to.Pengecoh.Calculate(raw); });
             return;
         }
     }
 }
-
-namespace {
 
 // Whether an analysis's results are out of date. The groups are always
 // brought into score order (a list already in it stays as it is).
@@ -101,29 +123,68 @@ bool Stale(const AppObjects& app, Analysis analysis) {
     return true;
 }
 
+// Moves one analysis's fresh results into the program's objects.
+void TakeResults(AppObjects& app, FreshResults& fresh, Analysis analysis) {
+    switch (analysis) {
+        case Analysis::Reliability:
+            app.Reliabilitas.TakeResults(fresh.Reliabilitas);
+            return;
+        case Analysis::Groups:
+            app.Skor.TakeFrom(fresh.Skor);
+            return;
+        case Analysis::Discrimination:
+            app.Pembeda.TakeResults(fresh.Pembeda);
+            return;
+        case Analysis::Difficulty:
+            app.Kesukaran.TakeResults(fresh.Kesukaran);
+            return;
+        case Analysis::Correlation:
+            app.Korelasi.TakeResults(fresh.Korelasi);
+            return;
+        case Analysis::Distractors:
+            app.Pengecoh.TakeResults(fresh.Pengecoh);
+            return;
+    }
+}
+
 }  // namespace
+
+void Recompute(AppObjects& app, Analysis analysis) {
+    RecomputeInto(
+        {app.Skor, app.Reliabilitas, app.Pembeda, app.Kesukaran, app.Korelasi, app.Pengecoh},
+        app.Mentah, analysis);
+}
 
 static_assert(std::size(msg::kAnalysisStages) == kAllAnalyses.size());
 
-void RunEveryAnalysis(AppObjects& app, OnError onError, const AnalysisDone& done,
-                      Progress& progress) {
+EveryAnalysisRun::EveryAnalysisRun(const AppObjects& app, OnError onError, Progress& progress)
+    : fresh_(std::make_unique<FreshResults>(app.Skor)), onError_(onError) {
+    const AnalysisTargets to = fresh_->Targets();
     // The distractors read only the raw answers and write only their own
     // table, so on a long list they are counted in a helper thread beside the
     // other analyses, which follow the scores. A failure is reported as a run
     // in order would report it.
+    Step& distractorStep = steps_[kAllAnalyses.size() - 1];
+    static_assert(kAllAnalyses.back() == Analysis::Distractors);
     const bool distractorsStale = Stale(app, Analysis::Distractors);
-    std::exception_ptr distractorFailure;
     auto distractors = [&] {
         try {
-            Recompute(app, Analysis::Distractors);
-        } catch (...) {
-            distractorFailure = std::current_exception();
+            RecomputeInto(to, app.Mentah, Analysis::Distractors);
+        } catch (const NilaraError&) {
+            distractorStep.failure = std::current_exception();
         }
     };
+    std::exception_ptr distractorCrash;  // anything but an analysis's own error
     std::thread helper;
     if (distractorsStale && app.Mentah.JumSubyek >= kRowsWorthAThread) {
         try {
-            helper = std::thread(distractors);
+            helper = std::thread([&] {
+                try {
+                    distractors();
+                } catch (...) {
+                    distractorCrash = std::current_exception();
+                }
+            });
         } catch (const std::system_error&) {
             // No thread to be had: counted in turn below.
         }
@@ -135,27 +196,53 @@ void RunEveryAnalysis(AppObjects& app, OnError onError, const AnalysisDone& done
             progress.Stage(msg::kAnalysisStages[step]);
             progress.Done(static_cast<double>(step) / kAllAnalyses.size());
             progress.CheckCancel();
-            try {
-                if (analysis != Analysis::Distractors) {
-                    if (Stale(app, analysis)) Recompute(app, analysis);
-                } else {
-                    if (aside)
-                        helper.join();
-                    else if (distractorsStale)
-                        distractors();
-                    if (distractorFailure) std::rethrow_exception(distractorFailure);
+            if (analysis != Analysis::Distractors) {
+                if (!Stale(app, analysis)) continue;
+                steps_[step].computed = true;
+                try {
+                    RecomputeInto(to, app.Mentah, analysis);
+                } catch (const NilaraError&) {
+                    steps_[step].failure = std::current_exception();
                 }
-            } catch (const NilaraError&) {
-                if (onError == OnError::Stop) throw;
-                continue;
+            } else {
+                steps_[step].computed = distractorsStale;
+                if (aside)
+                    helper.join();
+                else if (distractorsStale)
+                    distractors();
+                if (distractorCrash) std::rethrow_exception(distractorCrash);
             }
-            if (done) done(analysis);
+            if (steps_[step].failure && onError == OnError::Stop) break;
         }
         progress.Done(1);
     } catch (...) {
         if (helper.joinable()) helper.join();
         throw;
     }
+    if (helper.joinable()) helper.join();  // stopped at an earlier failure
+}
+
+EveryAnalysisRun::~EveryAnalysisRun() = default;
+EveryAnalysisRun::EveryAnalysisRun(EveryAnalysisRun&&) noexcept = default;
+EveryAnalysisRun& EveryAnalysisRun::operator=(EveryAnalysisRun&&) noexcept = default;
+
+void EveryAnalysisRun::TakeOver(AppObjects& app, const AnalysisDone& done) {
+    // Taken over once: a second call finds nothing left to take.
+    const auto steps = std::exchange(steps_, {});
+    for (size_t step = 0; step < kAllAnalyses.size(); ++step) {
+        const Analysis analysis = kAllAnalyses[step];
+        if (steps[step].computed) TakeResults(app, *fresh_, analysis);
+        if (steps[step].failure) {
+            if (onError_ == OnError::Stop) std::rethrow_exception(steps[step].failure);
+            continue;
+        }
+        if (done) done(analysis);
+    }
+}
+
+void RunEveryAnalysis(AppObjects& app, OnError onError, const AnalysisDone& done,
+                      Progress& progress) {
+    EveryAnalysisRun(app, onError, progress).TakeOver(app, done);
 }
 
 void ChangeWeights(AppObjects& app, int right, int wrong) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <functional>
+#include <memory>
 
 #include "core/Progress.h"
 #include "core/Statistics.h"
@@ -45,13 +47,45 @@ enum class OnError { Stop, Continue };
 // caller's thread: where a window shows what was just computed.
 using AnalysisDone = std::function<void(Analysis)>;
 
-// "Olah Semua Otomatis" for the desktop and nilara-cli alike: every analysis
-// whose results are out of date, in the order above, its results and its
-// first failure as a run in that order gives; on a long list the distractors
-// are counted beside the others. With OnError::Continue an analysis that
-// fails is skipped and the next one runs (the fuzz target wants every step).
-// `progress` hears of each analysis as it starts and may stop the run before
-// it (Cancelled): the analyses already run keep their complete results.
+struct FreshResults;
+
+// "Olah Semua Otomatis" in two steps. The computing reads the program's
+// objects and writes only objects of its own, so it may run on a worker
+// thread while the objects stay as they are, and a stop half way leaves
+// them so. Taking over, on the objects' thread, moves what was computed
+// into them.
+class EveryAnalysisRun {
+  public:
+    // Every analysis whose results are out of date, in the order above,
+    // computed as a run in that order computes them; on a long list the
+    // distractors are counted beside the others. With OnError::Stop the
+    // first failure ends the computing; with OnError::Continue the next
+    // analysis runs (the fuzz target wants every step). `progress` hears of
+    // each analysis as it starts and may stop the run before it (Cancelled).
+    EveryAnalysisRun(const AppObjects& app, OnError onError, Progress& progress);
+    ~EveryAnalysisRun();
+    EveryAnalysisRun(EveryAnalysisRun&&) noexcept;
+    EveryAnalysisRun& operator=(EveryAnalysisRun&&) noexcept;
+
+    // The results into the program's objects, analysis by analysis in the
+    // order above, `done` after each that succeeded; the first failure is
+    // thrown after the results before it (and its own emptied ones) were
+    // taken over, as a run in place would have left them.
+    void TakeOver(AppObjects& app, const AnalysisDone& done = {});
+
+  private:
+    struct Step {
+        bool computed = false;
+        std::exception_ptr failure;
+    };
+    std::unique_ptr<FreshResults> fresh_;
+    OnError onError_;
+    std::array<Step, kAllAnalyses.size()> steps_;
+};
+
+// Both steps at once, on the caller's thread: the results and the first
+// failure as a run in the order above gives; a stop (Cancelled) leaves every
+// object as it was.
 void RunEveryAnalysis(AppObjects& app, OnError onError = OnError::Stop,
                       const AnalysisDone& done = {}, Progress& progress = NoProgress());
 
@@ -69,6 +103,11 @@ class AnalysisRunner {
     void RunEveryAnalysis(const AnalysisDone& done, Progress& progress = NoProgress()) {
         nilara::RunEveryAnalysis(app_, OnError::Stop, done, progress);
     }
+    // RunEveryAnalysis in its two steps (EveryAnalysisRun).
+    EveryAnalysisRun ComputeEveryAnalysis(Progress& progress) const {
+        return EveryAnalysisRun(app_, OnError::Stop, progress);
+    }
+    void TakeOver(EveryAnalysisRun& run, const AnalysisDone& done) { run.TakeOver(app_, done); }
     void ChangeWeights(int right, int wrong) { nilara::ChangeWeights(app_, right, wrong); }
     // The deeper statistics (StatisticsWorkflow.h) and fixing a key
     // (KeyWorkflow.h).

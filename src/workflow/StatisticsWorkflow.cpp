@@ -5,16 +5,21 @@
 #include "core/StatisticsTables.h"
 #include "workflow/AnalysisWorkflow.h"
 #include "workflow/AppObjects.h"
+#include "workflow/WorkflowMessages.h"
 
 namespace nilara {
 
-StatisticsResult RunStatistics(AppObjects& app, const FlagThresholds& thresholds) {
+StatisticsResult RunStatistics(AppObjects& app, const FlagThresholds& thresholds,
+                               Progress& progress) {
+    progress.Stage(msg::kStatisticsStage);
+    progress.Done(0);
     BringScoresUpToDate(app);
     if (app.Reliabilitas.NeedsRecalc) Recompute(app, Analysis::Reliability);
     StatisticsResult result = ComputeStatistics(app.Skor, app.Mentah, thresholds);
     const double splitHalf = app.Reliabilitas.Reliability;
     if (std::isfinite(splitHalf)) result.Test.SplitHalf = splitHalf;
     result.Tables = BuildStatisticsTables(result);
+    progress.Done(1);
     return result;
 }
 

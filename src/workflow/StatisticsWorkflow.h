@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/FormStatistics.h"
+#include "core/Progress.h"
 #include "core/Statistics.h"
 
 namespace nilara {
@@ -12,8 +13,10 @@ class AppObjects;
 // Brings the scores up to date (only when the raw answers changed) and the
 // odd-even reliability when it is stale, and computes every statistic, the
 // split-half reliability included; the score list ends in score order, as
-// after the groups. Errors propagate.
-StatisticsResult RunStatistics(AppObjects& app, const FlagThresholds& thresholds = {});
+// after the groups. Errors propagate. `progress` hears that the work began
+// and when it is complete.
+StatisticsResult RunStatistics(AppObjects& app, const FlagThresholds& thresholds = {},
+                               Progress& progress = NoProgress());
 
 // The figures per paket of a project given as several forms (none without
 // pakets), the scores brought up to date first. Errors propagate.

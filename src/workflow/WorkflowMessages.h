@@ -13,5 +13,7 @@ inline constexpr const char* kAnalysisStages[] = {
     "Menghitung reliabilitas...",   "Membentuk kelompok unggul-asor...",
     "Menghitung daya pembeda...",   "Menghitung tingkat kesukaran...",
     "Menghitung korelasi butir...", "Menghitung pengecoh..."};
+// The stage of the deeper statistics.
+inline constexpr const char* kStatisticsStage = "Menghitung statistik...";
 
 }  // namespace nilara::msg

@@ -77,8 +77,25 @@ for stage in "Membaca file proyek..." "Menghitung reliabilitas..." "Menghitung p
   grep -aq $'\r'"$stage" err || fail "report: no \"$stage\" on the terminal"
 done
 
+# stats tells its statistics, and export the "Olah Semua Otomatis" of its
+# workbook, with the same output as without the line.
+NILARA_PROGRESS_AFTER=0 "$cli" stats big.nlr --format csv > expected 2> err || fail "stats failed"
+NILARA_PROGRESS_AFTER=0 on_pty stats big.nlr --format csv || fail "stats on a terminal failed"
+cmp -s out expected || fail "stats differs with the progress line"
+grep -aq $'\r'"Menghitung statistik... 0%" err || fail "stats: no \"Menghitung statistik...\""
+NILARA_PROGRESS_AFTER=0 "$cli" export big.nlr --table daya-pembeda -o expected.csv 2> err ||
+  fail "export failed"
+[ -s err ] && fail "export: a progress line in a file: $(head -c 80 err)"
+NILARA_PROGRESS_AFTER=0 on_pty export big.nlr --table daya-pembeda -o table.csv ||
+  fail "export on a terminal failed"
+cmp -s table.csv expected.csv || fail "export differs with the progress line"
+for stage in "Membaca file proyek..." "Menghitung daya pembeda..." "Menghitung pengecoh..."; do
+  grep -aq $'\r'"$stage" err || fail "export: no \"$stage\" on the terminal"
+done
+
 # Silenced: --quiet on any command, or work shorter than the wait.
-for run in "json --quiet big.nlr" "report big.nlr --quiet" "stats big.nlr --quiet --format csv"; do
+for run in "json --quiet big.nlr" "report big.nlr --quiet" "stats big.nlr --quiet --format csv" \
+  "export big.nlr --quiet --table daya-pembeda -o quiet.csv"; do
   NILARA_PROGRESS_AFTER=0 on_pty $run || fail "$run failed"
   [ -s err ] && fail "$run: something on the terminal: $(head -c 80 err)"
 done

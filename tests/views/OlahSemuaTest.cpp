@@ -83,8 +83,9 @@ TEST(OlahSemuaOtomatis, ComputesEachAnalysisOnceAndTheWindowsOnlyShowIt) {
     const std::vector<std::uint64_t> before = generations();
     world.windows.OlahSemuaOtomatis();
     const std::vector<std::uint64_t> after = generations();
-    // One reset and one computation each: no window computed again.
-    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i] + 2) << i;
+    // Computed once each, into the run's own objects, and taken over: no
+    // window computed again.
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i] + 1) << i;
     // Each window shows the run's results: a window shown now has nothing to
     // compute but the correlations, which are computed whenever shown.
     world.windows.DayaPembeda.UpdateView();

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Errors.h"
 #include "core/RecordingProgress.h"
 #include "core/ResultTable.h"
+#include "core/TwoHalves.h"
 #include "workflow/AnalysisWorkflow.h"
 #include "workflow/AppObjects.h"
 
@@ -157,26 +159,70 @@ TEST(AnalysisWorkflow, EveryAnalysisTellsItsStageInTurn) {
               (std::vector<double>{0, 1 / 6.0, 2 / 6.0, 3 / 6.0, 4 / 6.0, 5 / 6.0, 1}));
 }
 
-// Stopped before the third analysis, whether failures stop the run or not:
-// the two run before keep their results, the rest are left to the next run.
-TEST(AnalysisWorkflow, StoppedBetweenAnalyses) {
-    for (OnError onError : {OnError::Stop, OnError::Continue}) {
-        AppObjects app;
-        FillAnswers(app, 400, 3, 4);  // the distractors in a helper thread
-        testing_support::RecordingProgress progress(3);
-        std::vector<Analysis> done;
-        EXPECT_THROW(RunEveryAnalysis(
-                         app, onError, [&](Analysis a) { done.push_back(a); }, progress),
-                     Cancelled);
-        EXPECT_EQ(done, (std::vector<Analysis>{Analysis::Reliability, Analysis::Groups}));
-        EXPECT_TRUE(app.Kesukaran.Table.Rows.empty());
-        // Run again, it completes the results as an unstopped run has them.
-        RunEveryAnalysis(app, onError);
-        AppObjects whole;
-        FillAnswers(whole, 400, 3, 4);
-        RunEveryAnalysis(whole, onError);
-        EXPECT_EQ(Results(app), Results(whole));
+// Every result and the score list's order, and which analyses are out of
+// date.
+std::string State(const AppObjects& app) {
+    std::string out = Results(app) + "order:";
+    for (int i = 0; i < app.Skor.Count(); i += 97) out += " " + std::string(app.Skor.Items(i).Nama);
+    out += app.Skor.IsUrutkanBerdSkor ? " sorted" : " raw";
+    for (bool stale :
+         {app.Reliabilitas.NeedsRecalc, app.Pembeda.NeedsRecalc, app.Kesukaran.NeedsRecalc,
+          app.Korelasi.NeedsRecalc, app.Pengecoh.NeedsRecalc})
+        out += stale ? " stale" : " current";
+    out += " tables " + std::to_string(app.Kesukaran.Table.Rows.size()) + " " +
+           std::to_string(app.Pengecoh.Table.Rows.size()) + " halves:";
+    // The split-half table reads its rows from the results it belongs to.
+    const ResultTable& halves = app.Reliabilitas.Table;
+    std::vector<CellValue> buffer;
+    for (size_t r = 0; r < halves.RowCount(); r += 499) {
+        const std::vector<CellValue>& cells = halves.Row(r, buffer);
+        out += " " + std::get<std::string>(cells[1]) + "=" + Number(std::get<double>(cells[4]));
     }
+    return out;
+}
+
+// Stopped before each analysis in turn, whether failures stop the run or
+// not: no result, no order and no flag changed, however far it got; run
+// again, it gives what an unstopped run gives.
+TEST(AnalysisWorkflow, AStopLeavesEveryResultAsItWas) {
+    constexpr int kSubjects = 5000;  // the distractors in a helper thread
+    AppObjects whole;
+    FillAnswers(whole, kSubjects, 7, 4);
+    RunEveryAnalysis(whole);
+    for (OnError onError : {OnError::Stop, OnError::Continue}) {
+        for (size_t stopAfter = 1; stopAfter <= kAllAnalyses.size(); ++stopAfter) {
+            AppObjects app;
+            FillAnswers(app, kSubjects, 7, 4);
+            // Results of an earlier run, now out of date.
+            RunEveryAnalysis(app);
+            RescoreFromAnswers(app);
+            const std::string before = State(app);
+            testing_support::RecordingProgress progress(stopAfter);
+            std::vector<Analysis> done;
+            EXPECT_THROW(RunEveryAnalysis(
+                             app, onError, [&](Analysis a) { done.push_back(a); }, progress),
+                         Cancelled);
+            EXPECT_EQ(done, std::vector<Analysis>()) << stopAfter;
+            EXPECT_EQ(State(app), before) << stopAfter;
+            RunEveryAnalysis(app, onError);
+            EXPECT_EQ(State(app), State(whole)) << stopAfter;
+        }
+    }
+}
+
+// The two steps apart, as the desktop runs them: the computing changes
+// nothing it reads; the taking over brings each window's results in order.
+TEST(AnalysisWorkflow, ComputingChangesNothingUntilTakenOver) {
+    AppObjects app, whole;
+    for (AppObjects* objects : {&app, &whole}) FillAnswers(*objects, kRowsWorthAThread, 5, 3);
+    RunEveryAnalysis(whole);
+    const std::string before = State(app);
+    EveryAnalysisRun run(app, OnError::Stop, NoProgress());
+    EXPECT_EQ(State(app), before);
+    std::vector<Analysis> done;
+    run.TakeOver(app, [&](Analysis a) { done.push_back(a); });
+    EXPECT_EQ(done, std::vector<Analysis>(kAllAnalyses.begin(), kAllAnalyses.end()));
+    EXPECT_EQ(State(app), State(whole));
 }
 
 }  // namespace

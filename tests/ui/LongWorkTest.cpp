@@ -1,0 +1,141 @@
+// Long desktop commands run their work behind the progress dialog, and
+// "Batal" there leaves the project, its results and the preview as they were.
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "UiTestSupport.h"
+#include "ui/Colors.h"
+#include "ui/DesktopApp.h"
+#include "ui/PreviewWindow.h"
+#include "ui/ProgressDialog.h"
+
+using namespace nilara;
+using namespace nilara::ui;
+
+namespace {
+
+// What the results of the open project are: the score list's order, each
+// analysis's figures and whether it is out of date, and the preview's text.
+QString ResultsState(DesktopApp& app) {
+    const AppObjects& o = app.Objects;
+    QStringList out;
+    for (int i = 0; i < o.Skor.Count(); ++i) out << Q(std::string(o.Skor.Items(i).Nama));
+    out << QString::number(o.Skor.IsUrutkanBerdSkor) << QString::number(o.Reliabilitas.Count())
+        << QString::number(o.Reliabilitas.Reliability) << QString::number(o.Pembeda.Count())
+        << QString::number(o.Kesukaran.Count()) << QString::number(o.Korelasi.Count())
+        << QString::number(o.Pengecoh.Count());
+    for (bool stale : {o.Reliabilitas.NeedsRecalc, o.Pembeda.NeedsRecalc, o.Kesukaran.NeedsRecalc,
+                       o.Korelasi.NeedsRecalc, o.Pengecoh.NeedsRecalc})
+        out << (stale ? QStringLiteral("stale") : QStringLiteral("current"));
+    const ReportText& preview = app.Logic.Results.MemoCetak.MCetak;
+    for (int i = 0; i < preview.Count(); ++i) out << Q(std::string(preview.Line(i)));
+    return out.join(QLatin1Char('\n'));
+}
+
+// Clicks "Batal" on the progress dialog as it shows, before its work starts
+// (the work is started from the dialog's own loop); notes any other modal
+// window that comes up, and closes it.
+class BatalAtOnce : public QObject {
+  public:
+    BatalAtOnce() {
+        qApp->installEventFilter(this);
+        timer_.setInterval(10);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || qobject_cast<ProgressDialog*>(modal)) return;
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            Others << (box ? box->text() : QString::fromLatin1(modal->metaObject()->className()));
+            modal->close();
+        });
+        timer_.start();
+    }
+    ~BatalAtOnce() override { qApp->removeEventFilter(this); }
+    QStringList Stages;  // the dialog's text after each click
+    QStringList Others;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<ProgressDialog*>(watched);
+        if (dialog && event->type() == QEvent::Show) {
+            dialog->CancelButton()->click();
+            Stages << dialog->StageLabel()->text();
+        }
+        return false;
+    }
+
+  private:
+    QTimer timer_;
+};
+
+}  // namespace
+
+class LongWorkTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void olahSemuaBatalLeavesTheResults();
+    void theFileWrittenBoxOpensItsFolder();
+};
+
+void LongWorkTest::olahSemuaBatalLeavesTheResults() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kelas.nlr"));
+    QVERIFY(QFile::copy(QStringLiteral(NILARA_EXAMPLES "/kelas-xa.nlr"), path));
+    DesktopApp app({});
+    app.Logic.Session.Open(S(path));
+    app.Logic.Utama.UpdateMenuState();
+    // Every analysis is out of date after opening: the run has all to do.
+    const QString before = ResultsState(app);
+    {
+        BatalAtOnce batal;
+        app.Logic.Utama.Click(MenuEntry::OlahSemua);
+        QCOMPARE(batal.Stages, QStringList{QStringLiteral("Membatalkan...")});
+        QCOMPARE(batal.Others, QStringList());  // no preview, no error
+    }
+    QCOMPARE(ResultsState(app), before);
+    QVERIFY(!app.Objects.Mentah.IsModified());
+    QVERIFY(!qobject_cast<ProgressDialog*>(QApplication::activeModalWidget()));
+
+    // Not stopped, the same command computes and shows the preview.
+    test::ModalScript script;
+    script.When("preview", test::Is(app.Preview.get()), [](QWidget* w) { w->close(); });
+    app.Logic.Utama.Click(MenuEntry::OlahSemua);
+    NILARA_VERIFY_SCRIPT(script);
+    QVERIFY(ResultsState(app) != before);
+    QVERIFY(!app.Objects.Reliabilitas.NeedsRecalc);
+}
+
+// The box after a file was written names it, as the message always has; its
+// "Buka Folder" opens the file's folder (here only noted), OK nothing.
+void LongWorkTest::theFileWrittenBoxOpensItsFolder() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hasil.xlsx"));
+    const std::string text = "Ekspor selesai. Hasilnya disimpan di file:\n" + S(path);
+    DesktopApp app({});
+    QList<QUrl> opened;
+    app.Prompts.OpenFolder = [&](const QUrl& folder) { opened << folder; };
+    for (const bool openIt : {false, true}) {
+        opened.clear();
+        QString shown;
+        QStringList buttons;
+        test::ModalScript script;
+        script.When("the box", test::IsA<QMessageBox>(), [&](QWidget* w) {
+            auto* box = static_cast<QMessageBox*>(w);
+            shown = box->text();
+            for (QAbstractButton* button : box->buttons()) buttons << button->text();
+            const QString wanted = openIt ? QStringLiteral("Buka Folder") : QStringLiteral("OK");
+            for (QAbstractButton* button : box->buttons())
+                if (button->text().remove(QLatin1Char('&')) == wanted) button->click();
+        });
+        app.Prompts.ShowFileWritten(text, S(path));
+        NILARA_VERIFY_SCRIPT(script);
+        QCOMPARE(shown, Q(text));
+        QVERIFY(buttons.contains(QStringLiteral("Buka Folder")));
+        QCOMPARE(opened, openIt ? QList<QUrl>{QUrl::fromLocalFile(dir.path())} : QList<QUrl>{});
+    }
+}
+
+QTEST_MAIN(LongWorkTest)
+#include "LongWorkTest.moc"
