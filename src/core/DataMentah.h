@@ -18,33 +18,34 @@ struct SubjectAnswers {
 };
 
 // Every subject's name and answers, in two columns: the answers one block of
-// subjects x items characters, the names one block of text.
+// subjects x items characters, the names one block of text. Both may be
+// shared with readers (the editor's grid); a change goes to a copy then.
 class AnswerColumns {
   public:
     // `items`: the answers' usual length (one character per item).
     explicit AnswerColumns(size_t items = 0) : answers_(TextColumn::Fixed(items)) {}
 
-    int Count() const { return static_cast<int>(answers_.Count()); }
+    int Count() const { return static_cast<int>(answers_->Count()); }
     SubjectAnswers operator[](long long index) const {
         if (index < 0 || index >= Count()) throw ListIndexError(index);
-        return {(*names_)[static_cast<size_t>(index)], answers_[static_cast<size_t>(index)]};
+        return {(*names_)[static_cast<size_t>(index)], (*answers_)[static_cast<size_t>(index)]};
     }
     void Add(std::string_view nama, std::string_view jwb) {
         names_.Edit().Append(nama);
-        answers_.Append(jwb);
+        answers_.Edit().Append(jwb);
     }
     void Set(long long index, std::string_view nama, std::string_view jwb) {
         (void)(*this)[index];
         names_.Edit().Replace(static_cast<size_t>(index), nama);
-        answers_.Replace(static_cast<size_t>(index), jwb);
+        answers_.Edit().Replace(static_cast<size_t>(index), jwb);
     }
     void Append(const AnswerColumns& rows) {
         names_.Edit().Append(*rows.names_);
-        answers_.Append(rows.answers_);
+        answers_.Edit().Append(*rows.answers_);
     }
     void ReserveLike(const AnswerColumns& sample, size_t rows, size_t bytes) {
         names_.Edit().ReserveLike(*sample.names_, rows, bytes);
-        answers_.ReserveLike(sample.answers_, rows, bytes);
+        answers_.Edit().ReserveLike(*sample.answers_, rows, bytes);
     }
     void Clear() {
         names_.Reset();
@@ -52,11 +53,12 @@ class AnswerColumns {
     }
     const TextColumn& Names() const { return *names_; }
     const SharedColumn& SharedNames() const { return names_; }
-    const TextColumn& Answers() const { return answers_; }
+    const TextColumn& Answers() const { return *answers_; }
+    const SharedColumn& SharedAnswers() const { return answers_; }
 
   private:
     SharedColumn names_;
-    TextColumn answers_;
+    SharedColumn answers_;
 };
 
 class TDataMentah : public TData {

@@ -157,6 +157,13 @@ void TextColumn::Clear() {
     if (mode_ == Mode::Short) mode_ = Mode::Fixed;
 }
 
+TextColumn TextColumn::EmptyLike() const {
+    TextColumn out;
+    out.width_ = width_;
+    out.mode_ = mode_ == Mode::Short ? Mode::Fixed : mode_;
+    return out;
+}
+
 TextColumn TextColumn::Gathered(const std::vector<uint32_t>& order) const {
     TextColumn out;
     out.width_ = width_;

@@ -81,6 +81,8 @@ class TextColumn {
     // length and a quarter more), in at most `bytes`.
     void ReserveLike(const TextColumn& sample, size_t rows, size_t bytes);
     void Clear();
+    // An empty column of the same kind, as Clear leaves one.
+    TextColumn EmptyLike() const;
     // A new column whose row p is row order[p] of this one.
     TextColumn Gathered(const std::vector<uint32_t>& order) const;
     // The same in place: a block of one width is permuted without a second
@@ -109,6 +111,8 @@ class TextColumn {
 class SharedColumn {
   public:
     SharedColumn() : column_(std::make_shared<TextColumn>()) {}
+    explicit SharedColumn(TextColumn column)
+        : column_(std::make_shared<TextColumn>(std::move(column))) {}
     const TextColumn& operator*() const { return *column_; }
     const TextColumn* operator->() const { return column_.get(); }
     std::shared_ptr<const TextColumn> Share() const { return column_; }
@@ -118,6 +122,13 @@ class SharedColumn {
         return *column_;
     }
     void Reset() { column_ = std::make_shared<TextColumn>(); }
+    // TextColumn::Clear, leaving the rows to another owner that reads them.
+    void Clear() {
+        if (column_.use_count() > 1)
+            column_ = std::make_shared<TextColumn>(column_->EmptyLike());
+        else
+            column_->Clear();
+    }
 
   private:
     std::shared_ptr<TextColumn> column_;

@@ -79,6 +79,35 @@ void TruncateRow(std::string& row, int col) {
     if (span.headerBegin != std::string::npos) row.resize(span.headerBegin);
 }
 
+// How many of the first `count` cells a packed row keeps: trailing empty
+// cells are left out.
+int PackedCells(const std::vector<std::string_view>& cells, int count) {
+    int last = count;
+    while (last > 0 && cells[last - 1].empty()) --last;
+    return last;
+}
+
+size_t PackedSize(const std::vector<std::string_view>& cells, int last) {
+    size_t size = 0;
+    for (int c = 0; c < last; ++c) size += LengthBytes(cells[c].size()) + cells[c].size();
+    return size;
+}
+
+// Writes the first `last` cells packed at `out` (PackedSize bytes).
+void Pack(char* out, const std::vector<std::string_view>& cells, int last) {
+    for (int c = 0; c < last; ++c) {
+        const std::string_view text = cells[c];
+        out = WriteLength(out, text.size());
+        // Most cells are a single letter.
+        if (text.size() == 1) {
+            *out++ = text[0];
+        } else if (!text.empty()) {
+            std::memcpy(out, text.data(), text.size());
+            out += text.size();
+        }
+    }
+}
+
 }  // namespace
 
 TextGrid::TextGrid(int colCount, int rowCount) : colCount_(std::max(colCount, 0)) {
@@ -89,8 +118,10 @@ TextGrid::TextGrid(int colCount, int rowCount) : colCount_(std::max(colCount, 0)
 void TextGrid::SetColCount(int count) {
     count = std::max(count, 0);
     if (count == colCount_) return;
-    if (count < colCount_)
+    if (count < colCount_) {
         for (auto& row : rows_) TruncateRow(row, count);
+        sourceEnd_ = std::min(sourceEnd_, count);
+    }
     colCount_ = count;
     colWidths_.resize(count, -1);
     Changed();
@@ -101,6 +132,7 @@ void TextGrid::SetRowCount(int count) {
     if (count == RowCount()) return;
     rows_.resize(count);
     if (static_cast<size_t>(count) * 4 < rows_.capacity()) rows_.shrink_to_fit();
+    if (!sourceRows_.empty()) sourceRows_.resize(count, kOwnRow);
     Changed();
 }
 
@@ -112,6 +144,8 @@ void TextGrid::SetFixed(int cols, int rows) {
 
 std::string_view TextGrid::Cell(int col, int row) const {
     if (col < 0 || col >= colCount_ || row < 0 || row >= RowCount()) return {};
+    if (col >= sourceCol_ && Sourced(row))
+        return col < sourceEnd_ ? source_->Cell(sourceRows_[row], col) : std::string_view();
     const std::string& packed = rows_[row];
     const CellSpan span = FindCell(packed, col);
     if (span.headerBegin == std::string::npos) return {};
@@ -140,10 +174,17 @@ void TextGrid::RowCells(int row, std::vector<std::string_view>& cells) const {
         }
     }
     std::fill(cells.begin() + c, cells.end(), std::string_view());
+    if (sourceCol_ < colCount_ && Sourced(row)) {
+        source_->Cells(sourceRows_[row], sourceCol_, cells);
+        if (sourceEnd_ < colCount_)
+            std::fill(cells.begin() + std::max(sourceEnd_, sourceCol_), cells.end(),
+                      std::string_view());
+    }
 }
 
 void TextGrid::SetCell(int col, int row, std::string_view text) {
     if (col < 0 || col >= colCount_ || row < 0 || row >= RowCount()) return;
+    if (col >= sourceCol_ && Sourced(row)) OwnRow(row);
     std::string& packed = rows_[row];
     const int present = CellsIn(packed);
     if (col >= present) {
@@ -164,6 +205,12 @@ void TextGrid::SetCell(int col, int row, std::string_view text) {
 void TextGrid::SetCells(int row, int startCol, const std::vector<std::string_view>& cells) {
     if (row < 0 || row >= RowCount() || startCol < 0 || startCol >= colCount_) return;
     const bool wholeRow = startCol == 0 && cells.size() >= static_cast<size_t>(colCount_);
+    if (Sourced(row)) {
+        if (wholeRow)
+            sourceRows_[row] = kOwnRow;  // nothing of the source's cells is kept
+        else
+            OwnRow(row);
+    }
     std::vector<std::string_view> merged;
     if (!wholeRow) {
         RowCells(row, merged);
@@ -172,10 +219,8 @@ void TextGrid::SetCells(int row, int startCol, const std::vector<std::string_vie
     }
     // A write of the whole row needs nothing of what the row held.
     const std::vector<std::string_view>& current = wholeRow ? cells : merged;
-    int last = colCount_;
-    while (last > 0 && current[last - 1].empty()) --last;
-    size_t size = 0;
-    for (int c = 0; c < last; ++c) size += LengthBytes(current[c].size()) + current[c].size();
+    const int last = PackedCells(current, colCount_);
+    const size_t size = PackedSize(current, last);
 
     // The row's own storage takes the new text when it is large enough, not
     // far too large, and no cell points into it (a grid refilled with
@@ -189,18 +234,7 @@ void TextGrid::SetCells(int row, int startCol, const std::vector<std::string_vie
     std::string fresh;
     std::string& packed = inPlace ? target : fresh;
     packed.resize(size);
-    char* out = packed.data();
-    for (int c = 0; c < last; ++c) {
-        const std::string_view text = current[c];
-        out = WriteLength(out, text.size());
-        // Most cells are a single letter.
-        if (text.size() == 1) {
-            *out++ = text[0];
-        } else if (!text.empty()) {
-            std::memcpy(out, text.data(), text.size());
-            out += text.size();
-        }
-    }
+    Pack(packed.data(), current, last);
     if (!inPlace) target = std::move(fresh);  // the views point into the old text until here
     Changed();
 }
@@ -229,7 +263,8 @@ void TextGrid::EndUpdate() {
 }
 
 void TextGrid::ClearRow(int row) {
-    if (row < 0 || row >= RowCount() || rows_[row].empty()) return;
+    if (row < 0 || row >= RowCount() || (rows_[row].empty() && !Sourced(row))) return;
+    if (Sourced(row)) sourceRows_[row] = kOwnRow;
     rows_[row].clear();
     Changed();
 }
@@ -237,12 +272,56 @@ void TextGrid::ClearRow(int row) {
 void TextGrid::InsertRow(int row) {
     row = std::clamp(row, 0, RowCount());
     rows_.insert(rows_.begin() + row, std::string());
+    if (!sourceRows_.empty()) sourceRows_.insert(sourceRows_.begin() + row, kOwnRow);
     Changed();
 }
 
 void TextGrid::DeleteRow(int row) {
     if (row < 0 || row >= RowCount()) return;
     rows_.erase(rows_.begin() + row);
+    if (!sourceRows_.empty()) sourceRows_.erase(sourceRows_.begin() + row);
+    Changed();
+}
+
+void TextGrid::OwnRow(int row) {
+    std::vector<std::string_view> cells;
+    RowCells(row, cells);
+    const int last = PackedCells(cells, colCount_);
+    std::string packed(PackedSize(cells, last), '\0');
+    Pack(packed.data(), cells, last);
+    rows_[row] = std::move(packed);  // the views point into the old text until here
+    sourceRows_[row] = kOwnRow;
+}
+
+void TextGrid::SetRowSource(std::shared_ptr<const GridRowSource> source, int firstCol, int firstRow,
+                            int count) {
+    firstRow = std::clamp(firstRow, 0, RowCount());
+    count = source ? std::clamp(count, 0, RowCount() - firstRow) : 0;
+    for (size_t r = 0; r < sourceRows_.size(); ++r)
+        if (sourceRows_[r] != kOwnRow &&
+            (static_cast<int>(r) < firstRow || static_cast<int>(r) >= firstRow + count))
+            OwnRow(static_cast<int>(r));
+    std::vector<uint32_t>().swap(sourceRows_);
+    source_.reset();
+    sourceCol_ = std::max(firstCol, 0);
+    sourceEnd_ = colCount_;
+    if (count > 0) {
+        source_ = std::move(source);
+        sourceRows_.assign(RowCount(), kOwnRow);
+        for (int r = firstRow; r < firstRow + count; ++r) {
+            std::string& packed = rows_[r];
+            TruncateRow(packed, sourceCol_);
+            packed.shrink_to_fit();  // a row's own copy of its cells goes
+            sourceRows_[r] = static_cast<uint32_t>(r - firstRow);
+        }
+    }
+    Changed();
+}
+
+void TextGrid::DropRowSource() {
+    if (!source_) return;
+    std::vector<uint32_t>().swap(sourceRows_);
+    source_.reset();
     Changed();
 }
 

@@ -7,12 +7,26 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace nilara {
+
+// Where rows of a grid read their cells from some column on, instead of
+// holding them (a million subjects' answers are not copied into the grid).
+// What it reads must stay as it is while a grid holds the source.
+class GridRowSource {
+  public:
+    virtual ~GridRowSource() = default;
+    // Cell `col` of source row `index`.
+    virtual std::string_view Cell(size_t index, int col) const = 0;
+    // Cells [first, cells.size()) of source row `index`.
+    virtual void Cells(size_t index, int first, std::vector<std::string_view>& cells) const = 0;
+};
 
 class TextGrid {
   public:
@@ -63,7 +77,28 @@ class TextGrid {
     void InsertRow(int row);
     void DeleteRow(int row);
 
+    // Rows [firstRow, firstRow + count) read their cells from column
+    // `firstCol` on from source rows 0 .. count - 1, until a write to one of
+    // those cells gives the row its own copy; their cells left of `firstCol`
+    // stay the grid's, those from `firstCol` on are dropped. Rows outside the
+    // range that read from an earlier source get their own copy of it.
+    void SetRowSource(std::shared_ptr<const GridRowSource> source, int firstCol, int firstRow,
+                      int count);
+    // The rows still reading from the source empty the cells it gave them.
+    void DropRowSource();
+    // The source row that row `row` reads from, or -1 when it holds its cells.
+    long long SourceRow(int row) const {
+        return Sourced(row) ? static_cast<long long>(sourceRows_[row]) : -1;
+    }
+
   private:
+    static constexpr uint32_t kOwnRow = UINT32_MAX;
+    bool Sourced(int row) const {
+        return row >= 0 && static_cast<size_t>(row) < sourceRows_.size() &&
+               sourceRows_[row] != kOwnRow;
+    }
+    // A row reading from the source takes its cells as its own.
+    void OwnRow(int row);
     void Changed(int col = -1, int row = -1);
 
     int colCount_;
@@ -72,6 +107,11 @@ class TextGrid {
     int defaultColWidth_ = 64;
     std::vector<int> colWidths_;  // -1: default width
     std::vector<std::string> rows_;
+    // Per row: the source row it reads from, or kOwnRow (empty: no source).
+    std::vector<uint32_t> sourceRows_;
+    std::shared_ptr<const GridRowSource> source_;
+    int sourceCol_ = 0;
+    int sourceEnd_ = 0;  // the source's cells from here on were dropped with their columns
     int updateDepth_ = 0;
     bool pending_ = false;
     ChangeListener listener_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/AnswerGridSource.h"
 #include "core/DataMentah.h"
 #include "core/NumberText.h"
 #include "core/Utf8Text.h"
@@ -54,6 +55,7 @@ TFEditDatamEntah::TFEditDatamEntah(const EditorContext& context, TFInfoJawaban& 
 void TFEditDatamEntah::PrepareGrid() {
     const TDataMentah& raw = raw_;
     GridUpdate update(SG);
+    SG.DropRowSource();
     ClearGridCells(SG);
     SG.SetColCount(std::max(raw.JumButir, 0) + 2);
     SG.SetRowCount(std::max(raw.JumSubyek, 0) + 2);
@@ -71,24 +73,14 @@ void TFEditDatamEntah::LoadGridFromData() {
     PrepareGrid();
     const TDataMentah& raw = raw_;
     GridUpdate update(SG);
-    // Each row in one write: its number and name as prepared, then one cell
-    // per answer character ("#" an empty cell).
-    std::vector<std::string_view> cells;
-    auto writeRow = [&](int row, std::string_view name, std::string_view answers) {
-        const std::string number(SG.Cell(0, row));
-        cells.assign({number, name});
-        TGlobal::AppendCharCells(answers, cells);
-        cells.resize(std::max<size_t>(cells.size(), SG.ColCount()));
-        SG.SetCells(row, 0, cells);
-    };
-    writeRow(1, msg::kKunciLabel, raw.Kunci);
-    int row = 2;
-    for (int s = 0; s < raw.Count(); ++s) {
-        if (row >= SG.RowCount()) break;  // rows past JumSubyek are not shown
-        const SubjectAnswers subject = raw.Items(s);
-        writeRow(row, subject.Nama, subject.Jwb);
-        ++row;
-    }
+    // The key row in one write: its number as prepared, the label, then one
+    // cell per answer character ("#" an empty cell).
+    const std::string number(SG.Cell(0, 1));
+    std::vector<std::string_view> cells{number, msg::kKunciLabel};
+    TGlobal::AppendCharCells(raw.Kunci, cells);
+    cells.resize(std::max<size_t>(cells.size(), SG.ColCount()));
+    SG.SetCells(1, 0, cells);
+    ShowSubjectsFromData();
     Col = 2;
     Row = 1;
     typedInCell_ = false;
@@ -109,10 +101,32 @@ std::string TFEditDatamEntah::GridRowToAnswers(int row) const {
     return any ? answers : std::string();
 }
 
+void TFEditDatamEntah::ShowSubjectsFromData() {
+    const TDataMentah& raw = raw_;
+    // Rows past JumSubyek are not shown.
+    SG.SetRowSource(std::make_shared<AnswerGridSource>(raw.List()), AnswerGridSource::NameCol, 2,
+                    std::min(raw.Count(), SubjectsInGrid()));
+}
+
 void TFEditDatamEntah::StoreGridToData() {
     AnswerColumns rows;
-    for (int r = 2; r < SG.RowCount(); ++r) rows.Add(SG.Cell(1, r), GridRowToAnswers(r));
+    // The stored rows show in the grid just as the grid shows them now unless
+    // a cell holds what one answer character cannot give back.
+    bool readsBack = true;
+    std::vector<std::string_view> cells;
+    for (int r = 2; r < SG.RowCount(); ++r) {
+        if (readsBack && SG.SourceRow(r) < 0) {
+            SG.RowCells(r, cells);
+            for (size_t c = 2; c < cells.size(); ++c)
+                readsBack =
+                    readsBack && (cells[c].empty() || (cells[c].size() == 1 && cells[c][0] != '#'));
+        }
+        rows.Add(SG.Cell(1, r), GridRowToAnswers(r));
+    }
     raw_.ReplaceAnswers(GridRowToAnswers(1), ItemsInGrid(), std::move(rows));
+    // Read from the stored rows, the edited rows' own copies and the columns
+    // they replaced go.
+    if (readsBack) ShowSubjectsFromData();
 }
 
 void TFEditDatamEntah::AddSubject() {

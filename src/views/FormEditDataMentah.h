@@ -1,7 +1,8 @@
 // TFEditDatamEntah: the raw data editor. The grid is the working copy of the
 // raw answers: row 1 holds the key, rows 2.. the subjects, column 1 the names
-// and columns 2.. one answer letter per item. The raw answer set is rebuilt
-// from the grid before every save and when the window closes after a change.
+// and columns 2.. one answer letter per item. The subjects' rows read from the
+// raw answers' columns until edited. The raw answer set is rebuilt from the
+// grid before every save and when the window closes after a change.
 #pragma once
 
 #include <string>
@@ -108,6 +109,8 @@ class TFEditDatamEntah {
     void RefuseCharacter();
     void MarkChanged();
     void Renumber(int fromRow);
+    // The subjects' rows read from the raw answers' columns.
+    void ShowSubjectsFromData();
 
     TDataMentah& raw_;
     const TGlobal& global_;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -235,6 +237,119 @@ TEST(GlobalTest, FileNameStartsAsTheBareDefaultName) {
         global.FileName = c.path;
         EXPECT_EQ(global.HasDefaultName(), c.isDefault) << c.path;
     }
+}
+
+// Rows of text held outside the grid.
+class TestSource : public GridRowSource {
+  public:
+    explicit TestSource(std::vector<std::vector<std::string>> rows) : rows_(std::move(rows)) {}
+    std::string_view Cell(size_t index, int col) const override {
+        const auto& row = rows_.at(index);
+        return static_cast<size_t>(col) < row.size() ? std::string_view(row[col]) : "";
+    }
+    void Cells(size_t index, int first, std::vector<std::string_view>& cells) const override {
+        for (size_t c = first; c < cells.size(); ++c) cells[c] = Cell(index, static_cast<int>(c));
+    }
+
+  private:
+    std::vector<std::vector<std::string>> rows_;
+};
+
+std::vector<std::vector<std::string>> AllCells(const TextGrid& grid) {
+    std::vector<std::vector<std::string>> out;
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        out.emplace_back();
+        for (int c = 0; c < grid.ColCount(); ++c) out.back().emplace_back(grid.Cell(c, r));
+        std::vector<std::string> whole;
+        for (std::string_view cell : grid.RowCells(r)) whole.emplace_back(cell);
+        EXPECT_EQ(whole, out.back()) << "row " << r;
+    }
+    return out;
+}
+
+TEST(TextGridTest, RowsReadFromASourceBehaveAsRowsHoldingTheSameCells) {
+    // Rows 1..3 read columns 1.. from source rows 0..2; the source's third
+    // row is longer than the grid, its first shorter. Every edit below gives
+    // the same cells as on a grid holding all its cells.
+    const std::vector<std::vector<std::string>> source{
+        {"-", "Ani", "a"}, {"-", "Budi", "b", "c", "d"}, {"-", "Cici", "Ñ", "e", "f", "g"}};
+    using Edit = std::function<void(TextGrid&)>;
+    const std::vector<std::pair<std::string, Edit>> edits{
+        {"nothing", [](TextGrid&) {}},
+        {"one cell", [](TextGrid& g) { g.SetCell(2, 2, "zz"); }},
+        {"an own cell", [](TextGrid& g) { g.SetCell(0, 2, "9"); }},
+        {"a run",
+         [](TextGrid& g) {
+             g.SetCells(3, 2, {"p", "q"});
+         }},
+        {"a whole row",
+         [](TextGrid& g) {
+             g.SetCells(1, 0, {"n", "m", "", "", "x"});
+         }},
+        {"a row cleared", [](TextGrid& g) { g.ClearRow(2); }},
+        {"a row inserted", [](TextGrid& g) { g.InsertRow(2); }},
+        {"a row deleted", [](TextGrid& g) { g.DeleteRow(1); }},
+        {"rows added", [](TextGrid& g) { g.SetRowCount(6); }},
+        {"rows dropped", [](TextGrid& g) { g.SetRowCount(2); }},
+        {"columns dropped", [](TextGrid& g) { g.SetColCount(3); }},
+        {"columns added", [](TextGrid& g) { g.SetColCount(7); }},
+        {"cells cleared", [](TextGrid& g) { ClearGridCells(g); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        TextGrid held(5, 5), read(5, 5);
+        for (TextGrid* g : {&held, &read}) {
+            g->SetCell(1, 0, "head");
+            for (int r = 1; r <= 4; ++r) g->SetCell(0, r, std::to_string(r));
+        }
+        for (int r = 1; r <= 3; ++r) {
+            const std::string number = std::to_string(r);
+            std::vector<std::string_view> cells(source[r - 1].begin(), source[r - 1].end());
+            cells[0] = number;
+            cells.resize(std::max<size_t>(cells.size(), 5));
+            held.SetCells(r, 0, cells);
+        }
+        held.SetCell(1, 4, "own");
+        read.SetCell(1, 4, "own");
+        read.SetRowSource(std::make_shared<TestSource>(source), 1, 1, 3);
+        ASSERT_EQ(read.SourceRow(3), 2);
+        ASSERT_EQ(read.SourceRow(4), -1);
+        ASSERT_EQ(AllCells(read), AllCells(held));
+
+        edit(held);
+        edit(read);
+        EXPECT_EQ(AllCells(read), AllCells(held));
+        EXPECT_EQ(read.RowCount(), held.RowCount());
+        // The rows edited and the rows still reading agree on their text
+        // once the source is gone as well.
+        const auto before = AllCells(read);
+        read.SetRowSource(nullptr, 0, 0, 0);
+        for (int r = 0; r < read.RowCount(); ++r) EXPECT_EQ(read.SourceRow(r), -1);
+        EXPECT_EQ(AllCells(read), before);
+    }
+}
+
+TEST(TextGridTest, DroppingTheSourceEmptiesOnlyTheCellsItGave) {
+    TextGrid grid(4, 4);
+    grid.SetCell(0, 1, "1");
+    grid.SetCell(0, 2, "2");
+    grid.SetCell(3, 3, "own");
+    int changes = 0;
+    grid.SetListener([&](int, int) { ++changes; });
+    grid.SetRowSource(std::make_shared<TestSource>(std::vector<std::vector<std::string>>{
+                          {"x", "Ani", "a", "b"}, {"x", "Budi", "c", "d"}}),
+                      1, 1, 2);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(grid.SourceRow(2), 1);
+    EXPECT_EQ(grid.SourceRow(3), -1);
+    EXPECT_EQ(grid.RowCells(1), (std::vector<std::string_view>{"1", "Ani", "a", "b"}));
+    grid.SetCell(2, 2, "z");  // row 2 takes its own copy
+    EXPECT_EQ(grid.SourceRow(2), -1);
+    grid.DropRowSource();
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(grid.RowCells(1), (std::vector<std::string_view>{"1", "", "", ""}));
+    EXPECT_EQ(grid.RowCells(2), (std::vector<std::string_view>{"2", "Budi", "z", "d"}));
+    EXPECT_EQ(grid.Cell(3, 3), "own");
 }
 
 }  // namespace

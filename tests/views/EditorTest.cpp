@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@ namespace nilara {
 namespace {
 
 using maintest::ProjectXml;
+using maintest::ReadText;
 using maintest::RowCells;
 using maintest::ScratchFolder;
 using maintest::ScriptedPrompts;
@@ -513,6 +515,21 @@ TEST_F(EditorTest, CellsAreDrawnAsHeaderLabelOrAnswer) {
     EXPECT_EQ(ed.Style(0, 0).fontSize, 8);
 }
 
+TEST_F(EditorTest, TheGridShowsTheAnswersItReadUntilLoadedAgain) {
+    // Changing or replacing the raw answers leaves the rows the grid reads.
+    Load("ab", 2, 3, {{"Ani", "ab"}, {"Budi", "b#"}});
+    const Cells before = Grid();
+    app.Mentah.List().Set(1, "Zed", "cc");
+    EXPECT_EQ(Grid(), before);
+    app.Mentah.Reset();
+    app.Mentah.AddJawaban("Yan", "ca");
+    app.Mentah.AddJawaban("Xia", "aa");
+    EXPECT_EQ(Grid(), before);
+    ed.LoadGridFromData();
+    EXPECT_EQ(Row(2), (Cells{"1", "Yan", "c", "a"}));
+    EXPECT_EQ(Row(3), (Cells{"2", "Xia", "a", "a"}));
+}
+
 class EditorFileTest : public EditorTest {
   protected:
     ScratchFolder dir;
@@ -638,6 +655,110 @@ TEST_F(EditorFileTest, BuatFileBaruPreparesTheGridForTheDialogCounts) {
     EXPECT_EQ(app.Global.FileName, "Belum_ada_nama.nlr");
     EXPECT_EQ(ed.Caption, "Edit Data Mentah: Belum_ada_nama.nlr");
     EXPECT_FALSE(std::filesystem::exists(dir.File("old.nlr")));
+}
+
+// An editor of its own, beside the fixture's.
+struct EditorSet {
+    AppObjects app;
+    ScriptedPrompts prompts;
+    TFInfoJawaban info;
+    TFMemoCetak memo{app.Global};
+    ProjectSession session{app};
+    TFImporData importer{app.Global};
+    TFEditDatamEntah ed{
+        {app.Mentah, app.Global, app.CetakSG, session, prompts}, info, memo, importer};
+};
+
+TEST_F(EditorFileTest, EditsOnRowsReadFromTheColumnsSaveWhatAGridHoldingEveryRowSaves) {
+    // The fixture's editor reads the subjects' rows from the answer columns;
+    // the other one's grid holds a copy of every row, as the grid always did.
+    EditorSet held;
+    const auto load = [](TDataMentah& raw, TFEditDatamEntah& editor) {
+        raw.Reset();
+        raw.JumSubyek = 5;
+        raw.JumButir = 3;
+        raw.JumPilihan = 3;
+        raw.Kunci = "ab";
+        for (const auto& [nama, jwb] : std::vector<std::pair<std::string, std::string>>{
+                 {"Ani", "a#C"}, {"Budi", "abca"}, {"Cici", ""}, {"Dodi", "*"}, {"Eka", "###"}})
+            raw.AddJawaban(nama, jwb);
+        editor.LoadGridFromData();
+    };
+    load(app.Mentah, ed);
+    load(held.app.Mentah, held.ed);
+    app.Global.FileName = dir.File("columns.nlr");
+    held.app.Global.FileName = dir.File("held.nlr");
+    const auto holdEveryRow = [&] {
+        held.ed.SG.SetRowSource(nullptr, 0, 0, 0);
+        ASSERT_EQ(held.ed.SG.SourceRow(2), -1);
+    };
+    holdEveryRow();
+    ASSERT_EQ(ed.SG.SourceRow(2), 0);
+    ASSERT_EQ(ed.SG.SourceRow(6), 4);
+    const auto gridOf = [](const TextGrid& grid) {
+        std::vector<Cells> rows;
+        for (int r = 0; r < grid.RowCount(); ++r) rows.push_back(RowCells(grid, r));
+        return rows;
+    };
+
+    using Step = std::function<void(TFEditDatamEntah&, ScriptedPrompts&)>;
+    const std::vector<std::pair<std::string, Step>> steps{
+        {"an answer typed", [](auto& e, auto&) { TypeInto(e, 3, 2, "c"); }},
+        {"a name typed", [](auto& e, auto&) { TypeInto(e, 1, 3, "X"); }},
+        {"the key typed", [](auto& e, auto&) { TypeInto(e, 4, 1, "c"); }},
+        {"a block pasted past the last subject",
+         [](auto& e, auto&) {
+             ASSERT_TRUE(e.MoveTo(2, 5));
+             e.Paste("b\t\tA\nc\td\n*\ta\tb\tc\n");
+         }},
+        {"Enter after the last cell",
+         [](auto& e, auto&) {
+             ASSERT_TRUE(e.MoveTo(4, e.SG.RowCount() - 1));
+             e.KeyPress("\r");
+             TypeInto(e, 1, e.Row, "Baru");
+         }},
+        {"a subject inserted",
+         [](auto& e, auto&) {
+             ASSERT_TRUE(e.MoveTo(2, 3));
+             e.SisipkanSubyek();
+             TypeInto(e, 2, 3, "a");
+         }},
+        {"a subject deleted",
+         [](auto& e, auto& p) {
+             ASSERT_TRUE(e.MoveTo(2, 5));
+             p.confirmAnswers.push_back(true);
+             e.HapusSubyek();
+         }},
+        {"saved", [](auto& e, auto&) { ASSERT_TRUE(e.Simpan()); }},
+        {"typed after saving", [](auto& e, auto&) { TypeInto(e, 2, 6, "b"); }},
+        {"an item deleted",
+         [](auto& e, auto& p) {
+             ASSERT_TRUE(e.MoveTo(3, 2));
+             p.confirmAnswers.push_back(true);
+             e.HapusButirSoal();
+         }},
+        {"two letters in a cell",
+         [](auto& e, auto&) { e.SG.SetCell(2, 4, "ab"); }},  // as no key can type them
+        {"saved again", [](auto& e, auto&) { ASSERT_TRUE(e.Simpan()); }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        step(ed, prompts);
+        step(held.ed, held.prompts);
+        EXPECT_EQ(gridOf(ed.SG), gridOf(held.ed.SG));
+        EXPECT_EQ(Cursor(), std::make_pair(held.ed.Col, held.ed.Row));
+        EXPECT_EQ(ed.LJumSubyek + "/" + ed.LJumButir, held.ed.LJumSubyek + "/" + held.ed.LJumButir);
+        EXPECT_EQ(prompts.messages, held.prompts.messages);
+        if (name.starts_with("saved")) {
+            EXPECT_EQ(ReadText(dir.File("columns.nlr")), ReadText(dir.File("held.nlr")));
+            // The saved rows are read from the columns again, unless a cell
+            // holds what one answer character cannot give back.
+            EXPECT_EQ(ed.SG.SourceRow(2), name == "saved" ? 0 : -1);
+            holdEveryRow();
+        }
+    }
+    EXPECT_EQ(app.Mentah.Count(), 7);  // five, one pasted, one by Enter, one inserted, one deleted
+    held.prompts.ExpectScriptUsed();
 }
 
 }  // namespace
