@@ -19,6 +19,11 @@ class AnswerGridSource : public GridRowSource {
     explicit AnswerGridSource(const AnswerColumns& rows)
         : names_(rows.SharedNames().Share()), answers_(rows.SharedAnswers().Share()) {}
 
+    // True while these are the columns `rows` holds.
+    bool Reads(const AnswerColumns& rows) const {
+        return names_ == rows.SharedNames().Share() && answers_ == rows.SharedAnswers().Share();
+    }
+
     std::string_view Cell(size_t index, int col) const override;
     void Cells(size_t index, int first, std::vector<std::string_view>& cells) const override;
 

@@ -86,6 +86,7 @@ class TextGrid {
                       int count);
     // The rows still reading from the source empty the cells it gave them.
     void DropRowSource();
+    const GridRowSource* RowSource() const { return source_.get(); }
     // The source row that row `row` reads from, or -1 when it holds its cells.
     long long SourceRow(int row) const {
         return Sourced(row) ? static_cast<long long>(sourceRows_[row]) : -1;

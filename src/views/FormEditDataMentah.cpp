@@ -108,7 +108,69 @@ void TFEditDatamEntah::ShowSubjectsFromData() {
                     std::min(raw.Count(), SubjectsInGrid()));
 }
 
+namespace {
+
+// True when these answers are what the grid gives back for them: one
+// character per item, or none for a row without any answer.
+bool ReadsBackAs(std::string_view answers, int items) {
+    return answers.empty() || (answers.size() == static_cast<size_t>(items) &&
+                               answers.find_first_not_of('#') != std::string_view::npos);
+}
+
+// True when the cells of an answer column give back what they show.
+bool OneAnswerEach(const std::vector<std::string_view>& cells) {
+    for (size_t c = 2; c < cells.size(); ++c)
+        if (!cells[c].empty() && (cells[c].size() != 1 || cells[c][0] == '#')) return false;
+    return true;
+}
+
+}  // namespace
+
+bool TFEditDatamEntah::StoreChangedRows() {
+    const auto* shown = dynamic_cast<const AnswerGridSource*>(SG.RowSource());
+    if (!shown || !shown->Reads(raw_.List()) || SubjectsInGrid() < raw_.Count()) return false;
+    // Each row r still stands at row r of the columns, or is past their end.
+    // A row rewritten in place moves the names after it: many such rows are
+    // stored by rebuilding the columns instead.
+    constexpr size_t kMostRewritten = 1024;
+    std::vector<int> changed;
+    std::vector<std::string_view> cells;
+    for (int r = 2; r < SG.RowCount(); ++r) {
+        const long long source = SG.SourceRow(r);
+        const int index = r - 2;
+        if (source >= 0) {
+            if (source != index) return false;
+            if (ReadsBackAs(raw_.Items(index).Jwb, ItemsInGrid())) continue;
+        } else {
+            SG.RowCells(r, cells);
+            if (!OneAnswerEach(cells)) return false;
+        }
+        if (index < raw_.Count() && changed.size() >= kMostRewritten) return false;
+        changed.push_back(r);
+    }
+    // The rows to write are copied out of the grid, then the grid lets go of
+    // the columns, so that they change in place instead of being copied.
+    std::vector<std::pair<std::string, std::string>> rows;
+    rows.reserve(changed.size());
+    for (int r : changed) rows.emplace_back(SG.Cell(1, r), GridRowToAnswers(r));
+    GridUpdate update(SG);
+    SG.DropRowSource();
+    AnswerColumns& list = raw_.List();
+    for (size_t i = 0; i < changed.size(); ++i) {
+        const int index = changed[i] - 2;
+        if (index < list.Count())
+            list.Set(index, rows[i].first, rows[i].second);
+        else
+            list.Add(rows[i].first, rows[i].second);
+    }
+    // The same columns, back with the key and the counts.
+    raw_.ReplaceAnswers(GridRowToAnswers(1), ItemsInGrid(), std::move(list));
+    ShowSubjectsFromData();
+    return true;
+}
+
 void TFEditDatamEntah::StoreGridToData() {
+    if (StoreChangedRows()) return;
     AnswerColumns rows;
     // The stored rows show in the grid just as the grid shows them now unless
     // a cell holds what one answer character cannot give back.
@@ -117,9 +179,7 @@ void TFEditDatamEntah::StoreGridToData() {
     for (int r = 2; r < SG.RowCount(); ++r) {
         if (readsBack && SG.SourceRow(r) < 0) {
             SG.RowCells(r, cells);
-            for (size_t c = 2; c < cells.size(); ++c)
-                readsBack =
-                    readsBack && (cells[c].empty() || (cells[c].size() == 1 && cells[c][0] != '#'));
+            readsBack = OneAnswerEach(cells);
         }
         rows.Add(SG.Cell(1, r), GridRowToAnswers(r));
     }

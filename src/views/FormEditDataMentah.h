@@ -111,6 +111,10 @@ class TFEditDatamEntah {
     void Renumber(int fromRow);
     // The subjects' rows read from the raw answers' columns.
     void ShowSubjectsFromData();
+    // StoreGridToData when the grid's rows are still those of the raw
+    // answers' columns, in their order: only the rows that differ are written
+    // into the columns in place. False (nothing done) otherwise.
+    bool StoreChangedRows();
 
     TDataMentah& raw_;
     const TGlobal& global_;

@@ -708,7 +708,7 @@ TEST_F(EditorFileTest, EditsOnRowsReadFromTheColumnsSaveWhatAGridHoldingEveryRow
         {"the key typed", [](auto& e, auto&) { TypeInto(e, 4, 1, "c"); }},
         {"a block pasted past the last subject",
          [](auto& e, auto&) {
-             ASSERT_TRUE(e.MoveTo(2, 5));
+             ASSERT_TRUE(e.MoveTo(2, 6));  // Dodi's short row above stays as read
              e.Paste("b\t\tA\nc\td\n*\ta\tb\tc\n");
          }},
         {"Enter after the last cell",
@@ -717,6 +717,7 @@ TEST_F(EditorFileTest, EditsOnRowsReadFromTheColumnsSaveWhatAGridHoldingEveryRow
              e.KeyPress("\r");
              TypeInto(e, 1, e.Row, "Baru");
          }},
+        {"saved", [](auto& e, auto&) { ASSERT_TRUE(e.Simpan()); }},
         {"a subject inserted",
          [](auto& e, auto&) {
              ASSERT_TRUE(e.MoveTo(2, 3));
@@ -729,7 +730,7 @@ TEST_F(EditorFileTest, EditsOnRowsReadFromTheColumnsSaveWhatAGridHoldingEveryRow
              p.confirmAnswers.push_back(true);
              e.HapusSubyek();
          }},
-        {"saved", [](auto& e, auto&) { ASSERT_TRUE(e.Simpan()); }},
+        {"saved again", [](auto& e, auto&) { ASSERT_TRUE(e.Simpan()); }},
         {"typed after saving", [](auto& e, auto&) { TypeInto(e, 2, 6, "b"); }},
         {"an item deleted",
          [](auto& e, auto& p) {
@@ -739,10 +740,11 @@ TEST_F(EditorFileTest, EditsOnRowsReadFromTheColumnsSaveWhatAGridHoldingEveryRow
          }},
         {"two letters in a cell",
          [](auto& e, auto&) { e.SG.SetCell(2, 4, "ab"); }},  // as no key can type them
-        {"saved again", [](auto& e, auto&) { ASSERT_TRUE(e.Simpan()); }},
+        {"saved at last", [](auto& e, auto&) { ASSERT_TRUE(e.Simpan()); }},
     };
     for (const auto& [name, step] : steps) {
         SCOPED_TRACE(name);
+        const TextColumn* answersBefore = &app.Mentah.List().Answers();
         step(ed, prompts);
         step(held.ed, held.prompts);
         EXPECT_EQ(gridOf(ed.SG), gridOf(held.ed.SG));
@@ -752,12 +754,14 @@ TEST_F(EditorFileTest, EditsOnRowsReadFromTheColumnsSaveWhatAGridHoldingEveryRow
         if (name.starts_with("saved")) {
             EXPECT_EQ(ReadText(dir.File("columns.nlr")), ReadText(dir.File("held.nlr")));
             // The saved rows are read from the columns again, unless a cell
-            // holds what one answer character cannot give back.
-            EXPECT_EQ(ed.SG.SourceRow(2), name == "saved" ? 0 : -1);
+            // holds what one answer character cannot give back. Rows still
+            // in their places are written into the same columns.
+            EXPECT_EQ(ed.SG.SourceRow(2), name == "saved at last" ? -1 : 0);
+            EXPECT_EQ(&app.Mentah.List().Answers() == answersBefore, name == "saved");
             holdEveryRow();
         }
     }
-    EXPECT_EQ(app.Mentah.Count(), 7);  // five, one pasted, one by Enter, one inserted, one deleted
+    EXPECT_EQ(app.Mentah.Count(), 8);  // five, two pasted, one by Enter, one inserted, one deleted
     held.prompts.ExpectScriptUsed();
 }
 
