@@ -216,8 +216,10 @@ std::string SaveWorkbook(const std::vector<WorkbookSheet>& sheets, const std::st
         options.use_zip64 = LXW_TRUE;
         lxw_workbook* book = workbook_new_opt(target.StagedPath().c_str(), &options);
         if (!book) Check(LXW_ERROR_CREATING_TMPFILE);
-        // Closed (and freed) whatever happens below.
-        std::unique_ptr<lxw_workbook, lxw_error (*)(lxw_workbook*)> closer(book, workbook_close);
+        // Freed without being written when anything below fails or is
+        // stopped: writing the sheets out would only cost the time of a
+        // whole workbook for a file that is thrown away.
+        std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> closer(book, lxw_workbook_free);
         lxw_format* bold = workbook_add_format(book);
         format_set_bold(bold);
         NumberFormats numbers(book);

@@ -6,6 +6,7 @@
 #include "report/ReportFile.h"
 #include "views/ResultWindows.h"
 #include "views/TableGrid.h"
+#include "views/ViewMessages.h"
 
 namespace nilara {
 
@@ -56,6 +57,7 @@ std::string SaveTables(ResultWindows& windows, const std::vector<NamedGrid>& tab
     // windows wait while it reads their grids.
     std::string warning;
     windows.RunLong([&](Progress& progress) {
+        if (raw && !withoutLists) progress.Stage(msg::kMenyiapkanJawaban);
         const TextGrid answers = raw && !withoutLists ? AnswerGrid(*raw) : TextGrid();
         if (raw && !withoutLists) sheets.push_back({"jawaban", &answers});
         if (csv)
