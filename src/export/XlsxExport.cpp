@@ -99,8 +99,26 @@ class NumberFormats {
     std::map<std::pair<int, bool>, lxw_format*> formats_;
 };
 
+// Tells `progress` every few thousand rows how far the whole workbook got,
+// and stops there when asked.
+class RowsWritten {
+  public:
+    RowsWritten(Progress& progress, size_t total) : progress_(progress), total_(total) {}
+    void Row() {
+        if (++done_ % 4096 != 0) return;
+        progress_.Done(static_cast<double>(done_) / static_cast<double>(total_));
+        progress_.CheckCancel();
+    }
+
+  private:
+    Progress& progress_;
+    size_t total_;
+    size_t done_ = 0;
+};
+
 void WriteSheet(lxw_workbook* book, NumberFormats& numbers, lxw_format* bold,
-                const std::string& name, const WorkbookSheet& table, CutCells& cut) {
+                const std::string& name, const WorkbookSheet& table, CutCells& cut,
+                RowsWritten& written) {
     const TextGrid& grid = *table.grid;
     lxw_worksheet* sheet = workbook_add_worksheet(book, name.c_str());
     if (!sheet) Check(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE);
@@ -108,6 +126,7 @@ void WriteSheet(lxw_workbook* book, NumberFormats& numbers, lxw_format* bold,
     std::vector<std::string_view> cells;
     std::string text;
     for (int row = 0; row < grid.RowCount(); ++row) {
+        written.Row();
         const bool header =
             row < grid.FixedRows() ||
             std::find(table.boldRows.begin(), table.boldRows.end(), row) != table.boldRows.end();
@@ -183,7 +202,8 @@ std::string SheetName(std::string_view wanted, const std::vector<std::string>& t
     return base;
 }
 
-std::string SaveWorkbook(const std::vector<WorkbookSheet>& sheets, const std::string& path) {
+std::string SaveWorkbook(const std::vector<WorkbookSheet>& sheets, const std::string& path,
+                         Progress& progress) {
     // The target is checked before the work; the workbook is made in the
     // target's folder as a file without a name, so that a kill leaves nothing
     // behind, and takes the target's name only once it is complete.
@@ -196,15 +216,25 @@ std::string SaveWorkbook(const std::vector<WorkbookSheet>& sheets, const std::st
         options.use_zip64 = LXW_TRUE;
         lxw_workbook* book = workbook_new_opt(target.StagedPath().c_str(), &options);
         if (!book) Check(LXW_ERROR_CREATING_TMPFILE);
-        // Closed (and freed) whatever happens below.
-        std::unique_ptr<lxw_workbook, lxw_error (*)(lxw_workbook*)> closer(book, workbook_close);
+        // Freed without being written when anything below fails or is
+        // stopped: writing the sheets out would only cost the time of a
+        // whole workbook for a file that is thrown away.
+        std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> closer(book, lxw_workbook_free);
         lxw_format* bold = workbook_add_format(book);
         format_set_bold(bold);
         NumberFormats numbers(book);
         std::vector<std::string> names;
+        size_t rows = 0;
+        for (const WorkbookSheet& sheet : sheets)
+            rows += static_cast<size_t>(sheet.grid->RowCount());
+        RowsWritten written(progress, std::max<size_t>(rows, 1));
         for (const WorkbookSheet& sheet : sheets) {
             names.push_back(SheetName(sheet.name, names));
-            WriteSheet(book, numbers, bold, names.back(), sheet, cut);
+            progress.Stage(FormatMessage(
+                msg::kMenulisLembar, {names.back(), FormatInt(static_cast<long long>(names.size())),
+                                      FormatInt(static_cast<long long>(sheets.size()))}));
+            progress.CheckCancel();
+            WriteSheet(book, numbers, bold, names.back(), sheet, cut, written);
         }
         errno = 0;
         const lxw_error closed = workbook_close(closer.release());
@@ -214,7 +244,9 @@ std::string SaveWorkbook(const std::vector<WorkbookSheet>& sheets, const std::st
             target.Commit(errno);
         Check(closed);
     }
+    progress.CheckCancel();  // the last chance to keep the old file
     target.Commit();
+    progress.Done(1);
     if (cut.count == 0) return {};
     return FormatMessage(msg::kCellsCut,
                          {FormatInt(cut.count), FormatInt(static_cast<long long>(kCellChars)),

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Progress.h"
+
 namespace nilara {
 
 class TextGrid;
@@ -43,6 +45,9 @@ std::string SheetName(std::string_view wanted, const std::vector<std::string>& t
 // partial file; throws NilaraError with the program's messages. A text longer
 // than a cell holds (32,767 characters) is cut to fit: the warning to show
 // then is returned (empty when nothing was cut).
-std::string SaveWorkbook(const std::vector<WorkbookSheet>& sheets, const std::string& path);
+// `progress` hears of each sheet and how many rows of all are written, and
+// may stop the writing (Cancelled): the file at `path` is then as it was.
+std::string SaveWorkbook(const std::vector<WorkbookSheet>& sheets, const std::string& path,
+                         Progress& progress = NoProgress());
 
 }  // namespace nilara

@@ -6,6 +6,7 @@
 #include "report/ReportFile.h"
 #include "views/ResultWindows.h"
 #include "views/TableGrid.h"
+#include "views/ViewMessages.h"
 
 namespace nilara {
 
@@ -52,11 +53,19 @@ std::string SaveTables(ResultWindows& windows, const std::vector<NamedGrid>& tab
         summary = StackTables(windows.SummaryTables(), decimalSeparator);
         sheets.push_back({kSummarySheet, &summary.grid, summary.typed, summary.boldRows});
     }
-    const TextGrid answers = raw && !withoutLists ? AnswerGrid(*raw) : TextGrid();
-    if (raw && !withoutLists) sheets.push_back({"jawaban", &answers});
-    if (!csv) return SaveWorkbook(sheets, path);
-    SaveCsv(*sheets.front().grid, decimalSeparator, path);
-    return {};
+    // The writing, and the answers' grid made for it, are long work: the
+    // windows wait while it reads their grids.
+    std::string warning;
+    windows.RunLong([&](Progress& progress) {
+        if (raw && !withoutLists) progress.Stage(msg::kMenyiapkanJawaban);
+        const TextGrid answers = raw && !withoutLists ? AnswerGrid(*raw) : TextGrid();
+        if (raw && !withoutLists) sheets.push_back({"jawaban", &answers});
+        if (csv)
+            SaveCsv(*sheets.front().grid, decimalSeparator, path);
+        else
+            warning = SaveWorkbook(sheets, path, progress);
+    });
+    return warning;
 }
 
 }  // namespace nilara

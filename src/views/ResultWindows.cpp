@@ -102,6 +102,10 @@ void ResultWindows::CollectReports(ReportScope scope, Progress& progress) {
     });
 }
 
+void ResultWindows::RunLong(const std::function<void(Progress& progress)>& work) {
+    prompts_.RunLong(work);
+}
+
 std::vector<ResultTable> ResultWindows::SummaryTables() {
     Statistics.Refresh();
     return BuildSummaryTables(kop_, Statistics.Result());

@@ -2,6 +2,8 @@
 // the all-analyses command that drives them all.
 #pragma once
 
+#include <functional>
+
 #include "core/Progress.h"
 #include "views/FormDayaPembeda.h"
 #include "views/FormDistribusiSkor.h"
@@ -82,6 +84,10 @@ class ResultWindows {
     // leaves every result as it was.
     void OlahSemuaOtomatis(Progress& progress = NoProgress());
     void CollectReports(ReportScope scope = ReportScope::Full, Progress& progress = NoProgress());
+
+    // Long work that reads the windows' grids but changes nothing they show
+    // (UserPrompts::RunLong).
+    void RunLong(const std::function<void(Progress& progress)>& work);
 
     // The summary report's tables (core/SummaryTables.h): the heading kept
     // in the project, the statistics brought up to date (Statistics.Refresh)

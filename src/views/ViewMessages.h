@@ -3,6 +3,9 @@
 
 namespace nilara::msg {
 
+// The workbook's first stage, while the answers' sheet is made.
+inline constexpr const char* kMenyiapkanJawaban = "Menyiapkan lembar jawaban...";
+
 inline constexpr const char* kKeterangan =
     "Keterangan: data terurut berdasarkan skor (tinggi ke rendah)";
 inline constexpr const char* kUrutkan = "Urutkan berdasarkan skor (tinggi ke rendah)";

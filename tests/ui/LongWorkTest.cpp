@@ -1,5 +1,7 @@
 // Long desktop commands run their work behind the progress dialog, and
 // "Batal" there leaves the project, its results and the preview as they were.
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -36,16 +38,19 @@ QString ResultsState(DesktopApp& app) {
 }
 
 // Clicks "Batal" on the progress dialog as it shows, before its work starts
-// (the work is started from the dialog's own loop); notes any other modal
-// window that comes up, and closes it.
+// (the work is started from the dialog's own loop), after letting `skip`
+// dialogs run; notes any other modal window that comes up but those a
+// script answers, and closes it.
 class BatalAtOnce : public QObject {
   public:
-    BatalAtOnce() {
+    explicit BatalAtOnce(int skip = 0, std::function<bool(QWidget*)> scripted = {})
+        : skip_(skip), scripted_(std::move(scripted)) {
         qApp->installEventFilter(this);
         timer_.setInterval(10);
         connect(&timer_, &QTimer::timeout, this, [this] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || qobject_cast<ProgressDialog*>(modal)) return;
+            if (!modal || qobject_cast<ProgressDialog*>(modal) || (scripted_ && scripted_(modal)))
+                return;
             auto* box = qobject_cast<QMessageBox*>(modal);
             Others << (box ? box->text() : QString::fromLatin1(modal->metaObject()->className()));
             modal->close();
@@ -59,7 +64,7 @@ class BatalAtOnce : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* dialog = qobject_cast<ProgressDialog*>(watched);
-        if (dialog && event->type() == QEvent::Show) {
+        if (dialog && event->type() == QEvent::Show && skip_-- <= 0) {
             dialog->CancelButton()->click();
             Stages << dialog->StageLabel()->text();
         }
@@ -67,8 +72,15 @@ class BatalAtOnce : public QObject {
     }
 
   private:
+    int skip_;
+    std::function<bool(QWidget*)> scripted_;
     QTimer timer_;
 };
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 }  // namespace
 
@@ -77,6 +89,7 @@ class LongWorkTest : public QObject {
   private slots:
     void olahSemuaBatalLeavesTheResults();
     void theFileWrittenBoxOpensItsFolder();
+    void workbookBatalKeepsTheOldFile();
 };
 
 void LongWorkTest::olahSemuaBatalLeavesTheResults() {
@@ -135,6 +148,44 @@ void LongWorkTest::theFileWrittenBoxOpensItsFolder() {
         QVERIFY(buttons.contains(QStringLiteral("Buka Folder")));
         QCOMPARE(opened, openIt ? QList<QUrl>{QUrl::fromLocalFile(dir.path())} : QList<QUrl>{});
     }
+}
+
+// "Ekspor Buku Kerja...": its analyses are brought up to date (the first
+// progress dialog), then the workbook is written (the second); "Batal" there
+// leaves the file that was there with its bytes, and no other file, and no
+// box says it was written.
+void LongWorkTest::workbookBatalKeepsTheOldFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kelas.nlr"));
+    QVERIFY(QFile::copy(QStringLiteral(NILARA_EXAMPLES "/kelas-xa.nlr"), path));
+    const QString xlsx = dir.filePath(QStringLiteral("kelas.xlsx"));
+    {
+        QFile old(xlsx);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("buku kerja lama") == 15);
+    }
+    DesktopApp app({});
+    app.Logic.Session.Open(S(path));
+    app.Logic.Utama.UpdateMenuState();
+    const auto isChoice = [](QWidget* w) {
+        return w->objectName() == QStringLiteral("PilihLaporan");
+    };
+    BatalAtOnce batal(1, [&](QWidget* w) { return isChoice(w) || qobject_cast<QFileDialog*>(w); });
+    test::ModalScript script;
+    script.When("workbook choice", isChoice,
+                [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("OK"))->click(); });
+    script.When("workbook dialog", test::IsA<QFileDialog>(), [&](QWidget* w) {
+        // The file is there: the dialog would ask whether to replace it.
+        auto* dialog = static_cast<QFileDialog*>(w);
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        test::ChooseFile(dialog, xlsx);
+    });
+    app.Logic.Utama.Click(MenuEntry::EksporBukuKerja);
+    NILARA_VERIFY_SCRIPT(script);
+    QCOMPARE(batal.Stages.size(), 1);
+    QCOMPARE(batal.Others, QStringList());
+    QCOMPARE(Contents(xlsx), QByteArray("buku kerja lama"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("kelas.nlr"), QStringLiteral("kelas.xlsx")}));
 }
 
 QTEST_MAIN(LongWorkTest)
