@@ -86,4 +86,47 @@ ItemCounting ItemRules::Counting(int items) const {
     return ItemCounting(std::move(status));
 }
 
+std::string RuleText(const ItemRule& rule) {
+    if (rule.Void == ItemVoid::Credit) return "credit";
+    if (rule.Void == ItemVoid::Drop) return "drop";
+    std::string text;
+    for (char c : rule.Keys) {
+        if (!text.empty()) text.push_back('/');
+        text.push_back(c);
+    }
+    return text;
+}
+
+bool ParseRule(const std::string& text, ItemRule& rule) {
+    rule = {};
+    if (text == "credit") {
+        rule.Void = ItemVoid::Credit;
+    } else if (text == "drop") {
+        rule.Void = ItemVoid::Drop;
+    } else if (!text.empty()) {
+        // Single letters between slashes, as RuleText writes them.
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            if (i % 2 == 0 ? !letter : c != '/') return false;
+        }
+        if (text.size() % 2 == 0) return false;
+        rule.Keys = ItemRules::NormalKeys(text);
+        if (rule.Keys.size() < 2) return false;
+    }
+    return true;
+}
+
+TAturanButir::TAturanButir(ItemRules* live) : live_(live) {
+    OrderNumber = 7;
+}
+
+std::unique_ptr<TData> TAturanButir::NewEmpty() const {
+    return std::make_unique<TAturanButir>();
+}
+
+void TAturanButir::TakeFrom(TData& loaded) {
+    Rules() = std::move(dynamic_cast<TAturanButir&>(loaded).Rules());
+}
+
 }  // namespace nilara

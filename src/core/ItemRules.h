@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Data.h"
+
 namespace nilara {
 
 enum class ItemVoid : std::uint8_t { None, Credit, Drop };
@@ -96,6 +98,31 @@ class ItemRules {
   private:
     std::map<int, ItemRule> rules_;
     std::vector<ItemRuleChange> log_;
+};
+
+// A rule as the project file and the command line write it: "" for none,
+// "A/C" for several keys, "credit" or "drop" for a voided item.
+std::string RuleText(const ItemRule& rule);
+// The rule of a text RuleText writes; false for any other text.
+bool ParseRule(const std::string& text, ItemRule& rule);
+
+// The rules as a section of the project file, after every other: the live
+// object stands for the raw answer set's rules (which the raw answer set,
+// read first, has emptied), a fresh one holds those read from a file.
+class TAturanButir : public TData {
+  public:
+    explicit TAturanButir(ItemRules* live = nullptr);
+
+    ItemRules& Rules() { return live_ ? *live_ : own_; }
+    const ItemRules& Rules() const { return live_ ? *live_ : own_; }
+
+    void Reset() override { Rules().Clear(); }
+    std::unique_ptr<TData> NewEmpty() const override;
+    void TakeFrom(TData& loaded) override;
+
+  private:
+    ItemRules* live_;
+    ItemRules own_;
 };
 
 }  // namespace nilara

@@ -24,6 +24,7 @@ constexpr const char* kSkorNames[] = {
     "Rata2", "SD", "IsUrutkanBerdSkor", "JumButir", "BobotBetul", "BobotSalah", "Skor"};
 constexpr const char* kKopNames[] = {"Sekolah", "MataPelajaran", "Kelas", "TanggalUjian", "Guru"};
 constexpr const char* kTeksRowNames[] = {"Butir", "Huruf", "Teks"};
+constexpr const char* kAturanRowNames[] = {"No", "Aturan", "Sebelum", "Sesudah"};
 constexpr const char* kMentahRowNames[] = {"Nama", "Jwb"};
 constexpr const char* kSkorRowNames[] = {"Nama",       "SkorButir", "SkorAkhir", "SkorDibobot",
                                          "UrutanAwal", "JumBetul",  "JumSalah",  "JumBlank"};
@@ -53,6 +54,7 @@ bool ChildKind(Frame& parent, std::string_view name, Kind& kind) {
             if (name == "Data_Skor" && first(1)) return kind = Kind::SkorSection, true;
             if (name == "Kop_Laporan" && first(2)) return kind = Kind::KopSection, true;
             if (name == "Teks_Pilihan" && first(3)) return kind = Kind::TeksSection, true;
+            if (name == "Aturan_Butir" && first(4)) return kind = Kind::AturanSection, true;
             return false;
         case Kind::MentahSection: {
             const int index = IndexOf(kMentahNames, name);
@@ -77,6 +79,14 @@ bool ChildKind(Frame& parent, std::string_view name, Kind& kind) {
         case Kind::TeksRow:
             kind = Kind::Value;
             return first(IndexOf(kTeksRowNames, name));
+        case Kind::AturanSection:
+            // Every rule and every logged change is read.
+            if (name != "Butir" && name != "Perubahan") return false;
+            kind = Kind::AturanRow;
+            return true;
+        case Kind::AturanRow:
+            kind = Kind::Value;
+            return first(IndexOf(kAturanRowNames, name));
         case Kind::MentahList:
         case Kind::SkorList:
             if (!parent.rowsStarted && name == "JumItem" && first(0))

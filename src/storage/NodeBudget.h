@@ -30,11 +30,13 @@ enum class NodeKind {
     SkorSection,
     KopSection,
     TeksSection,
+    AturanSection,
     MentahList,
     SkorList,
     MentahRow,
     SkorRow,
     TeksRow,
+    AturanRow,
     Value
 };
 

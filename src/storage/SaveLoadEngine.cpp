@@ -10,8 +10,10 @@
 
 #include "core/DataMentah.h"
 #include "core/DataSkor.h"
+#include "core/ItemRules.h"
 #include "core/KopLaporan.h"
 #include "core/TeksPilihan.h"
+#include "storage/AturanButirXml.h"
 #include "storage/DataMentahXml.h"
 #include "storage/DataSkorXml.h"
 #include "storage/KopLaporanXml.h"
@@ -69,6 +71,14 @@ void TSaveLoadEngine::Register(TTeksPilihan& texts) {
     };
     Add({&texts, [&texts](XmlWriter& out) { WriteSection(out, texts); }, read,
          NodeKind::TeksSection, nullptr, read});
+}
+
+void TSaveLoadEngine::Register(TAturanButir& rules) {
+    const auto read = [](const pugi::xml_node& root, TData& fresh) {
+        return ReadSection(root, static_cast<TAturanButir&>(fresh));
+    };
+    Add({&rules, [&rules](XmlWriter& out) { WriteSection(out, rules); }, read,
+         NodeKind::AturanSection, nullptr, read});
 }
 
 void TSaveLoadEngine::Add(Section section) {

@@ -19,6 +19,7 @@ class TDataMentah;
 class TDataSkor;
 class TKopLaporan;
 class TTeksPilihan;
+class TAturanButir;
 class ReplaceFile;
 class XmlWriter;
 class RowBatch;
@@ -39,6 +40,7 @@ class TSaveLoadEngine {
     void Register(TDataSkor& scores);
     void Register(TKopLaporan& kop);
     void Register(TTeksPilihan& texts);
+    void Register(TAturanButir& rules);
     void Register(TData& /*stored nowhere*/) {}
 
     // All or nothing: on any error every object keeps what it held. The file

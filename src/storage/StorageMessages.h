@@ -20,6 +20,8 @@ inline constexpr const char* kTooFewRows =
     "Berkas rusak: bagian %s hanya memuat %d baris Subyek, padahal JumItem = %d";
 inline constexpr const char* kBadOptionText =
     "Berkas rusak: teks pilihan untuk butir %d, huruf \"%s\" tidak sah";
+inline constexpr const char* kBadItemRule =
+    "Berkas rusak: aturan untuk butir %d (\"%s\") tidak sah";
 inline constexpr const char* kNegativeCount = "Berkas rusak: nilai %s tidak boleh negatif (%d)";
 inline constexpr const char* kJumPilihanOutOfRange =
     "Berkas rusak: JumPilihan harus antara 1 sampai dengan 5 (%d)";

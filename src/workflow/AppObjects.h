@@ -48,6 +48,13 @@ class AppObjects {
     Registered<TDataSkor> skor_{engine_};
     Registered<TKopLaporan> kop_{engine_};
     Registered<TTeksPilihan> teksPilihan_{engine_};
+    // The raw answer set's item rules, saved in a section of their own.
+    struct RulesSection {
+        RulesSection(TSaveLoadEngine& engine, TDataMentah& raw) : object(&raw.Rules) {
+            engine.Register(object);
+        }
+        TAturanButir object;
+    } aturanButir_{engine_, mentah_.object};
     TCetakMultiSG cetakMultiSG_{global_};
 
   public:
