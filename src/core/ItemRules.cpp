@@ -129,4 +129,21 @@ void TAturanButir::TakeFrom(TData& loaded) {
     Rules() = std::move(dynamic_cast<TAturanButir&>(loaded).Rules());
 }
 
+std::vector<std::string> ChangeNotes(const ItemRules& rules) {
+    std::vector<std::string> notes;
+    for (const ItemRuleChange& change : rules.Log()) {
+        const std::string item = "Butir " + std::to_string(change.Item);
+        const ItemRule& rule = change.After;
+        if (rule.Void == ItemVoid::Credit)
+            notes.push_back(item + " dianulir: semua peserta dianggap benar");
+        else if (rule.Void == ItemVoid::Drop)
+            notes.push_back(item + " dianulir: tidak dihitung dalam skor dan analisis");
+        else if (!rule.Keys.empty())
+            notes.push_back(item + ": kunci " + RuleText(rule) + ", salah satu dianggap benar");
+        else
+            notes.push_back(item + ": kembali dinilai dengan kunci semula");
+    }
+    return notes;
+}
+
 }  // namespace nilara

@@ -100,6 +100,10 @@ class ItemRules {
     std::vector<ItemRuleChange> log_;
 };
 
+// One line per logged change, for the note under the reports ("Butir 7
+// dianulir: semua peserta dianggap benar"); none without changes.
+std::vector<std::string> ChangeNotes(const ItemRules& rules);
+
 // A rule as the project file and the command line write it: "" for none,
 // "A/C" for several keys, "credit" or "drop" for a voided item.
 std::string RuleText(const ItemRule& rule);

@@ -36,12 +36,15 @@ namespace {
 // Resets an item analysis, computes it and fills its table from the rows.
 // The table has its columns before the computation, so that a window whose
 // computation failed still shows and prints its captions as defined.
+// The note of the changed items goes under the report of every analysis.
 template <class Data, class Tabulate, class Compute>
-void ComputeTabulated(Data& data, Tabulate tabulate, Compute compute) {
+void ComputeTabulated(Data& data, Tabulate tabulate, Compute compute,
+                      std::vector<std::string> notes) {
     data.Reset();
     data.Table = tabulate(data.List().Entries());
     compute();
     data.Table = tabulate(data.List().Entries());
+    data.Table.Notes = std::move(notes);
 }
 
 }  // namespace
@@ -52,28 +55,32 @@ void Recompute(AppObjects& app, Analysis analysis) {
             app.Reliabilitas.Reset();
             app.Reliabilitas.Calculate(app.Skor);
             app.Reliabilitas.Table = SplitHalfTable(app.Reliabilitas);
+            app.Reliabilitas.Table.Notes = ChangeNotes(app.Mentah.Rules);
             return;
         case Analysis::Groups:
             if (app.Skor.Count() > 0) BringIntoScoreOrder(app.Skor);
             return;
         case Analysis::Discrimination:
-            ComputeTabulated(app.Pembeda, DiscriminationTable,
-                             [&] { app.Pembeda.Calculate(app.Skor); });
+            ComputeTabulated(
+                app.Pembeda, DiscriminationTable, [&] { app.Pembeda.Calculate(app.Skor); },
+                ChangeNotes(app.Mentah.Rules));
             return;
         case Analysis::Difficulty:
-            ComputeTabulated(app.Kesukaran, DifficultyTable,
-                             [&] { app.Kesukaran.Calculate(app.Skor); });
+            ComputeTabulated(
+                app.Kesukaran, DifficultyTable, [&] { app.Kesukaran.Calculate(app.Skor); },
+                ChangeNotes(app.Mentah.Rules));
             return;
         case Analysis::Correlation:
-            ComputeTabulated(app.Korelasi, CorrelationTable,
-                             [&] { app.Korelasi.Calculate(app.Skor); });
+            ComputeTabulated(
+                app.Korelasi, CorrelationTable, [&] { app.Korelasi.Calculate(app.Skor); },
+                ChangeNotes(app.Mentah.Rules));
             return;
         case Analysis::Distractors: {
             const int options = app.Mentah.JumPilihan;
             ComputeTabulated(
                 app.Pengecoh,
                 [options](const auto& rows) { return DistractorTable(rows, options); },
-                [&] { app.Pengecoh.Calculate(app.Mentah); });
+                [&] { app.Pengecoh.Calculate(app.Mentah); }, ChangeNotes(app.Mentah.Rules));
             return;
         }
     }

@@ -100,6 +100,10 @@ mv "$work/out" "$work/original.report"
 run "credit in place" "$cli" rescore "$p" --void 7:credit --quiet
 run "report credit" "$cli" report "$p" --quiet
 cmp -s "$work/out" "$work/original.report" && fail "credit: the report did not change"
+# The change is noted under the report of each classical analysis.
+notes=$(grep -c "^Butir 7 dianulir: semua peserta dianggap benar$" "$work/out")
+[ "$notes" -eq 5 ] || fail "credit: the note is under $notes reports, not under the 5 analyses'"
+grep -q "dianulir" "$work/original.report" && fail "the original report speaks of a voided item"
 run "unvoid" "$cli" rescore "$p" --unvoid 7 --quiet
 cmp -s "$p" "$work/original.nlr" || fail "unvoid: the project is not the original"
 run "report back" "$cli" report "$p" --quiet

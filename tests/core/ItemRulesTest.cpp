@@ -150,6 +150,10 @@ TEST(ItemRulesTest, ChangesAreLoggedAndUndoneLatestFirst) {
     EXPECT_TRUE(rules.Change(7, Drop()));
     EXPECT_EQ(rules.Of(2).Keys, "AC");
     ASSERT_EQ(rules.Log().size(), 3u);
+    EXPECT_EQ(ChangeNotes(rules), (std::vector<std::string>{
+                                      "Butir 7 dianulir: semua peserta dianggap benar",
+                                      "Butir 2: kunci A/C, salah satu dianggap benar",
+                                      "Butir 7 dianulir: tidak dihitung dalam skor dan analisis"}));
     EXPECT_FALSE(rules.Undo(0));  // item 7 changed again since
     EXPECT_TRUE(rules.Undo(2));
     EXPECT_EQ(rules.Of(7).Void, ItemVoid::Credit);
@@ -158,6 +162,7 @@ TEST(ItemRulesTest, ChangesAreLoggedAndUndoneLatestFirst) {
     EXPECT_FALSE(rules.Empty());
     EXPECT_TRUE(rules.Undo(0));
     EXPECT_TRUE(rules.Empty());
+    EXPECT_TRUE(ChangeNotes(rules).empty());
     // A single key is no rule of its own.
     EXPECT_FALSE(rules.Change(3, Keys("b")));
     EXPECT_TRUE(rules.Empty());
