@@ -135,7 +135,10 @@ std::vector<OptionPlotData> BuildOptionPlots(const TDataSkor& scores, const TDat
         for (size_t i = 0; i < columns; ++i) {
             OptionLine& line = plot.Lines[i];
             line.Option = i == static_cast<size_t>(letters) ? '*' : static_cast<char>('a' + i);
-            line.IsKey = line.Option == plot.Key;
+            // Each key of an item with several.
+            line.IsKey = line.Option == plot.Key ||
+                         (static_cast<size_t>(k) < stats.Items.size() && line.Option != '*' &&
+                          stats.Items[k].Keys.find(line.Option) != std::string::npos);
             for (int g = 0; g < kScoreGroups; ++g) {
                 if (groupN[g] == 0) continue;
                 line.Share[g] = static_cast<double>(count[(k * columns + i) * kScoreGroups + g]) /

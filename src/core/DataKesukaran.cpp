@@ -31,7 +31,9 @@ void TDataKesukaran::Calculate(const TDataSkor& scores) {
         if (subjects == 0) throw CalculationError(msg::kInvalidFloatOp);  // 0 / 0
         row.TktKesukaran = static_cast<double>(static_cast<long double>(row.JmlBetul) /
                                                static_cast<long double>(subjects) * 100.0L);
-        row.Tafsiran = DifficultyBand(row.TktKesukaran);
+        row.Tafsiran = scores.Counting.Voided(static_cast<size_t>(k))
+                           ? msg::kDianulir
+                           : DifficultyBand(row.TktKesukaran);
     }
     NeedsRecalc = false;
 }

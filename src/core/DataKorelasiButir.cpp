@@ -133,7 +133,13 @@ void TDataKorelasiButir::Calculate(const TDataSkor& scores) {
         row->ItemNumber = k + 1;
         row->Correlation = PearsonFromSums(n, sums.Right[k], sums.Right[k], sums.SumY, sums.SumY2,
                                            sums.SumYRight[k]);
-        row->Significance = SignificanceOf(row->Correlation, critical);
+        if (scores.Counting.Voided(static_cast<size_t>(k))) {
+            // Constant or not scored: there is nothing to correlate.
+            row->Correlation = std::numeric_limits<double>::quiet_NaN();
+            row->Significance = msg::kDianulir;
+        } else {
+            row->Significance = SignificanceOf(row->Correlation, critical);
+        }
         items_.Add(std::move(row));
     }
 }

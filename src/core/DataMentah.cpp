@@ -10,6 +10,7 @@ TDataMentah::TDataMentah() {
 void TDataMentah::Reset() {
     items_.Clear();
     Kunci.clear();
+    Rules.Clear();
     IsNeedRecalc = true;
 }
 
@@ -30,6 +31,7 @@ void TDataMentah::TakeFrom(TData& loaded) {
     modified_ = other.modified_;
     IsNeedRecalc = other.IsNeedRecalc;
     Kunci = std::move(other.Kunci);
+    Rules = std::move(other.Rules);
     JumSubyek = other.JumSubyek;
     JumButir = other.JumButir;
     JumPilihan = other.JumPilihan;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/Data.h"
+#include "core/ItemRules.h"
 #include "core/TextColumn.h"
 
 namespace nilara {
@@ -70,8 +71,11 @@ class TDataMentah : public TData {
     int JumSubyek = 0;
     int JumButir = 0;
     int JumPilihan = 0;
+    // Several keys and voided items, with their log; kept when the answers
+    // are replaced (an edit of the answers keeps the voided items).
+    ItemRules Rules;
 
-    // Empties the rows and the key and marks the scores out of date; the
+    // Empties the rows, the key and its rules and marks the scores out of date; the
     // three counts and the unsaved-changes mark stay.
     void Reset() override;
     std::unique_ptr<TData> NewEmpty() const override;

@@ -57,6 +57,15 @@ void TDataPengecoh::Calculate(const TDataMentah& raw) {
 
     std::string key(items, '#');
     for (int k = 0; k < items; ++k) key[k] = LowerAscii(AnswerAt(raw.Kunci, k));
+    // Every keyed letter of an item with several keys, in lower case.
+    const ItemCounting counting = raw.Rules.Counting(items);
+    std::vector<std::string> keyed(items);
+    for (int k = 0; k < items; ++k) {
+        if (counting.Of(size_t(k)) == ItemStatus::Keys)
+            for (char c : raw.Rules.Of(k + 1).Keys) keyed[k].push_back(LowerAscii(c));
+        else
+            keyed[k].assign(1, key[k]);
+    }
 
     // Byte counters per item, a block of rows at a time: a row is lowered
     // once and then compared whole with each option letter, the blank and
@@ -103,6 +112,23 @@ void TDataPengecoh::Calculate(const TDataMentah& raw) {
         right[k] = static_cast<int>(total[rightLane * n + k] + (key[k] == '*' ? emptyRows : 0));
         for (int i = 0; i < letters; ++i)
             chosen[k * options + i] = static_cast<int>(total[size_t(i) * n + k]);
+        // As scoring takes them: right on any key, for everyone on a credited
+        // item, for no one on a dropped one.
+        switch (counting.Of(k)) {
+            case ItemStatus::Keys:
+                right[k] = 0;
+                for (char c : keyed[k])
+                    if (c - 'a' < letters) right[k] += chosen[k * options + size_t(c - 'a')];
+                break;
+            case ItemStatus::Credit:
+                right[k] = subjects;
+                break;
+            case ItemStatus::Drop:
+                right[k] = 0;
+                break;
+            default:
+                break;
+        }
     }
 
     for (int k = 0; k < items; ++k) {
@@ -110,8 +136,10 @@ void TDataPengecoh::Calculate(const TDataMentah& raw) {
         row.JmlBetul = right[k];
         row.JmlKosong = blank[k];
         for (int i = 0; i < options; ++i) row.JmlPemilih[i] = chosen[size_t(k) * options + i];
+        // A voided item has no distractors to judge.
+        if (counting.Voided(size_t(k))) continue;
         for (int i = 0; i < options; ++i) {
-            if (key[k] == 'a' + i) {
+            if (keyed[k].find(static_cast<char>('a' + i)) != std::string::npos) {
                 row.Tanda[i] = "**";
                 continue;
             }

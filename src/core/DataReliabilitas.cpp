@@ -42,6 +42,7 @@ void TDataReliabilitas::TakeResults(TDataReliabilitas& fresh) {
     std::swap(names_, fresh.names_);
     // The table reads its rows from the object it was made for.
     Table = SplitHalfTable(*this);
+    Table.Notes = std::move(fresh.Table.Notes);
     NeedsRecalc = fresh.NeedsRecalc;
     CorrelationXY = fresh.CorrelationXY;
     Reliability = fresh.Reliability;
@@ -66,11 +67,23 @@ void TDataReliabilitas::Calculate(const TDataSkor& scores) {
     const TextColumn& rows = scores.List().Marks();
     names_.push_back({scores.List().SharedNames().Share(), halves_.size()});
     halves_.reserve(halves_.size() + rows.Count());
+    // With voided items the halves alternate over the items that count (a
+    // voided item is in neither), as if the voided items were not there.
+    std::vector<int> half;  // per item: 0 odd, 1 even, -1 in neither
+    if (!scores.Counting.AllCount()) {
+        int place = 0;
+        for (int k = 0; k < items; ++k)
+            half.push_back(scores.Counting.Voided(static_cast<size_t>(k)) ? -1 : place++ % 2);
+    }
     for (size_t i = 0; i < rows.Count(); ++i) {
         const std::string_view marks = rows[i];
         int odd = 0, even = 0;
         // Item k (1-based) is odd when its 0-based position is even.
-        if (marks.size() >= static_cast<size_t>(items)) {
+        if (!half.empty()) {
+            for (int k = 0; k < items; ++k)
+                if (half[k] >= 0 && IsRight(marks, static_cast<size_t>(k)))
+                    ++(half[k] ? even : odd);
+        } else if (marks.size() >= static_cast<size_t>(items)) {
             const char* m = marks.data();
             int k = 0;
             // Eight marks at a time: a byte that is "1" becomes 0x80, the

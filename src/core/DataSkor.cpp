@@ -117,6 +117,7 @@ void TDataSkor::Reset() {
     JumButir = 0;
     BobotBetul = 1;
     BobotSalah = 0;
+    Counting = {};
 }
 
 std::unique_ptr<TData> TDataSkor::NewEmpty() const {
@@ -131,6 +132,7 @@ void TDataSkor::TakeFrom(TData& loaded) {
     JumButir = other.JumButir;
     BobotBetul = other.BobotBetul;
     BobotSalah = other.BobotSalah;
+    Counting = other.Counting;
     std::swap(items_, other.items_);
 }
 
@@ -177,10 +179,61 @@ std::pair<int, int> ScoreSubject(std::string_view jwb, const std::string& key,
     return {right, blank};
 }
 
+// An item whose rule overrides its key: the marks of these few items are
+// set again after the plain scoring.
+struct RuledItem {
+    size_t k = 0;
+    ItemStatus status = ItemStatus::Key;
+    std::string keys;  // upper case, for ItemStatus::Keys
+};
+
+std::vector<RuledItem> RuledItems(const ItemRules& rules, const ItemCounting& counting,
+                                  size_t items) {
+    std::vector<RuledItem> ruled;
+    for (size_t k = 0; k < items; ++k) {
+        const ItemStatus status = counting.Of(k);
+        if (status != ItemStatus::Key)
+            ruled.push_back({k, status, rules.Of(static_cast<int>(k + 1)).Keys});
+    }
+    return ruled;
+}
+
+// Sets the marks of the ruled items and moves the counts with them.
+void ApplyRules(const std::vector<RuledItem>& ruled, std::string_view jwb, char* marks, int& right,
+                int& blank, int& dropped) {
+    for (const RuledItem& item : ruled) {
+        char& mark = marks[item.k];
+        right -= mark == '1';
+        blank -= mark == '*';
+        switch (item.status) {
+            case ItemStatus::Credit:
+                mark = '1';
+                break;
+            case ItemStatus::Drop:
+                mark = kDroppedMark;
+                break;
+            default: {
+                const char answer = jwb.empty() ? '*' : AnswerAt(jwb, item.k);
+                const char upper = UpperAscii(answer);
+                if (upper >= 'A' && upper <= 'Z' && item.keys.find(upper) != std::string::npos)
+                    mark = '1';
+                else
+                    mark = (answer == '*' || answer == '#') ? '*' : '-';
+            }
+        }
+        right += mark == '1';
+        blank += mark == '*';
+        dropped += mark == kDroppedMark;
+    }
+}
+
 }  // namespace
 
 void TDataSkor::Calculate(TDataMentah& raw, TAnalButirSoal& analyses) {
-    if (!raw.IsNeedRecalc) return;
+    if (!raw.IsNeedRecalc) {
+        Counting = raw.Rules.Counting(JumButir);
+        return;
+    }
     Reset();
     raw.IsNeedRecalc = false;
     analyses.SetNeedRecalc(true);
@@ -195,6 +248,8 @@ void TDataSkor::Calculate(TDataMentah& raw, TAnalButirSoal& analyses) {
         // The other answer that matches: the lower-case form of a key letter.
         std::string keyLower(key);
         for (char& c : keyLower) c = LowerAscii(c);
+        Counting = raw.Rules.Counting(JumButir);
+        const std::vector<RuledItem> ruled = RuledItems(raw.Rules, Counting, items);
 
         // Every subject is scored on its own, straight into the columns, so
         // a long list is scored in two halves side by side, in raw order.
@@ -215,11 +270,13 @@ void TDataSkor::Calculate(TDataMentah& raw, TAnalButirSoal& analyses) {
         const TextColumn& answers = raw.List().Answers();
         auto scoreRange = [&](long long first, long long end) {
             for (auto k = static_cast<size_t>(first); k < static_cast<size_t>(end); ++k) {
-                const auto [right, blank] =
-                    ScoreSubject(answers[k], key, keyLower, marks + k * items);
+                auto [right, blank] = ScoreSubject(answers[k], key, keyLower, marks + k * items);
+                int dropped = 0;
+                if (!ruled.empty())
+                    ApplyRules(ruled, answers[k], marks + k * items, right, blank, dropped);
                 c.urutanAwal_[k] = static_cast<int>(k);
                 c.jumBetul_[k] = right;
-                c.jumSalah_[k] = static_cast<int>(items) - right - blank;
+                c.jumSalah_[k] = static_cast<int>(items) - right - blank - dropped;
                 c.jumBlank_[k] = blank;
                 c.skorAkhir_[k] = right;
             }

@@ -1,5 +1,6 @@
 // The scoring result: one row per subject with its right, wrong and blank
-// counts, item score string ("1" right, "-" wrong, "*" blank), raw and
+// counts, item score string ("1" right, "-" wrong, "*" blank, "x" a dropped
+// item, which is none of the three), raw and
 // weighted score, and the mean and standard deviation of the raw scores.
 #pragma once
 
@@ -11,12 +12,16 @@
 #include <vector>
 
 #include "core/Data.h"
+#include "core/ItemRules.h"
 #include "core/TextColumn.h"
 
 namespace nilara {
 
 class TDataMentah;
 class TAnalButirSoal;
+
+// The item score of a dropped item: neither right, wrong nor blank.
+inline constexpr char kDroppedMark = 'x';
 
 // One subject's scoring row, as read from the columns.
 struct SubjectScore {
@@ -73,6 +78,9 @@ class TDataSkor : public TData {
     int JumButir = 0;
     int BobotBetul = 1;
     int BobotSalah = 0;
+    // Which items the scores counted: set by Calculate from the raw answer
+    // set's rules, and read by every analysis.
+    ItemCounting Counting;
 
     void Reset() override;
     std::unique_ptr<TData> NewEmpty() const override;
@@ -90,8 +98,8 @@ class TDataSkor : public TData {
     // whatever later sorts or rescoring do to the list.
     std::shared_ptr<const ScoreColumns> Snapshot() const { return items_; }
 
-    // Rescores every subject when the raw answers say so; otherwise nothing
-    // changes. On success the rows are in raw-data order.
+    // Rescores every subject when the raw answers say so; otherwise only the
+    // item counting is taken again from the rules. On success the rows are in raw-data order.
     void Calculate(TDataMentah& raw, TAnalButirSoal& analyses);
     // SkorDibobot = BobotBetul * JumBetul + BobotSalah * JumSalah for the
     // first `subjects` rows (the raw answer set's JumSubyek).

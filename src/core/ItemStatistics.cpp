@@ -28,11 +28,12 @@ OptionalValue Biserial(OptionalValue pointBiserial, double p) {
 
 }  // namespace
 
-long double SumPQ(const RightAnswerSums& sums, long long subjects) {
+long double SumPQ(const RightAnswerSums& sums, long long subjects, const ItemCounting& counting) {
     long double sum = 0;
     if (subjects <= 0) return sum;
-    for (std::uint32_t right : sums.Right) {
-        const long double p = static_cast<long double>(right) / subjects;
+    for (size_t k = 0; k < sums.Right.size(); ++k) {
+        if (counting.Voided(k)) continue;
+        const long double p = static_cast<long double>(sums.Right[k]) / subjects;
         sum += p * (1 - p);
     }
     return sum;
@@ -40,19 +41,28 @@ long double SumPQ(const RightAnswerSums& sums, long long subjects) {
 
 std::vector<ItemStatistics> ItemRows(const RightAnswerSums& sums, const OptionSums& options,
                                      const std::vector<OptionalValue>& d,
-                                     const std::vector<char>& keys, long long subjects) {
+                                     const std::vector<std::string>& keys, long long subjects,
+                                     const ItemCounting& counting) {
     const int items = static_cast<int>(sums.Right.size());
     const long double n = static_cast<long double>(subjects);
-    // KR-20 of the other items needs the sum of p(1 - p) over all of them.
-    const long double sumPQ = SumPQ(sums, subjects);
+    // KR-20 of the other items needs the sum of p(1 - p) over all of them,
+    // and their number: the items that count.
+    const long double sumPQ = SumPQ(sums, subjects, counting);
+    const int counted = counting.Counted(items);
     std::vector<ItemStatistics> rows(items);
     for (int k = 0; k < items; ++k) {
         ItemStatistics& row = rows[k];
         row.Item = k + 1;
-        row.Key = keys[k];
+        row.Keys = keys[k];
+        row.Key = keys[k].empty() ? 0 : keys[k][0];
         row.Right = sums.Right[k];
         for (Group g : {Group::Upper, Group::Middle, Group::Lower})
             row.Blank += options.At(k, options.Letters, g);
+        const ItemStatus status = counting.Of(static_cast<size_t>(k));
+        if (status == ItemStatus::Credit || status == ItemStatus::Drop) {
+            row.Voided = status == ItemStatus::Credit ? ItemVoid::Credit : ItemVoid::Drop;
+            continue;
+        }
         row.D = d[k];
         if (subjects == 0) continue;
         const long double c = row.Right;
@@ -67,10 +77,10 @@ std::vector<ItemStatistics> ItemRows(const RightAnswerSums& sums, const OptionSu
         const long double sumUR = sums.SumYRight[k] - c;
         row.RRest = Present(PearsonFromSums(n, c, c, sumR, sumR2, sumUR));
         row.RBis = Biserial(row.RPbis, *row.P);
-        if (items >= 3) {
+        if (counted >= 3) {
             const long double restVariance = (sumR2 - sumR * sumR / n) / n;
             if (restVariance > 0) {
-                const long double others = items - 1;
+                const long double others = counted - 1;
                 const long double alpha =
                     others / (others - 1) * (1 - (sumPQ - p * (1 - p)) / restVariance);
                 row.AlphaIfDeleted = Present(static_cast<double>(alpha));
@@ -81,7 +91,7 @@ std::vector<ItemStatistics> ItemRows(const RightAnswerSums& sums, const OptionSu
 }
 
 std::vector<OptionStatistics> OptionRows(const OptionSums& options, const RightAnswerSums& sums,
-                                         const std::vector<char>& keys, long long subjects,
+                                         const std::vector<std::string>& keys, long long subjects,
                                          int groupSize) {
     const long double n = static_cast<long double>(subjects);
     const long long middleSize = subjects - 2LL * groupSize;
@@ -93,7 +103,7 @@ std::vector<OptionStatistics> OptionRows(const OptionSums& options, const RightA
             row.Item = k + 1;
             const bool blank = i == options.Letters;
             row.Option = blank ? '*' : static_cast<char>('a' + i);
-            row.IsKey = !blank && keys[k] == row.Option;
+            row.IsKey = !blank && keys[k].find(row.Option) != std::string::npos;
             row.NUpper = options.At(k, i, Group::Upper);
             row.NMiddle = options.At(k, i, Group::Middle);
             row.NLower = options.At(k, i, Group::Lower);

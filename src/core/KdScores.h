@@ -20,7 +20,7 @@ class ScoreColumns;
 
 // How an item counts: a voided item is left out everywhere, a credited one
 // is right for every subject.
-struct ItemRule {
+struct KdItemRule {
     bool Counts = true;
     bool Credited = false;
 };
@@ -41,7 +41,7 @@ struct KdFigures {
 struct KdSubjectInput {
     int BobotBetul = 1;
     int BobotSalah = 0;
-    std::vector<ItemRule> Rules;  // per item; missing items count, uncredited
+    std::vector<KdItemRule> Rules;  // per item; missing items count, uncredited
 };
 
 class KdResult {

@@ -31,6 +31,8 @@ inline constexpr const char* kSangatSignifikan = "Sangat Signifikan";
 inline constexpr const char* kSignifikan = "Signifikan";
 inline constexpr const char* kTidakSignifikan = "-";
 inline constexpr const char* kNan = "NAN";
+// In place of a voided item's figures or band.
+inline constexpr const char* kDianulir = "dianulir";
 
 // The deeper statistics: a score list that does not match the raw answers
 // (only a hand-edited file holds one).

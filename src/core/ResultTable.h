@@ -87,6 +87,10 @@ struct TableColumn {
     // JSON gathers the columns with the same JsonArray into one list under
     // that name, in the place of the first of them.
     std::string JsonArray;
+    // Written to JSON only: a CSV keeps the columns it always had.
+    bool JsonOnly = false;
+    // JSON writes the text as a list of its characters ("ac": ["a", "c"]).
+    bool JsonLetterList = false;
     // The window writes the text of the row's column with this key right
     // after this one's (a count and its mark).
     std::string GridSuffixKey;

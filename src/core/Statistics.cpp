@@ -125,10 +125,16 @@ StatisticsResult ComputeStatistics(TDataSkor& scores, const TDataMentah& raw,
 
     // The letter scoring takes as right, also one beyond the options (which
     // then has no option row and is flagged).
-    std::vector<char> keys(items, 0);
+    // Several letters where the item has several keys.
+    const ItemCounting& counting = scores.Counting;
+    std::vector<std::string> keys(items);
     for (int k = 0; k < items; ++k) {
         const char key = LowerAscii(AnswerAt(raw.Kunci, k));
-        if (key >= 'a' && key <= 'z') keys[k] = key;
+        if (counting.Of(static_cast<size_t>(k)) == ItemStatus::Keys) {
+            for (char c : raw.Rules.Of(k + 1).Keys) keys[k].push_back(LowerAscii(c));
+        } else if (key >= 'a' && key <= 'z') {
+            keys[k].assign(1, key);
+        }
     }
     // D from the discrimination analysis itself, as a proportion.
     std::vector<OptionalValue> d(items);
@@ -143,11 +149,12 @@ StatisticsResult ComputeStatistics(TDataSkor& scores, const TDataMentah& raw,
     const RightAnswerSums sums = SumRightAnswers(scores);
     const OptionSums options =
         SumOptions(raw, PlaceSubjects(scores, raw, result.GroupSize), items, letters);
-    result.Items = ItemRows(sums, options, d, keys, subjects);
+    result.Items = ItemRows(sums, options, d, keys, subjects, counting);
     result.Options = OptionRows(options, sums, keys, subjects, result.GroupSize);
 
     const std::vector<double> ascending = AscendingTotals(scores);
-    result.Test = SummariseTest(ascending, items, SumPQ(sums, subjects));
+    result.Test = SummariseTest(ascending, counting.Counted(items), SumPQ(sums, subjects, counting),
+                                counting.Credited());
     result.Distribution = Distribute(ascending, result.Test);
     RaiseFlags(result, thresholds);
     return result;

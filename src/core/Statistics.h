@@ -7,9 +7,11 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/FlagThresholds.h"
+#include "core/ItemRules.h"
 #include "core/ResultTable.h"
 #include "core/StatFlags.h"
 
@@ -22,7 +24,7 @@ using OptionalValue = std::optional<double>;
 
 struct TestSummary {
     long long N = 0;
-    int K = 0;
+    int K = 0;  // the items that count (a voided item does not)
     OptionalValue Mean, Sd, Min, Max, Median;
     OptionalValue Skewness, Kurtosis;  // kurtosis in excess of the normal's
     OptionalValue Kr20, Kr21;
@@ -32,10 +34,12 @@ struct TestSummary {
 };
 
 struct ItemStatistics {
-    int Item = 0;         // 1-based
-    char Key = 0;         // lower-case letter scored as right (perhaps beyond the options); 0: none
-    long long Right = 0;  // subjects with u = 1
-    long long Blank = 0;  // "*", "#" or no answer
+    int Item = 0;      // 1-based
+    char Key = 0;      // lower-case letter scored as right (perhaps beyond the options); 0: none
+    std::string Keys;  // every lower-case letter scored as right (Key first of them)
+    ItemVoid Voided = ItemVoid::None;  // a voided item has no figures and no flags
+    long long Right = 0;               // subjects with u = 1
+    long long Blank = 0;               // "*", "#" or no answer
     OptionalValue P, D, RPbis, RRest, RBis, AlphaIfDeleted, BlankShare;
     char SuggestedKey = 0;  // with WrongKey: the distractor that looks like the key
     StatFlagSet Flags;

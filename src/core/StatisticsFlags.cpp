@@ -18,16 +18,19 @@ bool Above(OptionalValue value, double limit) {
 // point-biserial is positive and above the key's, or the upper group chooses
 // it more often than the key. Of several, the one with the highest
 // point-biserial (then the most upper-group choosers, then the first).
+// Where several options are keys, a distractor must beat every one of them;
+// a keyed option is never suggested.
 const OptionStatistics* LikelyKey(const OptionStatistics* first, const OptionStatistics* end) {
-    const OptionStatistics* key = nullptr;
-    for (const OptionStatistics* o = first; o != end; ++o)
-        if (o->IsKey) key = o;
-    if (!key) return nullptr;
+    if (std::none_of(first, end, [](const OptionStatistics& o) { return o.IsKey; })) return nullptr;
     const OptionStatistics* best = nullptr;
     for (const OptionStatistics* o = first; o != end; ++o) {
         if (o->IsKey || o->Option == '*') continue;
-        const bool higherR = Above(o->RPbis, 0) && (!key->RPbis || *o->RPbis > *key->RPbis);
-        const bool upperPrefers = o->NUpper > key->NUpper;
+        bool higherR = Above(o->RPbis, 0), upperPrefers = true;
+        for (const OptionStatistics* key = first; key != end; ++key) {
+            if (!key->IsKey) continue;
+            higherR = higherR && (!key->RPbis || *o->RPbis > *key->RPbis);
+            upperPrefers = upperPrefers && o->NUpper > key->NUpper;
+        }
         if (!higherR && !upperPrefers) continue;
         const double r = o->RPbis.value_or(-2), bestR = best ? best->RPbis.value_or(-2) : -3;
         if (!best || r > bestR || (r == bestR && o->NUpper > best->NUpper)) best = o;
@@ -43,6 +46,7 @@ void RaiseFlags(StatisticsResult& result, const FlagThresholds& limits) {
         ItemStatistics& item = result.Items[k];
         OptionStatistics* first = result.Options.data() + k * perItem;
         OptionStatistics* end = first + perItem;
+        if (item.Voided != ItemVoid::None) continue;  // no figures, so nothing to flag
         for (OptionStatistics* o = first; o != end; ++o) {
             if (o->IsKey || o->Option == '*' || !o->P) continue;
             o->Functioning = *o->P >= limits.Functioning;

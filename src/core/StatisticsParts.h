@@ -30,27 +30,31 @@ struct OptionSums {
     }
 };
 
-// The sum of p(1 - p) over the items, the numerator of KR-20.
-long double SumPQ(const RightAnswerSums& sums, long long subjects);
+// The sum of p(1 - p) over the items that count, the numerator of KR-20.
+long double SumPQ(const RightAnswerSums& sums, long long subjects,
+                  const ItemCounting& counting = {});
 
 // `ascending` holds the subjects' total scores sorted ascending; `sumPQ` is
-// the sum of p(1 - p) over the items.
-TestSummary SummariseTest(const std::vector<double>& ascending, int items, long double sumPQ);
-
-// The sum of p(1 - p) over the items, the numerator of KR-20.
-long double SumPQ(const RightAnswerSums& sums, long long subjects);
+// the sum of p(1 - p) over the `items` that count; `credited`, the items
+// every subject was credited with, which are in the totals but not in the
+// test's consistency.
+TestSummary SummariseTest(const std::vector<double>& ascending, int items, long double sumPQ,
+                          int credited = 0);
 
 // `ascending` holds the total scores sorted ascending.
 std::vector<DistributionRow> Distribute(const std::vector<double>& ascending,
                                         const TestSummary& test);
 
 // `d` per item, absent when the groups are empty.
+// `keys` per item: the lower-case letters scored as right. A voided item
+// has a row without figures.
 std::vector<ItemStatistics> ItemRows(const RightAnswerSums& sums, const OptionSums& options,
                                      const std::vector<OptionalValue>& d,
-                                     const std::vector<char>& keys, long long subjects);
+                                     const std::vector<std::string>& keys, long long subjects,
+                                     const ItemCounting& counting = {});
 
 std::vector<OptionStatistics> OptionRows(const OptionSums& options, const RightAnswerSums& sums,
-                                         const std::vector<char>& keys, long long subjects,
+                                         const std::vector<std::string>& keys, long long subjects,
                                          int groupSize);
 
 void RaiseFlags(StatisticsResult& result, const FlagThresholds& thresholds);

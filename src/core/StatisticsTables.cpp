@@ -82,6 +82,20 @@ TableColumn Letters(TableColumn column) {
     return column;
 }
 
+// A member of the JSON document alone.
+TableColumn JsonOnly(const char* key, K kind, bool letterList = false) {
+    TableColumn column = DataColumn(key, kind);
+    column.JsonOnly = true;
+    column.JsonLetterList = letterList;
+    return column;
+}
+
+CellValue VoidedCell(ItemVoid voided) {
+    if (voided == ItemVoid::Credit) return std::string("credit");
+    if (voided == ItemVoid::Drop) return std::string("drop");
+    return {};
+}
+
 ResultTable ItemTable(const std::vector<ItemStatistics>& items) {
     using I = ItemStatistics;
     const std::vector<ColumnSpec<I>> columns = {
@@ -89,6 +103,8 @@ ResultTable ItemTable(const std::vector<ItemStatistics>& items) {
          [](const I& i) { return IntCell(i.Item); }},
         {Letters(Col("key", K::Letter, "Kunci", 50, 6, "Kunci", 6)),
          [](const I& i) { return LetterCell(i.Key); }},
+        {JsonOnly("keys", K::Text, true), [](const I& i) { return CellValue(i.Keys); }},
+        {JsonOnly("voided", K::Text), [](const I& i) { return VoidedCell(i.Voided); }},
         {Col("p", K::Number, "p", 60, 6, "p", 8), [](const I& i) { return NumberCell(i.P); }},
         {Col("d", K::Number, "D", 60, 6, "D", 8), [](const I& i) { return NumberCell(i.D); }},
         {Col("r_pbis", K::Number, "r pbis", 60, 7, "r_pbis", 8),

@@ -21,7 +21,8 @@ OptionalValue Finite(long double value) {
 
 }  // namespace
 
-TestSummary SummariseTest(const std::vector<double>& ascending, int items, long double sumPQ) {
+TestSummary SummariseTest(const std::vector<double>& ascending, int items, long double sumPQ,
+                          int credited) {
     const std::vector<double>& totals = ascending;
     TestSummary test;
     test.N = static_cast<long long>(totals.size());
@@ -55,7 +56,9 @@ TestSummary SummariseTest(const std::vector<double>& ascending, int items, long 
         if (items >= 2) {
             const long double kr20 = k / (k - 1) * (1 - sumPQ / m2);
             test.Kr20 = Finite(kr20);
-            test.Kr21 = Finite(k / (k - 1) * (1 - mean * (k - mean) / (k * m2)));
+            // The mean of the items that count: without the credited ones.
+            const long double counted = mean - credited;
+            test.Kr21 = Finite(k / (k - 1) * (1 - counted * (k - counted) / (k * m2)));
             const boost::math::fisher_f_distribution<double, QuietPolicy> f(
                 static_cast<double>(test.N - 1), static_cast<double>((test.N - 1) * (items - 1)));
             test.Kr20Lower = Finite(1 - (1 - kr20) * quantile(f, 0.975));

@@ -96,7 +96,15 @@ void JsonRow(JsonWriter& j, const ResultTable& table, const std::vector<size_t>&
         }
         if (column.PairKey.empty()) {
             j.Key(column.Key);
-            JsonValue(j, cells[c]);
+            const auto* letters = std::get_if<std::string>(&cells[c]);
+            if (column.JsonLetterList && letters) {
+                j.BeginArray();
+                for (size_t i = 0; i < letters->size(); ++i)
+                    j.String(std::string_view(*letters).substr(i, 1));
+                j.EndArray();
+            } else {
+                JsonValue(j, cells[c]);
+            }
             continue;
         }
         j.Key(column.PairKey);
@@ -117,16 +125,22 @@ void JsonRow(JsonWriter& j, const ResultTable& table, const std::vector<size_t>&
 void AppendTableCsv(const ResultTable& table, std::string& out) {
     if (!out.empty()) out += '\n';
     out.append("[").append(table.Key).append("]\n");
-    for (size_t c = 0; c < table.Columns.size(); ++c) {
-        if (c) out += ',';
-        out += table.Columns[c].Key;
+    bool first = true;
+    for (const TableColumn& column : table.Columns) {
+        if (column.JsonOnly) continue;
+        if (!first) out += ',';
+        first = false;
+        out += column.Key;
     }
     out += '\n';
     std::vector<CellValue> buffer;
     for (size_t r = 0; r < table.RowCount(); ++r) {
         const std::vector<CellValue>& cells = table.Row(r, buffer);
+        first = true;
         for (size_t c = 0; c < cells.size(); ++c) {
-            if (c) out += ',';
+            if (table.Columns[c].JsonOnly) continue;
+            if (!first) out += ',';
+            first = false;
             out += CsvField(cells[c]);
         }
         out += '\n';

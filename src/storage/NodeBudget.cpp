@@ -26,6 +26,7 @@ constexpr const char* kKopNames[] = {"Sekolah", "MataPelajaran", "Kelas", "Tangg
 constexpr const char* kTeksRowNames[] = {"Butir", "Huruf", "Teks"};
 constexpr const char* kKdRowNames[] = {"Butir", "KD", "Nama"};
 constexpr const char* kPaketRowNames[] = {"Paket", "Nomor", "Induk", "Opsi"};
+constexpr const char* kAturanRowNames[] = {"No", "Aturan", "Sebelum", "Sesudah"};
 constexpr const char* kMentahRowNames[] = {"Nama", "Jwb"};
 constexpr const char* kSkorRowNames[] = {"Nama",       "SkorButir", "SkorAkhir", "SkorDibobot",
                                          "UrutanAwal", "JumBetul",  "JumSalah",  "JumBlank"};
@@ -56,7 +57,8 @@ bool ChildKind(Frame& parent, std::string_view name, Kind& kind) {
             if (name == "Kop_Laporan" && first(2)) return kind = Kind::KopSection, true;
             if (name == "Teks_Pilihan" && first(3)) return kind = Kind::TeksSection, true;
             if (name == "Peta_KD" && first(4)) return kind = Kind::KdSection, true;
-            if (name == "Paket_Soal" && first(4)) return kind = Kind::PaketSection, true;
+            if (name == "Paket_Soal" && first(5)) return kind = Kind::PaketSection, true;
+            if (name == "Aturan_Butir" && first(6)) return kind = Kind::AturanSection, true;
             return false;
         case Kind::MentahSection: {
             const int index = IndexOf(kMentahNames, name);
@@ -98,6 +100,14 @@ bool ChildKind(Frame& parent, std::string_view name, Kind& kind) {
         case Kind::PaketRow:
             kind = Kind::Value;
             return first(IndexOf(kPaketRowNames, name));
+        case Kind::AturanSection:
+            // Every rule and every logged change is read.
+            if (name != "Butir" && name != "Perubahan") return false;
+            kind = Kind::AturanRow;
+            return true;
+        case Kind::AturanRow:
+            kind = Kind::Value;
+            return first(IndexOf(kAturanRowNames, name));
         case Kind::MentahList:
         case Kind::SkorList:
             if (!parent.rowsStarted && name == "JumItem" && first(0))

@@ -32,6 +32,7 @@ enum class NodeKind {
     TeksSection,
     KdSection,
     PaketSection,
+    AturanSection,
     MentahList,
     SkorList,
     MentahRow,
@@ -39,6 +40,7 @@ enum class NodeKind {
     TeksRow,
     KdRow,
     PaketRow,
+    AturanRow,
     Value
 };
 

@@ -10,10 +10,12 @@
 
 #include "core/DataMentah.h"
 #include "core/DataSkor.h"
+#include "core/ItemRules.h"
 #include "core/KopLaporan.h"
 #include "core/PaketSoal.h"
 #include "core/PetaKd.h"
 #include "core/TeksPilihan.h"
+#include "storage/AturanButirXml.h"
 #include "storage/DataMentahXml.h"
 #include "storage/DataSkorXml.h"
 #include "storage/KopLaporanXml.h"
@@ -89,6 +91,14 @@ void TSaveLoadEngine::Register(TPaketSoal& forms) {
     };
     Add({&forms, [&forms](XmlWriter& out) { WriteSection(out, forms); }, read,
          NodeKind::PaketSection, nullptr, read});
+}
+
+void TSaveLoadEngine::Register(TAturanButir& rules) {
+    const auto read = [](const pugi::xml_node& root, TData& fresh) {
+        return ReadSection(root, static_cast<TAturanButir&>(fresh));
+    };
+    Add({&rules, [&rules](XmlWriter& out) { WriteSection(out, rules); }, read,
+         NodeKind::AturanSection, nullptr, read});
 }
 
 void TSaveLoadEngine::Add(Section section) {

@@ -21,6 +21,7 @@ class TKopLaporan;
 class TTeksPilihan;
 class TPetaKd;
 class TPaketSoal;
+class TAturanButir;
 class ReplaceFile;
 class XmlWriter;
 class RowBatch;
@@ -43,6 +44,7 @@ class TSaveLoadEngine {
     void Register(TTeksPilihan& texts);
     void Register(TPetaKd& map);
     void Register(TPaketSoal& forms);
+    void Register(TAturanButir& rules);
     void Register(TData& /*stored nowhere*/) {}
 
     // All or nothing: on any error every object keeps what it held. The file

@@ -25,6 +25,8 @@ inline constexpr const char* kBadKkm = "Berkas rusak: KKM harus antara 0 sampai 
 inline constexpr const char* kBadPaketMap = "Berkas rusak: peta paket tidak sah (%s)";
 inline constexpr const char* kBadPaketSubyek =
     "Berkas rusak: paket subyek ke-%d (\"%s\") tidak ada di peta paket";
+inline constexpr const char* kBadItemRule =
+    "Berkas rusak: aturan untuk butir %d (\"%s\") tidak sah";
 inline constexpr const char* kNegativeCount = "Berkas rusak: nilai %s tidak boleh negatif (%d)";
 inline constexpr const char* kJumPilihanOutOfRange =
     "Berkas rusak: JumPilihan harus antara 1 sampai dengan 5 (%d)";

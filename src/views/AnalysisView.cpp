@@ -38,6 +38,12 @@ void AnalysisView::PrintTable(const ResultTable& table, const std::vector<std::s
     SetPrintWidths(builder, table, &Grid());
     builder.Header = {table.Title, std::string(CharCount(table.Title), '='), ""};
     builder.Header.insert(builder.Header.end(), lines.begin(), lines.end());
+    // The changed items' note, only where there are changes, so that the
+    // reports of other projects stay as they were.
+    if (!table.Notes.empty()) {
+        footer.push_back("");
+        footer.insert(footer.end(), table.Notes.begin(), table.Notes.end());
+    }
     builder.Footer = std::move(footer);
     builder.Memo = &preview_;
     builder.Build(clearFirst);

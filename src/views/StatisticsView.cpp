@@ -29,6 +29,11 @@ void StatisticsView::BuildReport(bool clearFirst) {
     SetPrintWidths(builder, BuildStatisticsTables({})[table_], grids.front());
     builder.Header = ReportHeader();
     builder.Footer = ReportFooter();
+    // The changed items' note, only where there are changes.
+    if (const ResultTable* table = TableOf(*grids.front()); table && !table->Notes.empty()) {
+        builder.Footer.push_back("");
+        builder.Footer.insert(builder.Footer.end(), table->Notes.begin(), table->Notes.end());
+    }
     builder.Memo = &preview_;
     builder.Build(clearFirst);
 }

@@ -63,12 +63,15 @@ namespace {
 // Resets an item analysis, computes it and fills its table from the rows.
 // The table has its columns before the computation, so that a window whose
 // computation failed still shows and prints its captions as defined.
+// The note of the changed items goes under the report of every analysis.
 template <class Data, class Tabulate, class Compute>
-void ComputeTabulated(Data& data, Tabulate tabulate, Compute compute) {
+void ComputeTabulated(Data& data, Tabulate tabulate, Compute compute,
+                      std::vector<std::string> notes) {
     data.Reset();
     data.Table = tabulate(data.List().Entries());
     compute();
     data.Table = tabulate(data.List().Entries());
+    data.Table.Notes = std::move(notes);
 }
 
 void RecomputeInto(const AnalysisTargets& to, const TDataMentah& raw, Analysis analysis) {
@@ -77,27 +80,31 @@ void RecomputeInto(const AnalysisTargets& to, const TDataMentah& raw, Analysis a
             to.Reliabilitas.Reset();
             to.Reliabilitas.Calculate(to.Skor);
             to.Reliabilitas.Table = SplitHalfTable(to.Reliabilitas);
+            to.Reliabilitas.Table.Notes = ChangeNotes(raw.Rules);
             return;
         case Analysis::Groups:
             if (to.Skor.Count() > 0) BringIntoScoreOrder(to.Skor);
             return;
         case Analysis::Discrimination:
-            ComputeTabulated(to.Pembeda, DiscriminationTable,
-                             [&] { to.Pembeda.Calculate(to.Skor); });
+            ComputeTabulated(
+                to.Pembeda, DiscriminationTable, [&] { to.Pembeda.Calculate(to.Skor); },
+                ChangeNotes(raw.Rules));
             return;
         case Analysis::Difficulty:
-            ComputeTabulated(to.Kesukaran, DifficultyTable,
-                             [&] { to.Kesukaran.Calculate(to.Skor); });
+            ComputeTabulated(
+                to.Kesukaran, DifficultyTable, [&] { to.Kesukaran.Calculate(to.Skor); },
+                ChangeNotes(raw.Rules));
             return;
         case Analysis::Correlation:
-            ComputeTabulated(to.Korelasi, CorrelationTable,
-                             [&] { to.Korelasi.Calculate(to.Skor); });
+            ComputeTabulated(
+                to.Korelasi, CorrelationTable, [&] { to.Korelasi.Calculate(to.Skor); },
+                ChangeNotes(raw.Rules));
             return;
         case Analysis::Distractors: {
             const int options = raw.JumPilihan;
             ComputeTabulated(
                 to.Pengecoh, [options](const auto& rows) { return DistractorTable(rows, options); },
-                [&] { to.Pengecoh.Calculate(raw); });
+                [&] { to.Pengecoh.Calculate(raw); }, ChangeNotes(raw.Rules));
             return;
         }
     }

@@ -52,6 +52,13 @@ class AppObjects {
     Registered<TTeksPilihan> teksPilihan_{engine_};
     Registered<TPetaKd> petaKd_{engine_};
     Registered<TPaketSoal> paketSoal_{engine_};
+    // The raw answer set's item rules, saved in a section of their own.
+    struct RulesSection {
+        RulesSection(TSaveLoadEngine& engine, TDataMentah& raw) : object(&raw.Rules) {
+            engine.Register(object);
+        }
+        TAturanButir object;
+    } aturanButir_{engine_, mentah_.object};
     TCetakMultiSG cetakMultiSG_{global_};
 
   public:

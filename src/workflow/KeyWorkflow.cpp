@@ -24,4 +24,49 @@ void ChangeKey(AppObjects& app, int item, char letter) {
     RescoreFromAnswers(app);
 }
 
+namespace {
+
+void CheckItem(const TDataMentah& raw, int item) {
+    if (item < 1 || item > raw.JumButir)
+        throw InputError(FormatMessage(msg::kButirTidakAda, FormatInt(item)));
+}
+
+}  // namespace
+
+bool ChangeItemRule(AppObjects& app, int item, const ItemRule& rule) {
+    TDataMentah& raw = app.Mentah;
+    CheckItem(raw, item);
+    const char last = UpperAscii(raw.LastOptionLetter());
+    for (char c : ItemRules::NormalKeys(rule.Keys))
+        if (c > last)
+            throw InputError(FormatMessage(msg::kKunciHarusHuruf,
+                                           {FormatInt(item), std::string(1, LowerAscii(last))}));
+    if (!raw.Rules.Change(item, rule)) return false;
+    RescoreFromAnswers(app);
+    return true;
+}
+
+void UnvoidItem(AppObjects& app, int item) {
+    TDataMentah& raw = app.Mentah;
+    CheckItem(raw, item);
+    if (raw.Rules.Of(item).Void == ItemVoid::None)
+        throw InputError(FormatMessage(msg::kButirTidakDianulir, FormatInt(item)));
+    const auto& log = raw.Rules.Log();
+    for (size_t i = log.size(); i-- > 0;) {
+        if (log[i].Item != item) continue;
+        if (log[i].After.Void != ItemVoid::None && raw.Rules.Undo(i)) {
+            RescoreFromAnswers(app);
+            return;
+        }
+        break;
+    }
+    raw.Rules.Change(item, {});
+    RescoreFromAnswers(app);
+}
+
+void UndoItemRule(AppObjects& app, size_t index) {
+    if (!app.Mentah.Rules.Undo(index)) throw InputError(msg::kPerubahanTidakBisaDibatalkan);
+    RescoreFromAnswers(app);
+}
+
 }  // namespace nilara

@@ -19,6 +19,7 @@ StatisticsResult RunStatistics(AppObjects& app, const FlagThresholds& thresholds
     const double splitHalf = app.Reliabilitas.Reliability;
     if (std::isfinite(splitHalf)) result.Test.SplitHalf = splitHalf;
     result.Tables = BuildStatisticsTables(result);
+    for (ResultTable& table : result.Tables) table.Notes = ChangeNotes(app.Mentah.Rules);
     progress.Done(1);
     return result;
 }

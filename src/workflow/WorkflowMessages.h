@@ -6,6 +6,9 @@ namespace nilara::msg {
 
 inline constexpr const char* kButirTidakAda = "Butir nomor %s tidak ada";
 inline constexpr const char* kKunciHarusHuruf = "Kunci butir %s harus huruf a sd %s";
+inline constexpr const char* kButirTidakDianulir = "Butir %s tidak dianulir";
+inline constexpr const char* kPerubahanTidakBisaDibatalkan =
+    "Perubahan ini tidak bisa dibatalkan sebelum perubahan yang lebih baru pada butir yang sama";
 
 // The stages of "Olah Semua Otomatis", in the order of kAllAnalyses, as a
 // progress line or dialog shows them.

@@ -50,7 +50,7 @@ assert list(d["test"]) == ["N", "k", "mean", "sd", "min", "max", "median", "skew
 assert d["test"]["N"] == 12 and d["test"]["k"] == 5
 assert len(d["test"]["kr20_ci95"]) == 2 and d["test"]["kr20_ci95"][0] < d["test"]["kr20"] < d["test"]["kr20_ci95"][1]
 assert abs(d["test"]["kr20"] - 0.51520270270270274) < 1e-12
-item_keys = ["item", "key", "p", "d", "r_pbis", "r_rest", "r_bis", "alpha_if_deleted", "blank",
+item_keys = ["item", "key", "keys", "voided", "p", "d", "r_pbis", "r_rest", "r_bis", "alpha_if_deleted", "blank",
     "suggested_key", "flags"]
 assert all(list(i) == item_keys for i in d["items"]), list(d["items"][0])
 assert [i["item"] for i in d["items"]] == [1, 2, 3, 4, 5]

@@ -8,6 +8,8 @@
 
 #include "core/Errors.h"
 #include "core/Fixtures.h"
+#include "core/ItemRules.h"
+#include "core/PetaKd.h"
 #include "storage/StorageTestSupport.h"
 #include "workflow/AppObjects.h"
 
@@ -52,6 +54,40 @@ TEST(PaketSoalSection, AProjectWithoutPaketsSavesItsOldBytes) {
     EXPECT_TRUE(app.PaketSoal.Empty());
     app.Engine.Save(dir.File("again.nlr"));
     EXPECT_EQ(ReadFile(dir.File("again.nlr")), ValidProject());
+}
+
+// The optional sections of one project (the KD map, the pakets, the item
+// rules) each keep their own place in the reader: none hides another.
+TEST(PaketSoalSection, StandsBesideTheOtherOptionalSections) {
+    ScratchDir dir;
+    WriteFile(dir.File("old.nlr"), ValidProject());
+    AppObjects app;
+    app.Engine.Load(dir.File("old.nlr"));
+    app.PaketSoal.Peta = TwoPakets();
+    app.PaketSoal.Subyek = {1, 0};
+    app.PetaKd.Baris = {{1, "3.1", "Bilangan"}, {2, "3.2", "Pecahan"}};
+    app.PetaKd.Kkm = 70;
+    ItemRule credit;
+    credit.Void = ItemVoid::Credit;
+    ASSERT_TRUE(app.Mentah.Rules.Change(2, credit));
+    app.Engine.Save(dir.File("all.nlr"));
+    const std::string saved = ReadFile(dir.File("all.nlr"));
+
+    for (const size_t block : {size_t{0}, size_t{64}, size_t{4096}}) {
+        SCOPED_TRACE(block);
+        AppObjects again;
+        if (block == 0)
+            again.Engine.LoadWhole(dir.File("all.nlr"));
+        else
+            ASSERT_TRUE(again.Engine.LoadInBlocks(dir.File("all.nlr"), block));
+        EXPECT_EQ(again.PaketSoal.Peta, app.PaketSoal.Peta);
+        EXPECT_EQ(again.PaketSoal.Subyek, app.PaketSoal.Subyek);
+        EXPECT_EQ(again.PetaKd.Baris.size(), 2u);
+        EXPECT_EQ(again.PetaKd.Kkm, 70);
+        EXPECT_EQ(again.Mentah.Rules.Of(2).Void, ItemVoid::Credit);
+        again.Engine.Save(dir.File("again.nlr"));
+        EXPECT_EQ(ReadFile(dir.File("again.nlr")), saved);
+    }
 }
 
 TEST(PaketSoalSection, IsWrittenLastAndReadBackWholeAndInBlocks) {
