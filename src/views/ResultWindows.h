@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Progress.h"
+#include "views/FormAnalisisPaket.h"
 #include "views/FormDayaPembeda.h"
 #include "views/FormDistribusiSkor.h"
 #include "views/FormEditBobot.h"
@@ -69,6 +70,9 @@ class ResultWindows {
     TFGrafik GrafikSkor;
     TFGrafik PetaButir;
     TFGrafik GrafikPilihan;
+    // A test given as several pakets: not among All(), so a project without
+    // pakets exports and reports as before.
+    TFAnalisisPaket AnalisisPaket;
 
     // A project was just opened ("Baca File yg Ada"): the score windows show
     // the scores as the file stored them, nothing is computed.

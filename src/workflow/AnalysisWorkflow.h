@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "core/FormStatistics.h"
 #include "core/Progress.h"
 #include "core/Statistics.h"
 
@@ -74,6 +75,9 @@ class AnalysisRunner {
     // (KeyWorkflow.h).
     StatisticsResult Statistics(const FlagThresholds& thresholds);
     void ChangeKey(int item, char letter);
+    // The figures per paket (none without pakets) and whether there are any.
+    FormStatistics Forms(const FlagThresholds& thresholds);
+    bool HasPakets() const;
 
   private:
     AppObjects& app_;
