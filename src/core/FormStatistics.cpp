@@ -171,6 +171,10 @@ ResultTable PaketItemTable(const std::vector<PaketFigures>& pakets) {
 
 }  // namespace
 
+std::vector<ResultTable> BuildFormTables(const std::vector<PaketFigures>& pakets) {
+    return {PaketTable(pakets), PaketItemTable(pakets)};
+}
+
 FormStatistics ComputeFormStatistics(const TDataSkor& scores, const TDataMentah& raw,
                                      const TPaketSoal& forms, const FlagThresholds& thresholds) {
     FormStatistics result;
@@ -213,8 +217,7 @@ FormStatistics ComputeFormStatistics(const TDataSkor& scores, const TDataMentah&
             if (figures.Items[i].Flag) matching[i] = false;
     if (std::ranges::count(matching, false) > 0 && std::ranges::count(matching, true) > 0)
         CompareItems(subjects, pakets, k, matching, result.Pakets);
-    result.Tables.push_back(PaketTable(result.Pakets));
-    result.Tables.push_back(PaketItemTable(result.Pakets));
+    result.Tables = BuildFormTables(result.Pakets);
     return result;
 }
 

@@ -47,6 +47,10 @@ struct FormStatistics {
     std::vector<ResultTable> Tables;
 };
 
+// The two tables of `pakets` (an empty list gives them without rows, which
+// sets up a window's grids).
+std::vector<ResultTable> BuildFormTables(const std::vector<PaketFigures>& pakets);
+
 // Nothing when the project has no pakets. Throws CalculationError when the
 // subjects' pakets do not match the raw answers (an edited subject list).
 FormStatistics ComputeFormStatistics(const TDataSkor& scores, const TDataMentah& raw,

@@ -25,6 +25,8 @@ DesktopApp::DesktopApp(std::vector<std::string> arguments)
     ResultWindows& results = Logic.Results;
     for (const auto& [name, view] : results.All())
         Results[view] = std::make_unique<ResultWindow>(*view, Prompts, &Main);
+    Results[&results.AnalisisPaket] =
+        std::make_unique<ResultWindow>(results.AnalisisPaket, Prompts, &Main);
     for (TFGrafik* chart : {&results.GrafikSkor, &results.PetaButir, &results.GrafikPilihan})
         Charts[chart] = std::make_unique<ChartWindow>(*chart, Prompts, &Main);
     Prompts.ChartWindowOf = [this](const TFGrafik& chart) { return Charts.at(&chart).get(); };

@@ -84,6 +84,24 @@ ImportWizard::ImportWizard(TFImporData& logic, QWidget* parent) : QDialog(parent
     items_ = new QLineEdit;
     items_->setPlaceholderText(QStringLiteral("otomatis, mis. C:AL"));
     form->addRow(QStringLiteral("Kolom butir"), items_);
+    // Several pakets: the column of each row's paket and the map.
+    formColumn_ = new QLineEdit;
+    formColumn_->setObjectName(QStringLiteral("KolomPaket"));
+    formColumn_->setPlaceholderText(QStringLiteral("otomatis: Paket, Kode Paket, Form, Versi"));
+    form->addRow(QStringLiteral("Kolom paket"), formColumn_);
+    auto* mapRow = new QHBoxLayout;
+    map_ = new QLineEdit;
+    map_->setObjectName(QStringLiteral("PetaPaket"));
+    map_->setReadOnly(true);
+    map_->setPlaceholderText(QStringLiteral("satu paket"));
+    mapRow->addWidget(map_, 1);
+    auto* chooseMap = new QPushButton(QStringLiteral("Pilih..."));
+    connect(chooseMap, &QPushButton::clicked, this, &ImportWizard::ChooseMap);
+    mapRow->addWidget(chooseMap);
+    auto* clearMap = new QPushButton(QStringLiteral("Kosongkan"));
+    connect(clearMap, &QPushButton::clicked, this, [this] { SetMapFile(QString()); });
+    mapRow->addWidget(clearMap);
+    form->addRow(QStringLiteral("Peta paket"), mapRow);
     fixed_ = new QLineEdit;
     fixed_->setPlaceholderText(QStringLiteral("name=1-20,answers=21-60"));
     form->addRow(QStringLiteral("Posisi (lebar tetap)"), fixed_);
@@ -138,7 +156,7 @@ ImportWizard::ImportWizard(TFImporData& logic, QWidget* parent) : QDialog(parent
     connect(invalid_, &QComboBox::currentIndexChanged, this, [this] { ChoicesChanged(false); });
     connect(keyKind_, &QComboBox::currentIndexChanged, this, [this] { ChoicesChanged(false); });
     connect(options_, &QSpinBox::valueChanged, this, [this] { ChoicesChanged(false); });
-    for (QLineEdit* edit : {key_, names_, items_})
+    for (QLineEdit* edit : {key_, names_, items_, formColumn_})
         connect(edit, &QLineEdit::editingFinished, this, [this] { ChoicesChanged(false); });
     for (QLineEdit* edit : {sheet_, fixed_})
         connect(edit, &QLineEdit::editingFinished, this, [this] { ChoicesChanged(true); });
@@ -184,9 +202,27 @@ void ImportWizard::OpenFile(const QString& path) {
     Show();
 }
 
+void ImportWizard::ChooseMap() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Pilih peta paket"), QString(),
+        QStringLiteral("Peta paket (*.csv *.xlsx *.ods);;Semua File (*)"), nullptr,
+        QFileDialog::DontUseNativeDialog);
+    if (!path.isEmpty()) SetMapFile(path);
+}
+
+void ImportWizard::SetMapFile(const QString& path) {
+    map_->setText(path);
+    logic_.SetMapFile(path.toStdString());
+    Show();
+}
+
 void ImportWizard::ChoicesChanged(bool reread) {
     ImportOptions& options = logic_.Options;
+    // The map is read once, when it is chosen.
+    std::optional<FormMap> forms = std::move(options.Forms);
     options = ImportOptions{};
+    options.Forms = std::move(forms);
+    options.FormColumn = formColumn_->text().trimmed().toStdString();
     options.Kind = Presets()[static_cast<size_t>(std::max(preset_->currentIndex(), 0))].Kind;
     options.Sheet = sheet_->text().trimmed().toStdString();
     const std::string key = key_->text().trimmed().toStdString();
@@ -232,6 +268,9 @@ void ImportWizard::Show() {
                                .arg(QString::fromStdString(problem.Column),
                                     QString::fromStdString(problem.Text),
                                     QString::fromStdString(problem.What)));
+    // The map's problems after the cells' (whose lines find their cell).
+    for (const std::string& problem : logic_.MapProblems)
+        problems_->addItem(QStringLiteral("Peta paket: ") + QString::fromStdString(problem));
     QString status;
     if (logic_.Path.empty())
         status = QStringLiteral("Pilih berkas jawaban: lembar kerja (XLSX, ODS) atau teks (CSV).");

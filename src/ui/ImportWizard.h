@@ -33,6 +33,9 @@ class ImportWizard : public QDialog {
 
     // Reads the file and shows what was found (tests call it directly).
     void OpenFile(const QString& path);
+    // Reads the map of several pakets (empty: one paket) and shows what the
+    // import then finds (tests call it directly).
+    void SetMapFile(const QString& path);
     GridView* Preview() const { return preview_; }
     QListWidget* Problems() const { return problems_; }
     QPushButton* OpenButton() const { return open_; }
@@ -46,6 +49,7 @@ class ImportWizard : public QDialog {
 
   private:
     void ChooseFile();
+    void ChooseMap();
     // Every choice into the options; `reread` when a reading choice changed.
     void ChoicesChanged(bool reread);
     void Show();
@@ -59,6 +63,8 @@ class ImportWizard : public QDialog {
     QSpinBox* options_;
     QLineEdit* names_;
     QLineEdit* items_;
+    QLineEdit* formColumn_;
+    QLineEdit* map_;
     QLineEdit* fixed_;
     QComboBox* invalid_;
     GridView* preview_;

@@ -44,6 +44,11 @@ inline constexpr const char* kImporTanpaKolomJawaban =
 inline constexpr const char* kImporPerluPosisi =
     "File lebar tetap memerlukan posisi nama dan jawaban. Tulis posisinya di "
     "\"Posisi (lebar tetap)\", misalnya name=1-20,answers=21-60.";
+inline constexpr const char* kImporPaketPerluLembar =
+    "Peta paket hanya dapat dipakai dengan jenis berkas lembar biasa (Otomatis).";
+inline constexpr const char* kImporPetaPaketSalah =
+    "Peta paket bermasalah (lihat daftar masalah): perbaiki petanya atau kosongkan pilihan "
+    "peta paket.";
 // Cell text, row, column.
 inline constexpr const char* kImporIsianTidakSah =
     "Jawaban tidak sah \"%s\" di baris %s, kolom %s.";
@@ -58,6 +63,11 @@ inline constexpr const char* kDataSalah =
 inline constexpr const char* kSatuJawaban =
     "Data masukan salah, hanya boleh satu jawaban untuk setiap soal";
 inline constexpr const char* kTidakBisaHapusKunci = "Anda tidak bisa menghapus kunci";
+inline constexpr const char* kUbahSubyekPaket =
+    "Data ini terdiri atas beberapa paket soal: paket tiap subyek tercatat menurut urutannya, "
+    "jadi subyek dan butir tidak bisa ditambah, disisipkan atau dihapus di sini. Jawaban tetap "
+    "bisa diubah. Untuk mengubah daftarnya, perbaiki berkas asal lalu impor ulang dengan peta "
+    "paketnya.";
 inline constexpr const char* kYakinHapusSubyek =
     "Anda yakin akan menghapus subyek %s? Data yang terhapus tidak bisa di-undo";
 inline constexpr const char* kTidakAdaButir = "Tidak ada butir yang dipilih";

@@ -189,13 +189,22 @@ void TFEditDatamEntah::StoreGridToData() {
     if (readsBack) ShowSubjectsFromData();
 }
 
-void TFEditDatamEntah::AddSubject() {
+bool TFEditDatamEntah::RefusedForPakets() {
+    if (!session_.HasPakets()) return false;
+    prompts_.Beep();
+    prompts_.ShowMessage(msg::kUbahSubyekPaket);
+    return true;
+}
+
+bool TFEditDatamEntah::AddSubject() {
+    if (RefusedForPakets()) return false;
     SG.SetRowCount(SG.RowCount() + 1);
     LJumSubyek = FormatInt(SubjectsInGrid());
     Row = SG.RowCount() - 1;
     typedInCell_ = false;
     SG.SetCell(0, Row, FormatInt(SubjectsInGrid()));
     MarkChanged();
+    return true;
 }
 
 void TFEditDatamEntah::UpdateCaption() {
@@ -243,8 +252,7 @@ bool TFEditDatamEntah::KeyPress(std::string_view character) {
         } else if (Row < SG.RowCount() - 1) {
             ++Row;
             Col = 1;
-        } else {
-            AddSubject();
+        } else if (AddSubject()) {
             Col = 1;
         }
         typedInCell_ = false;
@@ -304,7 +312,8 @@ void TFEditDatamEntah::Paste(std::string_view text) {
     GridUpdate update(SG);
     for (size_t i = 0; i < lines.size(); ++i) {
         const int row = startRow + static_cast<int>(i);
-        if (row >= SG.RowCount()) AddSubject();  // pasting past the last subject adds subjects
+        // Pasting past the last subject adds subjects.
+        if (row >= SG.RowCount() && !AddSubject()) break;
         std::string_view rest = lines[i];
         for (int col = startCol;; ++col) {
             const size_t tab = rest.find('\t');
@@ -351,6 +360,7 @@ void TFEditDatamEntah::Renumber(int fromRow) {
 }
 
 void TFEditDatamEntah::SisipkanSubyek() {
+    if (RefusedForPakets()) return;
     if (Row == 1) Row = 2;
     const int row = std::min(Row, SG.RowCount());
     GridUpdate update(SG);
@@ -368,6 +378,7 @@ void TFEditDatamEntah::HapusSubyek() {
         prompts_.ShowMessage(msg::kTidakBisaHapusKunci);
         return;
     }
+    if (RefusedForPakets()) return;
     if (!prompts_.Confirm(FormatMessage(msg::kYakinHapusSubyek, SG.Cell(1, Row)))) return;
     GridUpdate update(SG);
     SG.DeleteRow(Row);
@@ -381,6 +392,7 @@ void TFEditDatamEntah::HapusSubyek() {
 }
 
 void TFEditDatamEntah::HapusButirSoal() {
+    if (RefusedForPakets()) return;
     if (!InAnswerColumn()) {
         prompts_.ShowMessage(msg::kTidakAdaButir);
         return;
@@ -469,7 +481,8 @@ void TFEditDatamEntah::ImporData() {
 bool TFEditDatamEntah::RunImport(const std::string& startPath) {
     importer_.StartPath = startPath;
     if (!prompts_.ShowImportWizard(importer_)) return false;
-    session_.TakeImported(importer_.Imported(), importer_.Report.Texts);
+    session_.TakeImported(importer_.Imported(), importer_.Report.Texts, importer_.Options.Forms,
+                          importer_.ImportedPakets());
     importer_.Clear();
     LoadGridFromData();
     UpdateCaption();

@@ -53,7 +53,9 @@ class TFEditDatamEntah {
     void LoadGridFromData();
     void StoreGridToData();
     std::string GridRowToAnswers(int row) const;
-    void AddSubject();
+    // A subject row at the end; false (and the user told why) when the
+    // project was given as several pakets.
+    bool AddSubject();
     void UpdateCaption();
     // The grid is the working copy: its rows and columns are the counts until
     // it is stored into the raw answers.
@@ -83,7 +85,9 @@ class TFEditDatamEntah {
     void Paste(std::string_view text);
     std::string Copy(int col0, int row0, int col1, int row1) const;
 
-    // Commands.
+    // Commands. A project given as several pakets keeps each subject's paket
+    // by its place in the list: adding, inserting or deleting subjects or
+    // items is refused there with a message (answers may still be edited).
     void TambahSubyek() { AddSubject(); }
     void SisipkanSubyek();
     void HapusSubyek();
@@ -104,6 +108,8 @@ class TFEditDatamEntah {
   private:
     // The save-first question; true when the calling command may go on.
     bool SaveFirst();
+    // True, with a beep and the reason, when the project has pakets.
+    bool RefusedForPakets();
     bool InAnswerColumn() const { return Col >= 2; }
     bool Allowed(char c) const;
     void RefuseCharacter();

@@ -7,6 +7,7 @@
 #include "core/Errors.h"
 #include "core/Global.h"
 #include "core/NumberText.h"
+#include "import/FormMapReader.h"
 #include "import/ImportMessages.h"
 #include "import/Importer.h"
 #include "views/DialogMessages.h"
@@ -28,6 +29,7 @@ bool Contains(const std::vector<size_t>& list, size_t value) {
 std::string DesktopImportMessage(const std::string& message) {
     if (message == msg::kImportNoAnswerColumns) return msg::kImporTanpaKolomJawaban;
     if (message == msg::kImportFixedNeedsRanges) return msg::kImporPerluPosisi;
+    if (message == msg::kImportFormsNeedSheet) return msg::kImporPaketPerluLembar;
     return message;
 }
 }  // namespace
@@ -38,6 +40,7 @@ TFImporData::~TFImporData() = default;
 void TFImporData::Clear() {
     cells_.reset();
     imported_.reset();
+    pakets_.clear();
     Layout.reset();
     Report = {};
     Error.clear();
@@ -65,9 +68,27 @@ bool TFImporData::Open(const std::string& path) {
     return true;
 }
 
+bool TFImporData::SetMapFile(const std::string& path) {
+    MapPath = path;
+    MapProblems.clear();
+    Options.Forms.reset();
+    if (!path.empty()) {
+        try {
+            Options.Forms = ReadFormMap(path);
+        } catch (const FormMapError& e) {
+            MapProblems = e.Problems;
+        } catch (const NilaraError& e) {
+            MapProblems = {e.what()};
+        }
+    }
+    Apply();
+    return MapProblems.empty();
+}
+
 void TFImporData::Apply() {
     if (!cells_) return;
     imported_.reset();
+    pakets_.clear();
     Layout.reset();
     Report = {};
     Error.clear();
@@ -75,10 +96,13 @@ void TFImporData::Apply() {
     needsKey_ = false;
     try {
         Layout = FindLayout(*cells_, Options);
+        // A map that did not pass its check imports nothing.
+        if (!MapProblems.empty()) throw ImportError(msg::kImporPetaPaketSalah);
         ImportResult result = ImportCells(*cells_, Options);
         Report = std::move(result.Report);
         Layout = Report.Layout;
         imported_ = std::move(result.Data);
+        pakets_ = std::move(result.Forms);
     } catch (const MissingKeyError&) {
         needsKey_ = true;
         Error = msg::kImporTanpaKunci;

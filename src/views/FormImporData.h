@@ -5,6 +5,7 @@
 // columns marked, and the problem cells.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,13 @@ class TFImporData {
     bool Reread() { return Open(Path); }
     // After any other choice changed: layout, key and answers again.
     void Apply();
+    // Several forms (paket): the map read from `path` into Options.Forms
+    // (empty: one form), then Apply. False when the map cannot be used:
+    // MapProblems then names each problem and nothing is imported until
+    // the map is fixed or left out.
+    bool SetMapFile(const std::string& path);
+    std::string MapPath;
+    std::vector<std::string> MapProblems;
 
     // What the last Apply found.
     bool HasCells() const { return cells_ != nullptr; }
@@ -64,8 +72,10 @@ class TFImporData {
     // Where a problem cell stands in the preview (false when not shown).
     bool PreviewCellOf(const ProblemCell& problem, int& col, int& row) const;
 
-    // The imported answers, taken out (once) by the caller.
+    // The imported answers, taken out (once) by the caller, and with a map
+    // each subject's paket (its index among the map's pakets).
     TDataMentah& Imported();
+    const std::vector<uint16_t>& ImportedPakets() const { return pakets_; }
     void Clear();
 
   private:
@@ -74,6 +84,7 @@ class TFImporData {
     const TGlobal& global_;
     std::unique_ptr<CellGrid> cells_;
     std::unique_ptr<TDataMentah> imported_;
+    std::vector<uint16_t> pakets_;
     bool needsKey_ = false;
     std::vector<long long> previewRows_;             // 0-based sheet row of each preview row
     std::vector<std::pair<int, int>> problemCells_;  // preview column and row

@@ -13,6 +13,7 @@
 #include "views/FormPilihLaporan.h"
 #include "views/NamedGrids.h"
 #include "views/ResultWindows.h"
+#include "views/ViewMessages.h"
 #include "workflow/ProjectWorkflow.h"
 
 namespace nilara {
@@ -65,13 +66,19 @@ const std::vector<MenuItem> kSummaryLinks{
     {MenuEntry::KopLaporan, "Kop Laporan..."},
 };
 
+const char* const kPaketHeading = "PAKET, KD DAN RASCH";
+
+const std::vector<MenuItem> kPaketLinks{
+    {MenuEntry::AnalisisPaket, "Analisis per Paket"},
+};
+
 namespace {
 // With the charts and the exports, which score the answers as they do.
 constexpr MenuEntry kStatistics[] = {
     MenuEntry::ReliabilitasLengkap, MenuEntry::StatistikButir,  MenuEntry::StatistikPilihan,
     MenuEntry::DistribusiSkor,      MenuEntry::GrafikSkor,      MenuEntry::PetaButir,
     MenuEntry::GrafikPilihan,       MenuEntry::EksporBukuKerja, MenuEntry::LaporanPdf,
-    MenuEntry::LaporanRingkas,      MenuEntry::KopLaporan};
+    MenuEntry::LaporanRingkas,      MenuEntry::KopLaporan,      MenuEntry::AnalisisPaket};
 constexpr MenuEntry kAnalyses[] = {MenuEntry::Reliabilitas,  MenuEntry::UnggulAsor,
                                    MenuEntry::DayaPembeda,   MenuEntry::TkKesukaran,
                                    MenuEntry::KorelasiButir, MenuEntry::KualitasPengecoh};
@@ -184,6 +191,9 @@ void TFUtama::Click(MenuEntry entry) {
                 break;
             case MenuEntry::KopLaporan:
                 KopLaporan();
+                break;
+            case MenuEntry::AnalisisPaket:
+                AnalisisPaket();
                 break;
             case MenuEntry::Count:
                 break;
@@ -396,6 +406,15 @@ bool TFUtama::AskKopLaporan() {
 
 void TFUtama::KopLaporan() {
     AskKopLaporan();
+}
+
+void TFUtama::AnalisisPaket() {
+    if (raw_.Kunci.empty()) throw CalculationError(msg::kKunciBelumDiisiMenu);
+    if (!windows_.AnalisisPaket.HasPakets()) {
+        prompts_.ShowMessage(msg::kTanpaPaket);
+        return;
+    }
+    ShowStatistics(windows_.AnalisisPaket);
 }
 
 void TFUtama::LaporanRingkas() {

@@ -55,6 +55,8 @@ enum class MenuEntry {
     // LAPORAN GURU (the group below GRAFIK DAN EKSPOR)
     LaporanRingkas,
     KopLaporan,
+    // PAKET, KD DAN RASCH (the group below LAPORAN GURU)
+    AnalisisPaket,
     Count
 };
 
@@ -75,6 +77,9 @@ extern const std::vector<MenuItem> kChartLinks;
 // The summary report a teacher hands in and its heading, a third group.
 extern const char* const kSummaryHeading;
 extern const std::vector<MenuItem> kSummaryLinks;
+// The analyses beyond one form and one total score, a fourth group.
+extern const char* const kPaketHeading;
+extern const std::vector<MenuItem> kPaketLinks;
 
 class TFUtama {
   public:
@@ -134,6 +139,9 @@ class TFUtama {
     void LaporanRingkas();
     // "Kop Laporan...": the summary report's heading edited.
     void KopLaporan();
+    // "Analisis per Paket": its window, or a message saying why there is
+    // nothing to show when the project was not given as several pakets.
+    void AnalisisPaket();
 
     // Draws the PDF report into the chosen path (the drawing is the Qt
     // layer's): the preview's text, then the three chart windows' data.

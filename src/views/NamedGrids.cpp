@@ -48,6 +48,15 @@ std::string SaveTables(ResultWindows& windows, const std::vector<NamedGrid>& tab
         UpdateTable(windows, table);
         sheets.push_back({table.name, table.grid, GridNumbers(table.view->TableOf(*table.grid))});
     }
+    // The whole workbook of a test given as several pakets: their tables
+    // too (a project without pakets writes the workbook it always did).
+    if (raw && windows.AnalisisPaket.HasPakets()) {
+        TFAnalisisPaket& pakets = windows.AnalisisPaket;
+        pakets.UpdateView();
+        const std::vector<TextGrid*> grids = pakets.Grids();
+        for (size_t i = 0; i < grids.size(); ++i)
+            sheets.push_back({kPaketSheets[i], grids[i], GridNumbers(pakets.TableOf(*grids[i]))});
+    }
     StackedTables summary;
     if (raw) {
         summary = StackTables(windows.SummaryTables(), decimalSeparator);

@@ -37,6 +37,7 @@ std::string ExportFileName(const std::string& projectFileName, const std::string
 // brought up to date as "Olah Semua Otomatis" does (so a table reads the same
 // alone, in the workbook and in the report), each of `tables` as showing its
 // window does, a sheet each; with `raw` (the whole workbook), then the
+// tables per paket when the project has pakets (kPaketSheets), the
 // summary report's sheet (kSummarySheet) and a last sheet of the answers
 // that nilara-cli import reads back. Without the per-subject lists, the
 // tables of the windows that list the subjects and the answers are left out.
@@ -46,6 +47,9 @@ std::string ExportFileName(const std::string& projectFileName, const std::string
 std::string SaveTables(ResultWindows& windows, const std::vector<NamedGrid>& tables,
                        const TDataMentah* raw, bool csv, char decimalSeparator,
                        const std::string& path, ReportScope scope = ReportScope::Full);
+
+// The sheets of the tables per paket in the whole workbook.
+inline constexpr const char* kPaketSheets[] = {"paket", "paket-butir"};
 
 // The summary report's sheet in the whole workbook.
 inline constexpr const char* kSummarySheet = "laporan-ringkas";

@@ -44,7 +44,8 @@ ResultWindows::ResultWindows(AppObjects& app, UserPrompts& prompts)
       PetaButir(ChartKind::DDMap, app.Global, Statistics, app.Skor, app.Mentah, app.TeksPilihan,
                 prompts),
       GrafikPilihan(ChartKind::OptionPlots, app.Global, Statistics, app.Skor, app.Mentah,
-                    app.TeksPilihan, prompts) {}
+                    app.TeksPilihan, prompts),
+      AnalisisPaket(Context(app, MemoCetak, prompts, runner_), Statistics) {}
 
 void ResultWindows::ProjectOpened() {
     Skor.FillGrid();

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/Progress.h"
+#include "views/FormAnalisisPaket.h"
 #include "views/FormDayaPembeda.h"
 #include "views/FormDistribusiSkor.h"
 #include "views/FormEditBobot.h"
@@ -71,6 +72,9 @@ class ResultWindows {
     TFGrafik GrafikSkor;
     TFGrafik PetaButir;
     TFGrafik GrafikPilihan;
+    // A test given as several pakets: not among All(), so a project without
+    // pakets exports and reports as before.
+    TFAnalisisPaket AnalisisPaket;
 
     // A project was just opened ("Baca File yg Ada"): the score windows show
     // the scores as the file stored them, nothing is computed.

@@ -46,4 +46,11 @@ inline constexpr const char* kBobotSalahSalah = "Ada kesalahan di Bobot Jawaban 
 inline constexpr const char* kOptionTextsCaption = "Teks Pilihan";
 inline constexpr const char* kOptionTextCaption = "Teks";
 
+// The window of the figures per paket.
+inline constexpr const char* kTanpaPaket =
+    "Data ini tidak terdiri atas beberapa paket soal. Analisis per Paket memerlukan "
+    "jawaban yang diimpor dengan peta paket (Impor Data..., kolom paket dan file peta).";
+inline constexpr const char* kPaketLegend =
+    "Kuning: butir yang dijawab berbeda di paket itu (uji Mantel-Haenszel)";
+
 }  // namespace nilara::msg

@@ -266,4 +266,12 @@ void AnalysisRunner::ChangeKey(int item, char letter) {
     nilara::ChangeKey(app_, item, letter);
 }
 
+FormStatistics AnalysisRunner::Forms(const FlagThresholds& thresholds) {
+    return RunFormStatistics(app_, thresholds);
+}
+
+bool AnalysisRunner::HasPakets() const {
+    return !app_.PaketSoal.Empty();
+}
+
 }  // namespace nilara

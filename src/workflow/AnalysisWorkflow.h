@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/FormStatistics.h"
 #include "core/Progress.h"
 #include "core/Statistics.h"
 
@@ -113,6 +114,9 @@ class AnalysisRunner {
     // (KeyWorkflow.h).
     StatisticsResult Statistics(const FlagThresholds& thresholds);
     void ChangeKey(int item, char letter);
+    // The figures per paket (none without pakets) and whether there are any.
+    FormStatistics Forms(const FlagThresholds& thresholds);
+    bool HasPakets() const;
 
   private:
     AppObjects& app_;

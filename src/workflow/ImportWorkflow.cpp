@@ -8,10 +8,15 @@
 namespace nilara {
 
 void TakeImportedAnswers(AppObjects& app, TDataMentah& imported,
-                         std::vector<std::vector<std::string>> texts) {
+                         std::vector<std::vector<std::string>> texts,
+                         const std::optional<FormMap>& forms, std::vector<uint16_t> pakets) {
     app.Mentah.TakeFrom(imported);
     app.TeksPilihan.Butir = std::move(texts);
     app.PaketSoal.Reset();
+    if (forms) {
+        app.PaketSoal.Peta = *forms;
+        app.PaketSoal.Subyek = std::move(pakets);
+    }
     app.Mentah.MarkChanged();
     ForgetResults(app);
     app.Kop.Reset();  // a new test: its heading is asked again
@@ -21,11 +26,8 @@ void TakeImportedAnswers(AppObjects& app, TDataMentah& imported,
 
 ImportReport ImportAnswers(AppObjects& app, const std::string& path, const ImportOptions& options) {
     ImportResult result = ImportFile(path, options);  // throws before anything changes
-    TakeImportedAnswers(app, *result.Data, result.Report.Texts);
-    if (options.Forms) {
-        app.PaketSoal.Peta = *options.Forms;
-        app.PaketSoal.Subyek = std::move(result.Forms);
-    }
+    TakeImportedAnswers(app, *result.Data, result.Report.Texts, options.Forms,
+                        std::move(result.Forms));
     return std::move(result.Report);
 }
 

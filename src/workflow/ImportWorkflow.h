@@ -2,6 +2,8 @@
 // for nilara-cli and the import wizard.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +19,13 @@ class TDataMentah;
 // the default file name, modified and not scored yet, with no scores and no
 // analysis results (ForgetResults). `texts` are the option texts of each
 // item (forms, moodle), kept with the answers; none for letter answers.
-// The data stand as one form (no paket). Cannot fail.
+// With a map of several forms, the answers (in master order) are kept with
+// the map and each subject's paket; else the data stand as one form (no
+// paket). Cannot fail.
 void TakeImportedAnswers(AppObjects& app, TDataMentah& imported,
-                         std::vector<std::vector<std::string>> texts = {});
+                         std::vector<std::vector<std::string>> texts = {},
+                         const std::optional<FormMap>& forms = std::nullopt,
+                         std::vector<uint16_t> pakets = {});
 
 // Replaces the raw answers with those imported from `path`, all or nothing:
 // on any error nothing changes. The data then stand under the default file

@@ -85,8 +85,14 @@ const std::string& ProjectSession::FileName() const {
 }
 
 void ProjectSession::TakeImported(TDataMentah& imported,
-                                  std::vector<std::vector<std::string>> texts) {
-    TakeImportedAnswers(app_, imported, std::move(texts));
+                                  std::vector<std::vector<std::string>> texts,
+                                  const std::optional<FormMap>& forms,
+                                  std::vector<uint16_t> pakets) {
+    TakeImportedAnswers(app_, imported, std::move(texts), forms, std::move(pakets));
+}
+
+bool ProjectSession::HasPakets() const {
+    return !app_.PaketSoal.Empty();
 }
 
 bool ProjectSession::HasUnsavedChanges() const {

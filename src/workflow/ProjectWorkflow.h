@@ -4,11 +4,13 @@
 // a callback for that one question.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/FormMap.h"
 #include "core/Progress.h"
 #include "storage/SaveLoadEngine.h"
 #include "workflow/RecentFiles.h"
@@ -100,10 +102,14 @@ class ProjectSession {
         if (RecentChanged) RecentChanged(Recent);
     }
     // An import's answers become the raw answers (ImportWorkflow.h).
-    void TakeImported(TDataMentah& imported, std::vector<std::vector<std::string>> texts = {});
+    void TakeImported(TDataMentah& imported, std::vector<std::vector<std::string>> texts = {},
+                      const std::optional<FormMap>& forms = std::nullopt,
+                      std::vector<uint16_t> pakets = {});
 
     const std::string& FileName() const;
     bool HasUnsavedChanges() const;
+    // The project was given as several pakets (PaketSoal.h).
+    bool HasPakets() const;
 
     RecentFiles Recent;
     // Called after each change of Recent (the desktop program stores it).

@@ -1,10 +1,14 @@
 // The import wizard on screen, from a teacher's CSV to the raw data editor:
 // the layout found is marked in the preview, a changed choice shows at once,
 // a problem cell is found from its line, and "Buka di Editor" puts the
-// answers into the editor as new, unsaved data.
+// answers into the editor as new, unsaved data; a test given as three pakets
+// comes in through its map in master order, a broken map named in the
+// problem list.
 #include <QAbstractItemModel>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "UiTestSupport.h"
@@ -22,6 +26,7 @@ class ImportWizardTest : public QObject {
   private slots:
     void fromAFileToTheEditor();
     void aFormsExportShowsItsOptionTexts();
+    void threePaketsThroughTheirMap();
 };
 
 void ImportWizardTest::fromAFileToTheEditor() {
@@ -127,6 +132,84 @@ void ImportWizardTest::aFormsExportShowsItsOptionTexts() {
         Click(FindByText(w, QStringLiteral("Kembali Ke Menu Utama")));
     });
     QTimer::singleShot(0, [&] { app.Logic.Utama.Click(MenuEntry::KualitasPengecoh); });
+    NILARA_VERIFY_SCRIPT(script);
+}
+
+// Three pakets (items and options shuffled on B and C), each with its key
+// row: a map with a position used twice is refused in the problem list; the
+// right map brings every answer to master order in the editor, keeps each
+// subject's paket, and "Analisis per Paket" shows the three.
+void ImportWizardTest::threePaketsThroughTheirMap() {
+    const QString csv = QStringLiteral(NILARA_TEST_DATA "/import/paket-tiga.csv");
+    const QString map = QStringLiteral(NILARA_TEST_DATA "/import/paket-tiga-peta.csv");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString broken = dir.filePath(QStringLiteral("peta-rusak.csv"));
+    {
+        QFile in(map), out(broken);
+        QVERIFY(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+        out.write(in.readAll().replace("B,4,2,", "B,1,2,"));
+    }
+    DesktopApp app({});
+    app.Main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app.Main));
+    const TFImporData& wizard = app.Logic.Importer;
+
+    ModalScript script;
+    script.When("wizard", IsA<ImportWizard>(), [&](QWidget* w) {
+        auto* dialog = static_cast<ImportWizard*>(w);
+        dialog->SetMapFile(broken);
+        // Every problem of the map in the list, each naming paket and position.
+        const QList<QListWidgetItem*> named =
+            dialog->Problems()->findItems(QStringLiteral("Peta paket: "), Qt::MatchStartsWith);
+        script.Expect(named.size() == static_cast<int>(wizard.MapProblems.size()),
+                      QStringLiteral("map problems listed: %1").arg(named.size()));
+        for (const QString& problem :
+             {QStringLiteral("Peta paket: Paket B: nomor 1 dipakai dua kali (butir induk 3 dan 2)"),
+              QStringLiteral("Peta paket: Paket B: nomor 4 tidak diisi")}) {
+            script.Expect(!dialog->Problems()->findItems(problem, Qt::MatchExactly).isEmpty(),
+                          QStringLiteral("not listed: ") + problem);
+        }
+        script.Expect(!dialog->OpenButton()->isEnabled(), QStringLiteral("broken map accepted"));
+        dialog->SetMapFile(map);
+        script.Expect(wizard.Ready(), QString::fromStdString("not ready: " + wizard.Error));
+        script.Expect(dialog->Problems()
+                          ->findItems(QStringLiteral("Peta paket"), Qt::MatchStartsWith)
+                          .isEmpty(),
+                      QStringLiteral("map problems left"));
+        dialog->OpenButton()->click();
+    });
+    script.When("editor", Is(app.Editor.get()), [&](QWidget* w) {
+        // Key, then the subjects in the file's order, every row in master order.
+        const TextGrid& grid = app.Logic.Editor.SG;
+        const char* rows[][2] = {{"KUNCI ->", "ABCD"}, {"Adi", "ABCD"},  {"Budi", "ABCD"},
+                                 {"Citra", "ABCD"},    {"Dewi", "BBCA"}, {"Eko", "BBAD"},
+                                 {"Fajar", "ABDD"}};
+        for (int r = 0; r < 7; ++r) {
+            QString answers;
+            for (int c = 2; c < 6; ++c)
+                answers += QString::fromStdString(std::string(grid.Cell(c, r + 1))).toUpper();
+            script.Expect(grid.Cell(1, r + 1) == rows[r][0] && answers == QLatin1String(rows[r][1]),
+                          QStringLiteral("row %1: ").arg(r + 1) + answers);
+        }
+        Click(FindByText(w, QStringLiteral("Kembali Ke Menu Utama")));
+    });
+    QTimer::singleShot(0, [&] { app.Logic.Utama.ImporData(csv.toStdString()); });
+    NILARA_VERIFY_SCRIPT(script);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(app.Objects.PaketSoal.Subyek, (std::vector<uint16_t>{0, 1, 2, 0, 1, 2}));
+    QCOMPARE(app.Objects.PaketSoal.Peta.Forms().size(), size_t{3});
+
+    ResultWindow* window = app.WindowOf(app.Logic.Results.AnalisisPaket);
+    script.When("paket", Is(window), [&](QWidget* w) {
+        const TextGrid& pakets = app.Logic.Results.AnalisisPaket.SGPaket;
+        script.Expect(pakets.Cell(0, 1) == "A" && pakets.Cell(0, 2) == "B" &&
+                          pakets.Cell(0, 3) == "C" && pakets.Cell(1, 3) == "2",
+                      QStringLiteral("pakets"));
+        SaveShot(w->grab(), QStringLiteral("analisis-paket"));
+        Click(FindByText(w, QStringLiteral("Kembali Ke Menu Utama")));
+    });
+    QTimer::singleShot(0, [&] { app.Logic.Utama.Click(MenuEntry::AnalisisPaket); });
     NILARA_VERIFY_SCRIPT(script);
 }
 

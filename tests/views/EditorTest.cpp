@@ -414,6 +414,49 @@ TEST_F(EditorTest, PasteChecksEveryAnswerAndAddsSubjectsPastTheEnd) {
     EXPECT_EQ(ed.Copy(3, 3, 1, 2), "Ani\ta\tb\nBudi\ta\tB\n");
 }
 
+// Each subject's paket stands by its place in the list: with pakets, every
+// command that would add, move or delete a subject or an item is refused
+// with the reason and leaves the grid alone; answers are still edited.
+TEST_F(EditorTest, WithPaketsTheListOfSubjectsAndItemsStaysAsImported) {
+    struct Case {
+        const char* command;
+        std::function<void(TFEditDatamEntah&)> run;
+    };
+    const std::vector<Case> cases = {
+        {"tambah", [](TFEditDatamEntah& e) { e.TambahSubyek(); }},
+        {"sisipkan", [](TFEditDatamEntah& e) { e.SisipkanSubyek(); }},
+        {"hapus subyek", [](TFEditDatamEntah& e) { e.HapusSubyek(); }},
+        {"hapus butir", [](TFEditDatamEntah& e) { e.HapusButirSoal(); }},
+        {"enter at the end",
+         [](TFEditDatamEntah& e) {
+             ASSERT_TRUE(e.MoveTo(3, 3));
+             e.KeyPress("\r");
+         }},
+        {"paste past the end", [](TFEditDatamEntah& e) { e.Paste("a\tb\nb\ta\nb\tb\n"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        Load("ab", 2, 3, {{"Ani", "ab"}, {"Budi", "ba"}});
+        app.PaketSoal.Peta = FormMap::FromRows({{0, "A", "1", "1", ""},
+                                                {0, "A", "2", "2", ""},
+                                                {0, "B", "1", "2", ""},
+                                                {0, "B", "2", "1", ""}});
+        app.PaketSoal.Subyek = {0, 1};
+        prompts.messages.clear();
+        ASSERT_TRUE(ed.MoveTo(2, 2));
+        c.run(ed);
+        EXPECT_EQ(ed.SubjectsInGrid(), 2);
+        EXPECT_EQ(ed.SG.ColCount(), 4);
+        EXPECT_EQ(Row(2), (Cells{"1", "Ani", "a", "b"}));
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_NE(prompts.messages.front().find("beberapa paket soal"), std::string::npos);
+    }
+    // An answer is still typed.
+    ASSERT_TRUE(ed.MoveTo(2, 3));
+    EXPECT_TRUE(ed.KeyPress("a"));
+    EXPECT_EQ(ed.SG.Cell(2, 3), "a");
+}
+
 TEST_F(EditorTest, CetakPrintsTheGridAsTypedInBlocksOfTwelveItems) {
     Prepare(1, 14, 4);
     app.Global.FileName = "/data/ujian akhir.nlr";
