@@ -180,9 +180,21 @@ MainWindow::MainWindow(TFUtama& logic, QtPrompts& prompts, std::vector<std::stri
     menuRows->addWidget(
         LinkBand(kChartHeading, kChartLinks, bandWidth, QStringLiteral("GrafikDanEkspor")), 0,
         Qt::AlignHCenter);
-    menuRows->addWidget(
-        LinkBand(kSummaryHeading, kSummaryLinks, bandWidth, QStringLiteral("LaporanGuru")), 0,
-        Qt::AlignHCenter);
+    // LAPORAN GURU and PAKET, KD DAN RASCH share a row, so that the menu
+    // still fits a 1000 x 600 window.
+    auto* lastRow = new QWidget;
+    auto* lastLayout = new QHBoxLayout(lastRow);
+    lastLayout->setContentsMargins(0, 0, 0, 0);
+    lastLayout->setSpacing(kBandGap);
+    QWidget* summaryBand =
+        LinkBand(kSummaryHeading, kSummaryLinks, 0, QStringLiteral("LaporanGuru"));
+    const int summaryWidth = summaryBand->sizeHint().width();
+    summaryBand->setFixedWidth(summaryWidth);
+    lastLayout->addWidget(summaryBand);
+    lastLayout->addWidget(LinkBand(kRaschHeading, kRaschLinks, bandWidth - summaryWidth - kBandGap,
+                                   QStringLiteral("PaketKdRasch")));
+    lastRow->setFixedWidth(bandWidth);
+    menuRows->addWidget(lastRow, 0, Qt::AlignHCenter);
     menuArea_->setWidget(menu);
     layout->addWidget(menuArea_, 1);
     // The menu's height is known once its links are laid out, shown: when
@@ -327,7 +339,7 @@ void MainWindow::ApplyTabOrder() {
         for (const MenuItem& item : kMenu[c]) order.push_back(entries_.at(item.entry));
         if (c == 0) order.insert(order.end(), recentLinks_.begin(), recentLinks_.end());
     }
-    for (const auto* links : {&kMoreLinks, &kChartLinks, &kSummaryLinks})
+    for (const auto* links : {&kMoreLinks, &kChartLinks, &kSummaryLinks, &kRaschLinks})
         for (const MenuItem& item : *links) order.push_back(entries_.at(item.entry));
     order.push_back(about_);
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);

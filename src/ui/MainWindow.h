@@ -61,6 +61,7 @@ class MainWindow : public QMainWindow {
     static constexpr int kFooterHeight = 77;
     static constexpr int kMinFileBandHeight = 26;
     static constexpr int kMinFooterHeight = 34;
+    static constexpr int kBandGap = 6;  // between two bands on one row
 
     TFUtama& logic_;
     QtPrompts& prompts_;

@@ -65,13 +65,21 @@ const std::vector<MenuItem> kSummaryLinks{
     {MenuEntry::KopLaporan, "Kop Laporan..."},
 };
 
+const char* const kRaschHeading = "PAKET, KD DAN RASCH";
+
+const std::vector<MenuItem> kRaschLinks{
+    {MenuEntry::AnalisisRasch, "Analisis Rasch"},
+    {MenuEntry::PetaWright, "Peta Wright"},
+};
+
 namespace {
 // With the charts and the exports, which score the answers as they do.
 constexpr MenuEntry kStatistics[] = {
     MenuEntry::ReliabilitasLengkap, MenuEntry::StatistikButir,  MenuEntry::StatistikPilihan,
     MenuEntry::DistribusiSkor,      MenuEntry::GrafikSkor,      MenuEntry::PetaButir,
     MenuEntry::GrafikPilihan,       MenuEntry::EksporBukuKerja, MenuEntry::LaporanPdf,
-    MenuEntry::LaporanRingkas,      MenuEntry::KopLaporan};
+    MenuEntry::LaporanRingkas,      MenuEntry::KopLaporan,      MenuEntry::AnalisisRasch,
+    MenuEntry::PetaWright};
 constexpr MenuEntry kAnalyses[] = {MenuEntry::Reliabilitas,  MenuEntry::UnggulAsor,
                                    MenuEntry::DayaPembeda,   MenuEntry::TkKesukaran,
                                    MenuEntry::KorelasiButir, MenuEntry::KualitasPengecoh};
@@ -184,6 +192,12 @@ void TFUtama::Click(MenuEntry entry) {
                 break;
             case MenuEntry::KopLaporan:
                 KopLaporan();
+                break;
+            case MenuEntry::AnalisisRasch:
+                ShowStatistics(windows_.AnalisisRasch);
+                break;
+            case MenuEntry::PetaWright:
+                ShowChart(windows_.PetaWright);
                 break;
             case MenuEntry::Count:
                 break;

@@ -55,6 +55,9 @@ enum class MenuEntry {
     // LAPORAN GURU (the group below GRAFIK DAN EKSPOR)
     LaporanRingkas,
     KopLaporan,
+    // PAKET, KD DAN RASCH (the group below LAPORAN GURU)
+    AnalisisRasch,
+    PetaWright,
     Count
 };
 
@@ -75,6 +78,9 @@ extern const std::vector<MenuItem> kChartLinks;
 // The summary report a teacher hands in and its heading, a third group.
 extern const char* const kSummaryHeading;
 extern const std::vector<MenuItem> kSummaryLinks;
+// The analyses of pakets, KDs and the Rasch model, a fourth group.
+extern const char* const kRaschHeading;
+extern const std::vector<MenuItem> kRaschLinks;
 
 class TFUtama {
   public:

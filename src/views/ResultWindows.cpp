@@ -4,6 +4,7 @@
 #include "core/SummaryTables.h"
 #include "views/UserPrompts.h"
 #include "workflow/AppObjects.h"
+#include "workflow/RaschWorkflow.h"
 
 namespace nilara {
 
@@ -37,12 +38,21 @@ ResultWindows::ResultWindows(AppObjects& app, UserPrompts& prompts)
       StatistikButir(Context(app, MemoCetak, prompts, runner_), Statistics),
       StatistikPilihan(Context(app, MemoCetak, prompts, runner_), Statistics, app.TeksPilihan),
       DistribusiSkor(Context(app, MemoCetak, prompts, runner_), Statistics),
+      AnalisisRasch(Context(app, MemoCetak, prompts, runner_), app),
       GrafikSkor(ChartKind::Histogram, app.Global, Statistics, app.Skor, app.Mentah,
                  app.TeksPilihan, prompts),
       PetaButir(ChartKind::DDMap, app.Global, Statistics, app.Skor, app.Mentah, app.TeksPilihan,
                 prompts),
       GrafikPilihan(ChartKind::OptionPlots, app.Global, Statistics, app.Skor, app.Mentah,
-                    app.TeksPilihan, prompts) {}
+                    app.TeksPilihan, prompts),
+      PetaWright(ChartKind::WrightMap, app.Global, Statistics, app.Skor, app.Mentah,
+                 app.TeksPilihan, prompts) {
+    // The map shows the Rasch window's fit, brought up to date first.
+    PetaWright.RaschSource = [this]() -> const RaschResult* {
+        AnalisisRasch.UpdateView();
+        return AnalisisRasch.Run() ? &AnalisisRasch.Run()->Result : nullptr;
+    };
+}
 
 void ResultWindows::ProjectOpened() {
     Skor.FillGrid();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Progress.h"
+#include "views/FormAnalisisRasch.h"
 #include "views/FormDayaPembeda.h"
 #include "views/FormDistribusiSkor.h"
 #include "views/FormEditBobot.h"
@@ -65,10 +66,14 @@ class ResultWindows {
     TFStatistikButir StatistikButir;
     TFStatistikPilihan StatistikPilihan;
     TFDistribusiSkor DistribusiSkor;
+    // The Rasch model (not among the windows of "Olah Semua Otomatis").
+    TFAnalisisRasch AnalisisRasch;
     // The chart windows, drawn from the same statistics.
     TFGrafik GrafikSkor;
     TFGrafik PetaButir;
     TFGrafik GrafikPilihan;
+    // The Wright map of the Rasch window's fit.
+    TFGrafik PetaWright;
 
     // A project was just opened ("Baca File yg Ada"): the score windows show
     // the scores as the file stored them, nothing is computed.

@@ -11,6 +11,7 @@
 namespace nilara {
 
 class TFEditBobot;
+struct RaschOptions;
 
 // What an export file dialog asks for; its filters follow.
 enum class ExportKind {
@@ -58,6 +59,9 @@ class UserPrompts {
     virtual std::optional<char> AskKeyLetter(const KeyLetterQuestion& question) = 0;
     // Brings the main window's menu up to date (its UpdateMenuState).
     virtual void RefreshMenu() = 0;
+    // The Rasch window's fit limits and extreme-score rule edited: true
+    // when the user changed them. Without a dialog (nilara-cli) they stay.
+    virtual bool EditRaschLimits(RaschOptions& /*options*/) { return false; }
 };
 
 }  // namespace nilara
