@@ -65,6 +65,8 @@ void TFAnalisisRasch::FillGrid() {
                                        : nullptr;
         GridUpdate update(*grids[g]);
         if (table) {
+            // A record's grid takes its captions and widths from the setup.
+            if (table->Record) SetupTableGrid(*grids[g], *table);
             FillTableGrid(*grids[g], *table, separator);
         } else if (grids[g]->RowCount() > 1) {
             // No figures: the header row and one empty row.
@@ -110,10 +112,8 @@ std::vector<SummaryValue> TFAnalisisRasch::Summary() const {
 }
 
 std::vector<std::string> TFAnalisisRasch::Legend() const {
-    const char separator = global_.DecimalSeparator;
-    return {"Sel kuning: MNSQ di luar " + FormatGeneral(Options.MnsqLow, separator) + " - " +
-            FormatGeneral(Options.MnsqHigh, separator) + " atau |t| di atas " +
-            FormatGeneral(Options.TLimit, separator)};
+    // The window draws its legend once, so it names no limit that may change.
+    return {"Sel kuning: MNSQ atau t di luar Batas Kesesuaian"};
 }
 
 std::vector<std::string> TFAnalisisRasch::GridCaptions() const {

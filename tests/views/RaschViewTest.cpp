@@ -95,6 +95,7 @@ TEST_P(RaschViewSeparator, ShowsTheEstimatedFigures) {
     EXPECT_EQ(persons.Cell(persons.ColCount() - 1, 3), "S3");
     // The summary: the reliabilities as computed, whatever their sign.
     const TextGrid& summary = world.view.SGRingkasan;
+    EXPECT_EQ(RowOf(summary, 0), (std::vector<std::string>{"No", "Ukuran", "Nilai"}));
     bool personReliability = false;
     for (int row = 1; row < summary.RowCount(); ++row)
         if (summary.Cell(1, row) == "Reliabilitas separasi subyek")
