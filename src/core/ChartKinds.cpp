@@ -10,6 +10,8 @@ constexpr ChartKindEntry kChartKinds[] = {
     {ChartKind::OptionPlots, "options", "-butir-"},
 };
 
+constexpr ChartKindEntry kWrightMap{ChartKind::WrightMap, "wright", "-peta-wright.png"};
+
 }  // namespace
 
 std::span<const ChartKindEntry> ChartKinds() {
@@ -17,6 +19,7 @@ std::span<const ChartKindEntry> ChartKinds() {
 }
 
 const ChartKindEntry& ChartKindEntryOf(ChartKind kind) {
+    if (kind == ChartKind::WrightMap) return kWrightMap;
     for (const ChartKindEntry& entry : kChartKinds)
         if (entry.Kind == kind) return entry;
     return kChartKinds[0];

@@ -10,7 +10,9 @@
 
 namespace nilara {
 
-enum class ChartKind { Histogram, DDMap, OptionPlots };
+// The Wright map is drawn from the Rasch window only: it is not among the
+// kinds nilara-cli chart and nilara-chart take.
+enum class ChartKind { Histogram, DDMap, OptionPlots, WrightMap };
 
 struct ChartKindEntry {
     ChartKind Kind;

@@ -133,6 +133,8 @@ std::vector<ResultTable> ChartDataTables(ChartKind kind, const TDataSkor& scores
             return DDMapTables(BuildDDMap(stats, thresholds));
         case ChartKind::OptionPlots:
             break;
+        case ChartKind::WrightMap:
+            return {};  // from a Rasch fit, not from these statistics
     }
     std::vector<OptionPlotData> plots = BuildOptionPlots(scores, raw, stats);
     KeepItem(plots, item);

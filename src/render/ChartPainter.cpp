@@ -463,3 +463,96 @@ void PaintOptionPlot(QPainter& painter, const QRectF& area, const OptionPlotData
 }
 
 }  // namespace nilara
+
+namespace nilara {
+
+void PaintWrightMap(QPainter& painter, const QRectF& area, const WrightMapData& data,
+                    char separator) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(area, Qt::white);
+    Title(painter, area, QStringLiteral("Peta Wright: subyek dan butir pada skala logit"));
+    if (data.Persons.empty() && data.Items.empty()) {
+        painter.setFont(Sized(painter, 10));
+        painter.drawText(area, Qt::AlignCenter, QStringLiteral("Tidak ada ukuran Rasch."));
+        painter.restore();
+        return;
+    }
+    // The logit axis down the middle, persons to its left, items to its right.
+    const double span = std::max(data.High - data.Low, 1.0);
+    const double step = TickStep(span, 8);
+    const double low = std::floor(data.Low / step) * step,
+                 high = std::ceil(data.High / step) * step;
+    const QRectF plot(area.left() + 40, area.top() + 58, area.width() - 80, area.height() - 100);
+    const double axisX = plot.left() + plot.width() * 0.45;
+    const auto y = [&](double logit) {
+        return plot.bottom() - (logit - low) / std::max(high - low, 1e-9) * plot.height();
+    };
+    painter.setFont(Sized(painter, 9, true));
+    painter.setPen(kInk);
+    painter.drawText(QRectF(plot.left(), area.top() + 32, axisX - plot.left() - 30, 18),
+                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Subyek (per skor)"));
+    painter.drawText(QRectF(axisX + 30, area.top() + 32, plot.right() - axisX - 30, 18),
+                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Butir"));
+    // Gridlines and the axis with its ticks.
+    painter.setFont(Sized(painter, 8));
+    const int decimals = DecimalsOf(step);
+    for (double t = low; t <= high + step / 2; t += step) {
+        painter.setPen(QPen(kGrid, 0.6));
+        painter.drawLine(QPointF(plot.left(), y(t)), QPointF(plot.right(), y(t)));
+        painter.setPen(kInk);
+        painter.drawText(QRectF(axisX - 28, y(t) - 8, 24, 16), Qt::AlignRight | Qt::AlignVCenter,
+                         Number(t, decimals, separator));
+    }
+    painter.setPen(QPen(kInk, 1.4));
+    painter.drawLine(QPointF(axisX, plot.top()), QPointF(axisX, plot.bottom()));
+    // The subjects: one bar per score, its length the subjects' count.
+    long long most = 1;
+    for (const WrightScoreBar& bar : data.Persons) most = std::max(most, bar.N);
+    const double room = axisX - 34 - plot.left() - 70;
+    const double thickness =
+        std::clamp(plot.height() / (static_cast<double>(data.Persons.size()) * 2 + 2), 3.0, 14.0);
+    for (const WrightScoreBar& bar : data.Persons) {
+        const double length = std::max(2.0, room * static_cast<double>(bar.N) / most);
+        const QRectF rect(axisX - 34 - length, y(bar.Measure) - thickness / 2, length, thickness);
+        painter.setPen(QPen(kBar.darker(120), 0.6));
+        painter.setBrush(bar.Extreme ? QBrush(kBar.lighter(160)) : QBrush(kBar));
+        painter.drawRect(rect);
+        painter.setPen(kInk);
+        painter.drawText(QRectF(rect.left() - 70, rect.center().y() - 8, 66, 16),
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         QStringLiteral("%1: %2").arg(bar.Score).arg(bar.N));
+    }
+    // The items: a tick at each difficulty, the numbers in rows so that
+    // labels close together stand side by side instead of on top of each other.
+    painter.setFont(Sized(painter, 8.5));
+    const QFontMetricsF metrics(painter.font());
+    const double line = metrics.height();
+    double rowY = 0, x = 0;
+    bool anyRow = false;
+    for (const WrightItem& item : data.Items) {
+        const double at = y(item.Difficulty);
+        painter.setPen(QPen(kMean, 1.2));
+        painter.drawLine(QPointF(axisX, at), QPointF(axisX + 8, at));
+        const QString text = QString::number(item.Item);
+        const double width = metrics.horizontalAdvance(text) + 8;
+        if (!anyRow || std::abs(at - rowY) >= line || x + width > plot.right()) {
+            rowY = anyRow && std::abs(at - rowY) < line ? rowY - line : at;
+            x = axisX + 14;
+            anyRow = true;
+        }
+        painter.setPen(kInk);
+        painter.drawText(QRectF(x, rowY - line / 2, width, line), Qt::AlignLeft | Qt::AlignVCenter,
+                         text);
+        x += width;
+    }
+    painter.setFont(Sized(painter, 8));
+    painter.setPen(kInk);
+    painter.drawText(QRectF(plot.left(), plot.bottom() + 8, plot.width(), 30),
+                     Qt::AlignCenter | Qt::TextWordWrap,
+                     QStringLiteral("Skor: jumlah subyek di kiri sumbu (batang pucat: skor "
+                                    "ekstrem); nomor butir di kanan pada kesukarannya (logit)."));
+    painter.restore();
+}
+
+}  // namespace nilara

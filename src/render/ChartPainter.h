@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ChartData.h"
+#include "core/WrightMap.h"
 
 namespace nilara {
 
@@ -19,6 +20,8 @@ void PaintDDMap(QPainter& painter, const QRectF& area, const DDMapData& data,
                 char decimalSeparator);
 void PaintOptionPlot(QPainter& painter, const QRectF& area, const OptionPlotData& data,
                      char decimalSeparator);
+void PaintWrightMap(QPainter& painter, const QRectF& area, const WrightMapData& data,
+                    char decimalSeparator);
 
 // The item numbers of the map drawn in `area` with `painter`'s device: one
 // label for each spot, the items that share a p and a D listed together

@@ -144,6 +144,10 @@ ChartPaint ChartWindow::CurrentPaint() const {
             return [this, separator](QPainter& p, const QRectF& r) {
                 PaintDDMap(p, r, chart_.DDMap(), separator);
             };
+        case ChartKind::WrightMap:
+            return [this, separator](QPainter& p, const QRectF& r) {
+                PaintWrightMap(p, r, chart_.WrightMap(), separator);
+            };
         case ChartKind::OptionPlots:
             break;
     }
@@ -154,7 +158,8 @@ ChartPaint ChartWindow::CurrentPaint() const {
 }
 
 QSize ChartWindow::FileSize() const {
-    return chart_.Kind() == ChartKind::DDMap ? kMapFileSize : kChartFileSize;
+    const ChartKind kind = chart_.Kind();
+    return kind == ChartKind::DDMap || kind == ChartKind::WrightMap ? kMapFileSize : kChartFileSize;
 }
 
 void ChartWindow::Print() {

@@ -27,7 +27,10 @@ DesktopApp::DesktopApp(std::vector<std::string> arguments)
         Results[view] = std::make_unique<ResultWindow>(*view, Prompts, &Main);
     Results[&results.AnalisisPaket] =
         std::make_unique<ResultWindow>(results.AnalisisPaket, Prompts, &Main);
-    for (TFGrafik* chart : {&results.GrafikSkor, &results.PetaButir, &results.GrafikPilihan})
+    Results[&results.AnalisisRasch] =
+        std::make_unique<ResultWindow>(results.AnalisisRasch, Prompts, &Main);
+    for (TFGrafik* chart :
+         {&results.GrafikSkor, &results.PetaButir, &results.GrafikPilihan, &results.PetaWright})
         Charts[chart] = std::make_unique<ChartWindow>(*chart, Prompts, &Main);
     Prompts.ChartWindowOf = [this](const TFGrafik& chart) { return Charts.at(&chart).get(); };
     Logic.Utama.WriteReportPdf = [this](const std::string& path) {

@@ -4,6 +4,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
@@ -180,17 +181,20 @@ MainWindow::MainWindow(TFUtama& logic, QtPrompts& prompts, std::vector<std::stri
     menuRows->addWidget(
         LinkBand(kChartHeading, kChartLinks, bandWidth, QStringLiteral("GrafikDanEkspor")), 0,
         Qt::AlignHCenter);
-    // The teacher's reports and the analyses beyond one form share a row: a
-    // fourth row would not fit a 600-pixel-high window.
+    // LAPORAN GURU and PAKET, KD DAN RASCH share a row, so that the menu
+    // still fits a 1000 x 600 window; the second band's links take two lines.
     auto* lastRow = new QWidget;
+    auto* lastLayout = new QHBoxLayout(lastRow);
+    lastLayout->setContentsMargins(0, 0, 0, 0);
+    lastLayout->setSpacing(kBandGap);
+    QWidget* summaryBand =
+        LinkBand(kSummaryHeading, kSummaryLinks, 0, QStringLiteral("LaporanGuru"));
+    const int summaryWidth = summaryBand->sizeHint().width();
+    summaryBand->setFixedWidth(summaryWidth);
+    lastLayout->addWidget(summaryBand);
+    lastLayout->addWidget(LinkBand(kPaketHeading, kPaketLinks, bandWidth - summaryWidth - kBandGap,
+                                   QStringLiteral("PaketKdRasch"), 2));
     lastRow->setFixedWidth(bandWidth);
-    auto* lastRowLayout = new QHBoxLayout(lastRow);
-    lastRowLayout->setContentsMargins(0, 0, 0, 0);
-    lastRowLayout->setSpacing(0);
-    lastRowLayout->addWidget(
-        LinkBand(kSummaryHeading, kSummaryLinks, 0, QStringLiteral("LaporanGuru")));
-    lastRowLayout->addWidget(
-        LinkBand(kPaketHeading, kPaketLinks, 0, QStringLiteral("PaketKdRasch")), 1);
     menuRows->addWidget(lastRow, 0, Qt::AlignHCenter);
     menuArea_->setWidget(menu);
     layout->addWidget(menuArea_, 1);
@@ -237,7 +241,7 @@ void MainWindow::Connect(LinkLabel* link, MenuEntry entry) {
 }
 
 QWidget* MainWindow::LinkBand(const char* headingText, const std::vector<MenuItem>& links,
-                              int width, const QString& name) {
+                              int width, const QString& name, int lines) {
     auto* band = ColorPanel(colors::kMoneyGreen);
     band->setObjectName(name);
     band->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -249,12 +253,27 @@ QWidget* MainWindow::LinkBand(const char* headingText, const std::vector<MenuIte
     heading->setStyleSheet(QStringLiteral("color: %1;").arg(ColorName(colors::kMaroon)));
     bandLayout->addWidget(heading);
     bandLayout->addSpacing(8);
+    // One line: the links in a row after the heading; more: a grid of them,
+    // filled line by line (the Tab order follows the menu's list).
+    QGridLayout* grid = nullptr;
+    if (lines > 1) {
+        grid = new QGridLayout;
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setVerticalSpacing(0);
+        bandLayout->addLayout(grid);
+    }
+    const int perLine = static_cast<int>((links.size() + lines - 1) / std::max(lines, 1));
+    int index = 0;
     for (const MenuItem& item : links) {
         auto* link = new LinkLabel(QString::fromUtf8(item.text), 12);
         link->setFont(MenuFont(12, true, true));
         link->setObjectName(QString::fromUtf8(item.text));
         entries_[item.entry] = link;
-        bandLayout->addWidget(link);
+        if (grid)
+            grid->addWidget(link, index / perLine, index % perLine);
+        else
+            bandLayout->addWidget(link);
+        ++index;
         Connect(link, item.entry);
     }
     bandLayout->addStretch();

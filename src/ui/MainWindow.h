@@ -46,8 +46,9 @@ class MainWindow : public QMainWindow {
     void Connect(LinkLabel* link, MenuEntry entry);
     // A band of links below the three columns, `width` wide (0: as wide as
     // its row gives it): "ANALISIS LANJUT", and "GRAFIK DAN EKSPOR" under it.
+    // With `lines` > 1 the links fill that many lines beside the heading.
     QWidget* LinkBand(const char* heading, const std::vector<MenuItem>& links, int width,
-                      const QString& name);
+                      const QString& name, int lines = 1);
     // The recent files' links again when the list changed.
     void RefreshRecent();
     // Tab goes down each column, then along the bands, then to "Tentang Nilara".
@@ -61,6 +62,7 @@ class MainWindow : public QMainWindow {
     static constexpr int kFooterHeight = 77;
     static constexpr int kMinFileBandHeight = 26;
     static constexpr int kMinFooterHeight = 34;
+    static constexpr int kBandGap = 6;  // between two bands on one row
 
     TFUtama& logic_;
     QtPrompts& prompts_;

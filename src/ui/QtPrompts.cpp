@@ -17,6 +17,7 @@
 #include "ui/MainWindow.h"
 #include "ui/PreviewWindow.h"
 #include "ui/ProgressDialog.h"
+#include "ui/RaschLimitsDialog.h"
 #include "ui/ReportDialogs.h"
 #include "ui/ResultWindow.h"
 #include "ui/ThresholdsDialog.h"
@@ -231,6 +232,10 @@ bool QtPrompts::ShowImportWizard(TFImporData& wizard) {
 
 bool QtPrompts::EditThresholds(FlagThresholds& thresholds) {
     return EditThresholdsDialog(thresholds, Parent());
+}
+
+bool QtPrompts::EditRaschLimits(RaschOptions& options) {
+    return EditRaschLimitsDialog(options, Parent());
 }
 
 bool QtPrompts::ShowKopLaporan(TFKopLaporan& dialog) {

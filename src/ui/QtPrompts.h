@@ -52,6 +52,7 @@ class QtPrompts : public DesktopPrompts {
     void ShowChart(TFGrafik& chart) override;
     void ShowAbout() override;
     bool EditThresholds(FlagThresholds& thresholds) override;
+    bool EditRaschLimits(RaschOptions& options) override;
     bool ShowImportWizard(TFImporData& wizard) override;
     bool ShowKopLaporan(TFKopLaporan& dialog) override;
     bool AskReportScope(TFPilihLaporan& dialog) override;

@@ -1,6 +1,7 @@
 #include "ui/ResultWindow.h"
 
 #include <QSplitter>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "ui/Colors.h"
@@ -123,7 +124,15 @@ ResultWindow::ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent
                 [this, grid] { view_.CellSelected(*grid, 0, 0); });
         grids_.push_back(gridView);
     }
-    if (grids_.size() == 2) {
+    if (grids_.size() > 2) {
+        // More grids than a split shows well: one tab each, named by its caption.
+        std::vector<std::string> captions = view.GridCaptions();
+        captions.resize(grids_.size());
+        auto* tabs = new QTabWidget;
+        tabs->setObjectName(QStringLiteral("GridTabs"));
+        for (size_t i = 0; i < grids_.size(); ++i) tabs->addTab(grids_[i], Q(captions[i]));
+        layout->addWidget(tabs, 1);
+    } else if (grids_.size() == 2) {
         std::vector<std::string> captions = view.GridCaptions();
         captions.resize(2);
         auto* splitter = new QSplitter(Qt::Vertical);

@@ -1,7 +1,7 @@
 // One window class draws every result view: the title panel with "Kembali
 // Ke Menu Utama" and "Cetak", the summary panel of captions and values (and
-// the view's check box or button), and its grid, or two grids split one
-// above the other.
+// the view's check box or button), and its grid, two grids split one above
+// the other, or more grids on tabs.
 #pragma once
 
 #include <QCheckBox>

@@ -29,6 +29,8 @@ std::string TFGrafik::Caption() const {
             return "Peta Kesukaran dan Daya Pembeda";
         case ChartKind::OptionPlots:
             return "Grafik Pilihan Jawaban";
+        case ChartKind::WrightMap:
+            return "Peta Wright";
     }
     return {};
 }
@@ -41,6 +43,12 @@ void TFGrafik::Refresh() {
     histogram_ = {};
     map_ = {};
     plots_.clear();
+    wright_ = {};
+    if (kind_ == ChartKind::WrightMap) {
+        const RaschResult* rasch = RaschSource ? RaschSource() : nullptr;
+        if (rasch) wright_ = BuildWrightMap(*rasch);
+        return;
+    }
     board_.Refresh();
     const StatisticsResult& stats = board_.Result();
     switch (kind_) {
@@ -53,6 +61,8 @@ void TFGrafik::Refresh() {
         case ChartKind::OptionPlots:
             plots_ = BuildOptionPlots(scores_, raw_, stats);
             AddOptionTexts(plots_, texts_);
+            break;
+        case ChartKind::WrightMap:
             break;
     }
 }

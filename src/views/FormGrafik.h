@@ -10,6 +10,7 @@
 
 #include "core/ChartData.h"
 #include "core/ChartKinds.h"
+#include "core/WrightMap.h"
 
 namespace nilara {
 
@@ -38,6 +39,10 @@ class TFGrafik {
     const HistogramData& Histogram() const { return histogram_; }
     const DDMapData& DDMap() const { return map_; }
     const std::vector<OptionPlotData>& OptionPlots() const { return plots_; }
+    const WrightMapData& WrightMap() const { return wright_; }
+
+    // Where the Wright map takes its Rasch fit from (null: none to show).
+    std::function<const RaschResult*()> RaschSource;
 
     // The option plots' paging: the item shown (0-based), "Butir 3 dari 40".
     int Page() const { return page_; }
@@ -67,6 +72,7 @@ class TFGrafik {
     HistogramData histogram_;
     DDMapData map_;
     std::vector<OptionPlotData> plots_;
+    WrightMapData wright_;
     int page_ = 0;
 };
 

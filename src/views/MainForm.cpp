@@ -70,6 +70,8 @@ const char* const kPaketHeading = "PAKET, KD DAN RASCH";
 
 const std::vector<MenuItem> kPaketLinks{
     {MenuEntry::AnalisisPaket, "Analisis per Paket"},
+    {MenuEntry::AnalisisRasch, "Analisis Rasch"},
+    {MenuEntry::PetaWright, "Peta Wright"},
 };
 
 namespace {
@@ -78,7 +80,8 @@ constexpr MenuEntry kStatistics[] = {
     MenuEntry::ReliabilitasLengkap, MenuEntry::StatistikButir,  MenuEntry::StatistikPilihan,
     MenuEntry::DistribusiSkor,      MenuEntry::GrafikSkor,      MenuEntry::PetaButir,
     MenuEntry::GrafikPilihan,       MenuEntry::EksporBukuKerja, MenuEntry::LaporanPdf,
-    MenuEntry::LaporanRingkas,      MenuEntry::KopLaporan,      MenuEntry::AnalisisPaket};
+    MenuEntry::LaporanRingkas,      MenuEntry::KopLaporan,      MenuEntry::AnalisisPaket,
+    MenuEntry::AnalisisRasch,       MenuEntry::PetaWright};
 constexpr MenuEntry kAnalyses[] = {MenuEntry::Reliabilitas,  MenuEntry::UnggulAsor,
                                    MenuEntry::DayaPembeda,   MenuEntry::TkKesukaran,
                                    MenuEntry::KorelasiButir, MenuEntry::KualitasPengecoh};
@@ -194,6 +197,12 @@ void TFUtama::Click(MenuEntry entry) {
                 break;
             case MenuEntry::AnalisisPaket:
                 AnalisisPaket();
+                break;
+            case MenuEntry::AnalisisRasch:
+                ShowStatistics(windows_.AnalisisRasch);
+                break;
+            case MenuEntry::PetaWright:
+                ShowChart(windows_.PetaWright);
                 break;
             case MenuEntry::Count:
                 break;

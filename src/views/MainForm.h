@@ -57,6 +57,8 @@ enum class MenuEntry {
     KopLaporan,
     // PAKET, KD DAN RASCH (the group below LAPORAN GURU)
     AnalisisPaket,
+    AnalisisRasch,
+    PetaWright,
     Count
 };
 
@@ -77,7 +79,7 @@ extern const std::vector<MenuItem> kChartLinks;
 // The summary report a teacher hands in and its heading, a third group.
 extern const char* const kSummaryHeading;
 extern const std::vector<MenuItem> kSummaryLinks;
-// The analyses beyond one form and one total score, a fourth group.
+// The analyses of pakets, KDs and the Rasch model, a fourth group.
 extern const char* const kPaketHeading;
 extern const std::vector<MenuItem> kPaketLinks;
 

@@ -6,6 +6,7 @@
 #include "core/SummaryTables.h"
 #include "views/UserPrompts.h"
 #include "workflow/AppObjects.h"
+#include "workflow/RaschWorkflow.h"
 
 namespace nilara {
 
@@ -39,13 +40,22 @@ ResultWindows::ResultWindows(AppObjects& app, UserPrompts& prompts)
       StatistikButir(Context(app, MemoCetak, prompts, runner_), Statistics),
       StatistikPilihan(Context(app, MemoCetak, prompts, runner_), Statistics, app.TeksPilihan),
       DistribusiSkor(Context(app, MemoCetak, prompts, runner_), Statistics),
+      AnalisisRasch(Context(app, MemoCetak, prompts, runner_), app),
       GrafikSkor(ChartKind::Histogram, app.Global, Statistics, app.Skor, app.Mentah,
                  app.TeksPilihan, prompts),
       PetaButir(ChartKind::DDMap, app.Global, Statistics, app.Skor, app.Mentah, app.TeksPilihan,
                 prompts),
       GrafikPilihan(ChartKind::OptionPlots, app.Global, Statistics, app.Skor, app.Mentah,
                     app.TeksPilihan, prompts),
-      AnalisisPaket(Context(app, MemoCetak, prompts, runner_), Statistics) {}
+      PetaWright(ChartKind::WrightMap, app.Global, Statistics, app.Skor, app.Mentah,
+                 app.TeksPilihan, prompts),
+      AnalisisPaket(Context(app, MemoCetak, prompts, runner_), Statistics) {
+    // The map shows the Rasch window's fit, brought up to date first.
+    PetaWright.RaschSource = [this]() -> const RaschResult* {
+        AnalisisRasch.UpdateView();
+        return AnalisisRasch.Run() ? &AnalisisRasch.Run()->Result : nullptr;
+    };
+}
 
 void ResultWindows::ProjectOpened() {
     Skor.FillGrid();

@@ -6,6 +6,7 @@
 
 #include "core/Progress.h"
 #include "views/FormAnalisisPaket.h"
+#include "views/FormAnalisisRasch.h"
 #include "views/FormDayaPembeda.h"
 #include "views/FormDistribusiSkor.h"
 #include "views/FormEditBobot.h"
@@ -68,10 +69,14 @@ class ResultWindows {
     TFStatistikButir StatistikButir;
     TFStatistikPilihan StatistikPilihan;
     TFDistribusiSkor DistribusiSkor;
+    // The Rasch model (not among the windows of "Olah Semua Otomatis").
+    TFAnalisisRasch AnalisisRasch;
     // The chart windows, drawn from the same statistics.
     TFGrafik GrafikSkor;
     TFGrafik PetaButir;
     TFGrafik GrafikPilihan;
+    // The Wright map of the Rasch window's fit.
+    TFGrafik PetaWright;
     // A test given as several pakets: not among All(), so a project without
     // pakets exports and reports as before.
     TFAnalisisPaket AnalisisPaket;

@@ -14,6 +14,7 @@
 namespace nilara {
 
 class TFEditBobot;
+struct RaschOptions;
 
 // What an export file dialog asks for; its filters follow.
 enum class ExportKind {
@@ -77,6 +78,9 @@ class UserPrompts {
                          Progress& progress = NoProgress()) {
         work(progress);
     }
+    // The Rasch window's fit limits and extreme-score rule edited: true
+    // when the user changed them. Without a dialog (nilara-cli) they stay.
+    virtual bool EditRaschLimits(RaschOptions& /*options*/) { return false; }
 };
 
 }  // namespace nilara

@@ -24,6 +24,10 @@ class Windows {
           Utama(app.Mentah, Session, prompts, Results, Editor, InfoJawaban, KopLaporan) {
         // A key fixed from the statistics reaches the editor's working copy.
         Results.StatistikButir.KeyChanged = [this] { Editor.LoadGridFromData(); };
+        // The Rasch estimation of a large test behind the progress dialog.
+        Results.AnalisisRasch.RunLong = [&prompts](const std::function<void(Progress&)>& work) {
+            prompts.RunLong(work);
+        };
     }
 
     // Each is built before anything that keeps a reference to it, and so

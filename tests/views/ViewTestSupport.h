@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Rasch.h"
 #include "report/ReportText.h"
 #include "views/DesktopPrompts.h"
 #include "views/FormEditBobot.h"
@@ -93,6 +94,20 @@ class ScriptedPrompts : public DesktopPrompts {
         return true;
     }
     std::optional<FlagThresholds> thresholdsTyped;
+    // The Rasch window's limits dialog: the options typed then OK, or
+    // nothing for "Batal".
+    bool EditRaschLimits(RaschOptions& options) override {
+        if (!raschLimitsTyped) return false;
+        options = *raschLimitsTyped;
+        return true;
+    }
+    std::optional<RaschOptions> raschLimitsTyped;
+    // Long work: how often it was handed over, then run here.
+    int longRuns = 0;
+    void RunLong(const std::function<void(Progress& progress)>& work) override {
+        ++longRuns;
+        work(NoProgress());
+    }
     bool ShowImportWizard(TFImporData&) override { return false; }
 
     // The heading dialog: the five fields typed then OK, or nothing for
@@ -150,7 +165,10 @@ struct ViewWorld {
 
     // Replaces the raw answers as the editor stores its grid.
     void SetRaw(const std::string& key, int options, const std::vector<Subject>& subjects) {
-        TDataMentah& raw = app.Mentah;
+        FillRaw(app.Mentah, key, options, subjects);
+    }
+    static void FillRaw(TDataMentah& raw, const std::string& key, int options,
+                        const std::vector<Subject>& subjects) {
         raw.Reset();
         raw.JumSubyek = static_cast<int>(subjects.size());
         raw.JumButir = static_cast<int>(key.size());
@@ -162,10 +180,13 @@ struct ViewWorld {
 
     // Subjects named "S1", "S2", ... with the given answers.
     void SetRaw(const std::string& key, int options, const std::vector<std::string>& answers) {
+        SetRaw(key, options, Named(answers));
+    }
+    static std::vector<Subject> Named(const std::vector<std::string>& answers) {
         std::vector<Subject> subjects;
         for (size_t i = 0; i < answers.size(); ++i)
             subjects.push_back({"S" + std::to_string(i + 1), answers[i]});
-        SetRaw(key, options, subjects);
+        return subjects;
     }
 
     // What showing the score view does: scoring, then the grid.
