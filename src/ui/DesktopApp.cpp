@@ -25,6 +25,10 @@ DesktopApp::DesktopApp(std::vector<std::string> arguments)
     ResultWindows& results = Logic.Results;
     for (const auto& [name, view] : results.All())
         Results[view] = std::make_unique<ResultWindow>(*view, Prompts, &Main);
+    // The KD windows are in no list of the exports or of nilara-cli.
+    for (ResultView* view : {static_cast<ResultView*>(&results.AnalisisKd),
+                             static_cast<ResultView*>(&results.KetuntasanSiswa)})
+        Results[view] = std::make_unique<ResultWindow>(*view, Prompts, &Main);
     for (TFGrafik* chart : {&results.GrafikSkor, &results.PetaButir, &results.GrafikPilihan})
         Charts[chart] = std::make_unique<ChartWindow>(*chart, Prompts, &Main);
     Prompts.ChartWindowOf = [this](const TFGrafik& chart) { return Charts.at(&chart).get(); };

@@ -180,9 +180,16 @@ MainWindow::MainWindow(TFUtama& logic, QtPrompts& prompts, std::vector<std::stri
     menuRows->addWidget(
         LinkBand(kChartHeading, kChartLinks, bandWidth, QStringLiteral("GrafikDanEkspor")), 0,
         Qt::AlignHCenter);
-    menuRows->addWidget(
-        LinkBand(kSummaryHeading, kSummaryLinks, bandWidth, QStringLiteral("LaporanGuru")), 0,
-        Qt::AlignHCenter);
+    // The last two groups share a row, so that the menu still fits a
+    // 1000 x 600 window.
+    auto* lastRow = new QWidget;
+    auto* lastRowLayout = new QHBoxLayout(lastRow);
+    lastRowLayout->setContentsMargins(0, 0, 0, 0);
+    lastRowLayout->addWidget(
+        LinkBand(kSummaryHeading, kSummaryLinks, 0, QStringLiteral("LaporanGuru")));
+    lastRowLayout->addWidget(
+        LinkBand(kPaketKdHeading, kPaketKdLinks, 0, QStringLiteral("PaketKdRasch")));
+    menuRows->addWidget(lastRow, 0, Qt::AlignHCenter);
     menuArea_->setWidget(menu);
     layout->addWidget(menuArea_, 1);
     // The menu's height is known once its links are laid out, shown: when
@@ -233,7 +240,7 @@ QWidget* MainWindow::LinkBand(const char* headingText, const std::vector<MenuIte
     band->setObjectName(name);
     band->setFrameStyle(QFrame::Panel | QFrame::Raised);
     band->setLineWidth(2);
-    band->setFixedWidth(width);
+    if (width > 0) band->setFixedWidth(width);  // else as wide as its links
     auto* bandLayout = new QHBoxLayout(band);
     auto* heading = new QLabel(QString::fromUtf8(headingText));
     heading->setFont(MenuFont(13, true, false));
@@ -327,7 +334,7 @@ void MainWindow::ApplyTabOrder() {
         for (const MenuItem& item : kMenu[c]) order.push_back(entries_.at(item.entry));
         if (c == 0) order.insert(order.end(), recentLinks_.begin(), recentLinks_.end());
     }
-    for (const auto* links : {&kMoreLinks, &kChartLinks, &kSummaryLinks})
+    for (const auto* links : {&kMoreLinks, &kChartLinks, &kSummaryLinks, &kPaketKdLinks})
         for (const MenuItem& item : *links) order.push_back(entries_.at(item.entry));
     order.push_back(about_);
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);

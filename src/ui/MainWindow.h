@@ -44,8 +44,9 @@ class MainWindow : public QMainWindow {
     void FirstShow();
     // A link runs its menu entry ("Keluar" closes the window).
     void Connect(LinkLabel* link, MenuEntry entry);
-    // A band of links below the three columns, `width` wide: "ANALISIS
-    // LANJUT", and "GRAFIK DAN EKSPOR" under it.
+    // A band of links below the three columns, `width` wide (0: as wide as
+    // its links): "ANALISIS LANJUT", "GRAFIK DAN EKSPOR" under it, then
+    // "LAPORAN GURU" and "PAKET, KD DAN RASCH" side by side.
     QWidget* LinkBand(const char* heading, const std::vector<MenuItem>& links, int width,
                       const QString& name);
     // The recent files' links again when the list changed.

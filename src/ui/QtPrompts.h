@@ -52,6 +52,7 @@ class QtPrompts : public DesktopPrompts {
     bool EditThresholds(FlagThresholds& thresholds) override;
     bool ShowImportWizard(TFImporData& wizard) override;
     bool ShowKopLaporan(TFKopLaporan& dialog) override;
+    bool ShowKisiKisi(TFKisiKisi& dialog) override;
     bool AskReportScope(TFPilihLaporan& dialog) override;
     void RunLong(const std::function<void(Progress& progress)>& work) override;
 

@@ -17,6 +17,7 @@ class ResultWindows;
 class TFEditDatamEntah;
 class TFGrafik;
 class TFInfoJawaban;
+class TFKisiKisi;
 class TFKopLaporan;
 class DesktopPrompts;
 
@@ -55,6 +56,10 @@ enum class MenuEntry {
     // LAPORAN GURU (the group below GRAFIK DAN EKSPOR)
     LaporanRingkas,
     KopLaporan,
+    // PAKET, KD DAN RASCH (the group below LAPORAN GURU)
+    KisiKisi,
+    AnalisisKd,
+    KetuntasanSiswa,
     Count
 };
 
@@ -75,12 +80,15 @@ extern const std::vector<MenuItem> kChartLinks;
 // The summary report a teacher hands in and its heading, a third group.
 extern const char* const kSummaryHeading;
 extern const std::vector<MenuItem> kSummaryLinks;
+// The forms of a test, its kisi-kisi and the Rasch model, a fourth group.
+extern const char* const kPaketKdHeading;
+extern const std::vector<MenuItem> kPaketKdLinks;
 
 class TFUtama {
   public:
     TFUtama(const TDataMentah& raw, ProjectSession& session, DesktopPrompts& prompts,
             ResultWindows& windows, TFEditDatamEntah& editor, TFInfoJawaban& infoJawaban,
-            TFKopLaporan& kopLaporan);
+            TFKopLaporan& kopLaporan, TFKisiKisi& kisiKisi);
 
     bool IsFirstShow = true;
     std::string LNamaFile;  // blank until the menu is first refreshed
@@ -134,6 +142,8 @@ class TFUtama {
     void LaporanRingkas();
     // "Kop Laporan...": the summary report's heading edited.
     void KopLaporan();
+    // "Kisi-kisi / KD...": the map of items to KDs and the KKM edited.
+    void KisiKisi();
 
     // Draws the PDF report into the chosen path (the drawing is the Qt
     // layer's): the preview's text, then the three chart windows' data.
@@ -166,6 +176,7 @@ class TFUtama {
     TFEditDatamEntah& editor_;
     TFInfoJawaban& infoJawaban_;
     TFKopLaporan& kopLaporan_;
+    TFKisiKisi& kisiKisi_;
     std::array<bool, static_cast<int>(MenuEntry::Count)> enabled_{};
 };
 

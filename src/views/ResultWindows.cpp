@@ -21,6 +21,7 @@ ResultWindows::ResultWindows(AppObjects& app, UserPrompts& prompts)
       cetakSG_(app.CetakSG),
       cetakMultiSG_(app.CetakMultiSG),
       kop_(app.Kop),
+      petaKd_(app.PetaKd),
       MemoCetak(app.Global),
       Skor(Context(app, MemoCetak, prompts, runner_), app.Skor),
       UnggulAsor(Context(app, MemoCetak, prompts, runner_), app.Skor, app.Analyses,
@@ -42,7 +43,10 @@ ResultWindows::ResultWindows(AppObjects& app, UserPrompts& prompts)
       PetaButir(ChartKind::DDMap, app.Global, Statistics, app.Skor, app.Mentah, app.TeksPilihan,
                 prompts),
       GrafikPilihan(ChartKind::OptionPlots, app.Global, Statistics, app.Skor, app.Mentah,
-                    app.TeksPilihan, prompts) {}
+                    app.TeksPilihan, prompts),
+      Kd(runner_, app.Global),
+      AnalisisKd(Context(app, MemoCetak, prompts, runner_), Kd),
+      KetuntasanSiswa(Context(app, MemoCetak, prompts, runner_), Kd) {}
 
 void ResultWindows::ProjectOpened() {
     Skor.FillGrid();
@@ -158,6 +162,10 @@ std::vector<std::string_view> ResultWindowNames() {
     std::vector<std::string_view> names;
     for (const WindowEntry& entry : kWindows) names.push_back(entry.name);
     return names;
+}
+
+bool ResultWindows::HasKdMap() const {
+    return !petaKd_.Empty();
 }
 
 ResultView* ResultWindows::ByName(std::string_view name) {

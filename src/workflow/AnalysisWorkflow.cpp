@@ -11,6 +11,7 @@
 #include "core/ScoreTables.h"
 #include "core/TwoHalves.h"
 #include "workflow/AppObjects.h"
+#include "workflow/KdWorkflow.h"
 #include "workflow/KeyWorkflow.h"
 #include "workflow/StatisticsWorkflow.h"
 #include "workflow/WorkflowMessages.h"
@@ -170,6 +171,11 @@ StatisticsResult AnalysisRunner::Statistics(const FlagThresholds& thresholds) {
 
 void AnalysisRunner::ChangeKey(int item, char letter) {
     nilara::ChangeKey(app_, item, letter);
+}
+
+KdResult AnalysisRunner::KdScores() {
+    BringScoresUpToDate();
+    return RunKdScores(app_, app_.PetaKd.Baris, app_.PetaKd.Kkm);
 }
 
 }  // namespace nilara

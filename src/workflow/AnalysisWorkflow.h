@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "core/KdScores.h"
 #include "core/Progress.h"
 #include "core/Statistics.h"
 
@@ -74,6 +75,9 @@ class AnalysisRunner {
     // (KeyWorkflow.h).
     StatisticsResult Statistics(const FlagThresholds& thresholds);
     void ChangeKey(int item, char letter);
+    // The sub-scores per KD of the project's map and KKM, the scores
+    // brought up to date first (KdWorkflow.h).
+    KdResult KdScores();
 
   private:
     AppObjects& app_;

@@ -100,7 +100,7 @@ std::vector<LinkLabel*> MainTabOrder(DesktopApp& app) {
         if (c == 0)
             for (LinkLabel* link : app.Main.RecentLinks()) add(link);
     }
-    for (const auto* band : {&kMoreLinks, &kChartLinks, &kSummaryLinks})
+    for (const auto* band : {&kMoreLinks, &kChartLinks, &kSummaryLinks, &kPaketKdLinks})
         for (const MenuItem& item : *band) add(app.Main.Entry(item.entry));
     add(FindByText(&app.Main, QStringLiteral("Tentang Nilara")));
     return links;

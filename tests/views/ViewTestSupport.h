@@ -99,6 +99,7 @@ class ScriptedPrompts : public DesktopPrompts {
     // "Batal"; the fields each time it showed.
     std::optional<std::array<std::string, 5>> kopTyped;
     std::vector<std::array<std::string, 5>> kopSeen;
+    bool ShowKisiKisi(TFKisiKisi&) override { return false; }
     bool ShowKopLaporan(TFKopLaporan& dialog) override {
         std::array<std::string, 5> seen;
         const auto& fields = TFKopLaporan::Fields();
