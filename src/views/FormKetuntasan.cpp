@@ -38,8 +38,9 @@ void TFKetuntasanSiswa::UpdateView() {
 }
 
 void TFKetuntasanSiswa::FillGrid() {
-    const KdResult* result = board_.Result();
-    if (!result) return;
+    if (!board_.Result()) return;
+    result_ = board_.Shared();
+    const KdResult* result = result_.get();
     const size_t n = result->Subjects(), kds = result->Kd.size();
     order_.resize(n);
     std::iota(order_.begin(), order_.end(), 0u);
@@ -70,7 +71,7 @@ void TFKetuntasanSiswa::FillGrid() {
     }
     const ResultTable& source = board_.Tables()[kKetuntasanTable];
     shown_ = source;
-    shown_.RowSource = [rows = source.RowSource, order = order_](
+    shown_.RowSource = [rows = source.RowSource, order = order_, keep = result_](
                            size_t row, std::vector<CellValue>& cells) { rows(order[row], cells); };
     FillTableGrid(SG, shown_, global_.DecimalSeparator);
     nilaiCol_ = GridColumnOf(shown_, "nilai");
@@ -100,13 +101,13 @@ void TFKetuntasanSiswa::SortChosen(int choice) {
 }
 
 const ResultTable* TFKetuntasanSiswa::TableOf(const TextGrid&) const {
-    return board_.Result() ? &shown_ : nullptr;
+    return result_ ? &shown_ : nullptr;
 }
 
 void TFKetuntasanSiswa::BuildReport(bool clearFirst) {
     TCetakSG& builder = cetakSG_;
     builder.SetGrid(SG);
-    if (board_.Result()) SetPrintWidths(builder, shown_, &SG);
+    if (result_) SetPrintWidths(builder, shown_, &SG);
     builder.Header = {"KETUNTASAN SISWA",
                       "================",
                       "",
@@ -120,7 +121,7 @@ void TFKetuntasanSiswa::BuildReport(bool clearFirst) {
 CellStyle TFKetuntasanSiswa::Style(const TextGrid&, int col, int row) const {
     if (row == 0 || col == 0) return styles::Fixed(global_);
     if (col == 1) return styles::Label(global_);
-    const KdResult* result = board_.Result();
+    const KdResult* result = result_.get();
     if (!result || row > static_cast<int>(order_.size())) return styles::Ordinary();
     const size_t s = SubjectOfRow(row);
     const size_t kds = result->Kd.size();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "core/ResultTable.h"
 #include "views/ResultView.h"
@@ -12,6 +13,7 @@
 namespace nilara {
 
 class KdBoard;
+class KdResult;
 
 enum class KetuntasanOrder { Data, Nama, Nilai, BelumTuntas };
 
@@ -44,6 +46,9 @@ class TFKetuntasanSiswa : public ResultView {
 
   private:
     KdBoard& board_;
+    // The result the grid shows (its rows are read from it), kept while
+    // the other KD window computes a new one.
+    std::shared_ptr<const KdResult> result_;
     std::vector<uint32_t> order_;  // grid row - 1 -> subject of the result
     ResultTable shown_;            // the subjects' table in that order
     int nilaiCol_ = -1, tuntasCol_ = -1, firstKdCol_ = -1;

@@ -6,7 +6,7 @@
 namespace nilara {
 
 void KdBoard::Refresh() {
-    auto fresh = std::make_unique<KdResult>(runner_.KdScores());
+    auto fresh = std::make_shared<const KdResult>(runner_.KdScores());
     std::vector<ResultTable> tables = fresh->Tables(global_.DecimalSeparator);
     // The old tables go before the result they read from.
     tables_ = std::move(tables);

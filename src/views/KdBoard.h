@@ -22,6 +22,9 @@ class KdBoard {
     void Refresh();
     // Null before the first Refresh.
     const KdResult* Result() const { return result_.get(); }
+    // The same, for a view that keeps what it shows while a later Refresh
+    // replaces the board's result.
+    const std::shared_ptr<const KdResult>& Shared() const { return result_; }
     // kKdTable and kKetuntasanTable of the result, the KKM written with the
     // user's separator; empty before the first Refresh.
     const std::vector<ResultTable>& Tables() const { return tables_; }
@@ -30,7 +33,7 @@ class KdBoard {
     AnalysisRunner& runner_;
     const TGlobal& global_;
     // On the heap: the subjects' table reads its rows from it.
-    std::unique_ptr<KdResult> result_;
+    std::shared_ptr<const KdResult> result_;
     std::vector<ResultTable> tables_;
 };
 

@@ -124,6 +124,13 @@ TEST(KetuntasanSiswa, SortsByTheChosenOrderAndColoursEveryCellBelowTheKkm) {
     ASSERT_NE(table, nullptr);
     std::vector<CellValue> buffer;
     EXPECT_EQ(std::get<std::string>(table->Row(0, buffer)[1]), "Ani");
+
+    // The other KD window computing anew leaves this grid, its colours and
+    // its table as they are shown.
+    world.app.PetaKd.Kkm = 0;
+    world.windows.AnalisisKd.UpdateView();
+    EXPECT_EQ(view.Style(grid, kd1, 1).background, colors::kRed);
+    EXPECT_EQ(std::get<std::string>(view.TableOf(grid)->Row(3, buffer)[1]), "Wati");
 }
 
 std::vector<std::string> TableNames(ResultWindows& windows) {
