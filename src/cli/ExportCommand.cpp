@@ -52,15 +52,22 @@ int Export(const std::vector<std::string>& args) {
     app.Global.DecimalSeparator = separator ? *separator : UserDecimalSeparator();
     CliPrompts prompts("", RunProgress(quiet));  // Olah Semua for the workbook
     ResultWindows windows(app, prompts);
-    std::vector<NamedGrid> tables = NamedGrids(windows);
-    if (!table.empty()) {
-        std::erase_if(tables, [&](const NamedGrid& t) { return t.name != table; });
-        if (tables.empty()) throw UsageError{"unknown table: " + table};
-    }
+    const auto chosen = [&] {
+        std::vector<NamedGrid> tables = NamedGrids(windows);
+        if (!table.empty())
+            std::erase_if(tables, [&](const NamedGrid& t) { return t.name != table; });
+        return tables;
+    };
+    // An unknown name is refused before the file is read; the KD tables
+    // are there only once a project with a kisi-kisi is open.
+    const bool kdTable = table == kAnalisisKdTable || table == kKetuntasanSiswaTable;
+    if (!table.empty() && !kdTable && chosen().empty()) throw UsageError{"unknown table: " + table};
 
     // Loaded as "Baca File yg Ada" does.
     OpenProject(app, file, RunProgress(quiet));
     windows.ProjectOpened();
+    const std::vector<NamedGrid> tables = chosen();
+    if (tables.empty()) throw UsageError{"unknown table: " + table};
     const std::string warning =
         SaveTables(windows, tables, table.empty() ? &app.Mentah : nullptr, format == "csv",
                    app.Global.DecimalSeparator, output,

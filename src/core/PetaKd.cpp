@@ -52,6 +52,7 @@ void TPetaKd::TakeFrom(TData& loaded) {
     auto& map = dynamic_cast<TPetaKd&>(loaded);
     Baris = std::move(map.Baris);
     Kkm = map.Kkm;
+    modified_ = false;
 }
 
 std::vector<KdItem> KdItemsFromRecords(const std::vector<std::vector<std::string>>& records,

@@ -40,9 +40,21 @@ class TPetaKd : public TData {
     // section).
     bool Empty() const { return Baris.empty() && Kkm == kDefaultKkm; }
 
+    // The unsaved-changes mark: set when the user changed the map or the
+    // KKM, cleared once it is safely saved. A map read from a file starts
+    // without it.
+    bool IsModified() const { return modified_; }
+    void MarkChanged() { modified_ = true; }
+    void Saved() override { modified_ = false; }
+
+    // Empties the map and sets the default KKM; the unsaved-changes mark
+    // stays.
     void Reset() override;
     std::unique_ptr<TData> NewEmpty() const override;
     void TakeFrom(TData& loaded) override;
+
+  private:
+    bool modified_ = false;
 };
 
 // The map's rows from a table's records, the first of them the column

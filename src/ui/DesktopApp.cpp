@@ -29,6 +29,10 @@ DesktopApp::DesktopApp(std::vector<std::string> arguments)
         std::make_unique<ResultWindow>(results.AnalisisPaket, Prompts, &Main);
     Results[&results.AnalisisRasch] =
         std::make_unique<ResultWindow>(results.AnalisisRasch, Prompts, &Main);
+    // The KD windows are in no list of the exports or of nilara-cli.
+    for (ResultView* view : {static_cast<ResultView*>(&results.AnalisisKd),
+                             static_cast<ResultView*>(&results.KetuntasanSiswa)})
+        Results[view] = std::make_unique<ResultWindow>(*view, Prompts, &Main);
     for (TFGrafik* chart :
          {&results.GrafikSkor, &results.PetaButir, &results.GrafikPilihan, &results.PetaWright})
         Charts[chart] = std::make_unique<ChartWindow>(*chart, Prompts, &Main);

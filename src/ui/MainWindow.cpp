@@ -182,13 +182,13 @@ MainWindow::MainWindow(TFUtama& logic, QtPrompts& prompts, std::vector<std::stri
         LinkBand(kChartHeading, kChartLinks, bandWidth, QStringLiteral("GrafikDanEkspor")), 0,
         Qt::AlignHCenter);
     // LAPORAN GURU and PAKET, KD DAN RASCH share a row, so that the menu
-    // still fits a 1000 x 600 window; the second band's links take two lines.
+    // still fits a 1000 x 600 window; both take two lines.
     auto* lastRow = new QWidget;
     auto* lastLayout = new QHBoxLayout(lastRow);
     lastLayout->setContentsMargins(0, 0, 0, 0);
     lastLayout->setSpacing(kBandGap);
     QWidget* summaryBand =
-        LinkBand(kSummaryHeading, kSummaryLinks, 0, QStringLiteral("LaporanGuru"));
+        LinkBand(kSummaryHeading, kSummaryLinks, 0, QStringLiteral("LaporanGuru"), 2);
     const int summaryWidth = summaryBand->sizeHint().width();
     summaryBand->setFixedWidth(summaryWidth);
     lastLayout->addWidget(summaryBand);
@@ -248,13 +248,24 @@ QWidget* MainWindow::LinkBand(const char* headingText, const std::vector<MenuIte
     band->setLineWidth(2);
     if (width > 0) band->setFixedWidth(width);  // else as its row gives it
     auto* bandLayout = new QHBoxLayout(band);
-    auto* heading = new QLabel(QString::fromUtf8(headingText));
+    QString headingLines = QString::fromUtf8(headingText);
+    if (lines > 1) {
+        // On two lines too, broken at the space nearest its middle.
+        const int middle = static_cast<int>(headingLines.size() / 2);
+        const int before = static_cast<int>(headingLines.lastIndexOf(QLatin1Char(' '), middle));
+        const int after = static_cast<int>(headingLines.indexOf(QLatin1Char(' '), middle));
+        const int at = before < 0  ? after
+                       : after < 0 ? before
+                                   : (middle - before <= after - middle ? before : after);
+        if (at > 0) headingLines[at] = QLatin1Char('\n');
+    }
+    auto* heading = new QLabel(headingLines);
     heading->setFont(MenuFont(13, true, false));
     heading->setStyleSheet(QStringLiteral("color: %1;").arg(ColorName(colors::kMaroon)));
     bandLayout->addWidget(heading);
     bandLayout->addSpacing(8);
-    // One line: the links in a row after the heading; more: a grid of them,
-    // filled line by line (the Tab order follows the menu's list).
+    // More than one line: the links in a grid filled line by line (the Tab
+    // order follows the menu's list).
     QGridLayout* grid = nullptr;
     if (lines > 1) {
         grid = new QGridLayout;

@@ -45,8 +45,9 @@ class MainWindow : public QMainWindow {
     // A link runs its menu entry ("Keluar" closes the window).
     void Connect(LinkLabel* link, MenuEntry entry);
     // A band of links below the three columns, `width` wide (0: as wide as
-    // its row gives it): "ANALISIS LANJUT", and "GRAFIK DAN EKSPOR" under it.
-    // With `lines` > 1 the links fill that many lines beside the heading.
+    // its row gives it): "ANALISIS LANJUT", "GRAFIK DAN EKSPOR" under it, then
+    // "LAPORAN GURU" and "PAKET, KD DAN RASCH" side by side. With `lines` > 1
+    // the heading and the links take that many lines.
     QWidget* LinkBand(const char* heading, const std::vector<MenuItem>& links, int width,
                       const QString& name, int lines = 1);
     // The recent files' links again when the list changed.

@@ -14,6 +14,7 @@
 #include "ui/Dialogs.h"
 #include "ui/EditorWindow.h"
 #include "ui/ImportWizard.h"
+#include "ui/KisiKisiDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/PreviewWindow.h"
 #include "ui/ProgressDialog.h"
@@ -240,6 +241,22 @@ bool QtPrompts::EditRaschLimits(RaschOptions& options) {
 
 bool QtPrompts::ShowKopLaporan(TFKopLaporan& dialog) {
     return KopLaporanDialog(dialog, Parent());
+}
+
+bool QtPrompts::ShowKisiKisi(TFKisiKisi& dialog) {
+    const auto askMapFile = [this]() -> std::optional<std::string> {
+        QFileDialog files(Parent(), QStringLiteral("Baca Peta KD"));
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        files.setAcceptMode(QFileDialog::AcceptOpen);
+        files.setFileMode(QFileDialog::ExistingFile);
+        files.setNameFilters({QStringLiteral("Peta KD (*.csv *.txt *.xlsx *.ods)"),
+                              QStringLiteral("Semua File (*)")});
+        StartInLastFolder(files);
+        if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty())
+            return std::nullopt;
+        return S(files.selectedFiles().first());
+    };
+    return KisiKisiDialog(dialog, *this, askMapFile, Parent());
 }
 
 bool QtPrompts::AskReportScope(TFPilihLaporan& dialog) {

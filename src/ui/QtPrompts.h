@@ -55,6 +55,7 @@ class QtPrompts : public DesktopPrompts {
     bool EditRaschLimits(RaschOptions& options) override;
     bool ShowImportWizard(TFImporData& wizard) override;
     bool ShowKopLaporan(TFKopLaporan& dialog) override;
+    bool ShowKisiKisi(TFKisiKisi& dialog) override;
     bool AskReportScope(TFPilihLaporan& dialog) override;
     // The dialog shows the work's progress; `progress` is not told.
     void RunLong(const std::function<void(Progress& progress)>& work, Progress& progress) override;

@@ -71,6 +71,18 @@ ResultWindow::ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent
         });
     }
     if (sortPlace == SortBoxPlace::BeforeSummary) row->addWidget(sortBox_);
+    if (const std::vector<std::string> choices = view.SortChoices(); !choices.empty()) {
+        sortChoice_ = new QComboBox;
+        sortChoice_->setObjectName(QStringLiteral("Urutan"));
+        for (const std::string& choice : choices) sortChoice_->addItem(Q(choice));
+        row->addWidget(CaptionLabel(QStringLiteral("Urutkan:")));
+        row->addWidget(sortChoice_);
+        row->addSpacing(15);
+        connect(sortChoice_, &QComboBox::activated, this, [this](int choice) {
+            prompts_.Guard([&] { view_.SortChosen(choice); });
+            Refresh();
+        });
+    }
     for (const SummaryValue& value : view.Summary()) {
         row->addWidget(CaptionLabel(Q(value.caption)));
         QLabel* label = ValueLabel(nullptr, value.bold);
@@ -143,6 +155,7 @@ ResultWindow::ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent
     } else if (!grids_.empty()) {
         layout->addWidget(grids_[0], 1);
     }
+    if (sortChoice_ && !grids_.empty()) setTabOrder(sortChoice_, grids_.front());
     QWidget* content = grids_.empty() ? static_cast<QWidget*>(sortBox_) : grids_.back();
     if (content) LinksAfter(content, {back, print, exportLink, extraLink});
     resize(1000, 700);
@@ -159,6 +172,7 @@ void ResultWindow::FocusContent() {
 void ResultWindow::Refresh() {
     for (auto& [text, label] : values_) label->setText(Q(*text));
     if (sortBox_) sortBox_->setChecked(view_.SortChecked());
+    if (sortChoice_) sortChoice_->setCurrentIndex(view_.SortChoice());
     for (GridView* grid : grids_) grid->ApplyLayout();
 }
 

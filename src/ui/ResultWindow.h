@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ class ResultWindow : public QDialog {
     QtPrompts& prompts_;
     std::vector<std::pair<const std::string*, QLabel*>> values_;
     QCheckBox* sortBox_ = nullptr;
+    QComboBox* sortChoice_ = nullptr;  // the views that offer several orders
     std::vector<GridView*> grids_;
 };
 

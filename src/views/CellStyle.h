@@ -44,6 +44,10 @@ inline CellStyle Warning() {
 inline CellStyle WrongKey() {
     return {colors::kRed, colors::kWhite, true, CellAlign::Center, 0, 0};
 }
+// A KD (or the whole test) a subject or the class has not reached the KKM in.
+inline CellStyle NotReached() {
+    return {colors::kRed, colors::kWhite, true, CellAlign::Center, 0, 0};
+}
 // `style` in the colours and weight of `tint`, keeping its alignment.
 inline CellStyle Tinted(CellStyle style, const CellStyle& tint) {
     style.background = tint.background;

@@ -16,6 +16,7 @@ namespace nilara {
 
 class TFImporData;
 class TFInfoJawaban;
+class TFKisiKisi;
 class TFKopLaporan;
 class TFPilihLaporan;
 struct FlagThresholds;
@@ -55,6 +56,10 @@ class DesktopPrompts : public UserPrompts {
     // The summary report's heading, its fields filled by Showing; true when
     // it ended with OK (the caller then stores the fields).
     virtual bool ShowKopLaporan(TFKopLaporan& dialog) = 0;
+    // The kisi-kisi, its rows filled by Showing; OK runs dialog.Ok(), and
+    // an error it throws is shown with the dialog kept open. True when it
+    // ended with OK.
+    virtual bool ShowKisiKisi(TFKisiKisi& dialog) = 0;
     // The whole PDF report or workbook, or the one without the per-subject
     // lists (dialog.Choice); false when cancelled.
     virtual bool AskReportScope(TFPilihLaporan& dialog) = 0;

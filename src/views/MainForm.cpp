@@ -9,6 +9,7 @@
 #include "views/DialogMessages.h"
 #include "views/FormEditDataMentah.h"
 #include "views/FormInfoJawaban.h"
+#include "views/FormKisiKisi.h"
 #include "views/FormKopLaporan.h"
 #include "views/FormPilihLaporan.h"
 #include "views/NamedGrids.h"
@@ -70,18 +71,32 @@ const char* const kPaketHeading = "PAKET, KD DAN RASCH";
 
 const std::vector<MenuItem> kPaketLinks{
     {MenuEntry::AnalisisPaket, "Analisis per Paket"},
+    {MenuEntry::KisiKisi, "Kisi-kisi / KD..."},
+    {MenuEntry::AnalisisKd, "Analisis per KD"},
+    {MenuEntry::KetuntasanSiswa, "Ketuntasan Siswa"},
     {MenuEntry::AnalisisRasch, "Analisis Rasch"},
     {MenuEntry::PetaWright, "Peta Wright"},
 };
 
 namespace {
 // With the charts and the exports, which score the answers as they do.
-constexpr MenuEntry kStatistics[] = {
-    MenuEntry::ReliabilitasLengkap, MenuEntry::StatistikButir,  MenuEntry::StatistikPilihan,
-    MenuEntry::DistribusiSkor,      MenuEntry::GrafikSkor,      MenuEntry::PetaButir,
-    MenuEntry::GrafikPilihan,       MenuEntry::EksporBukuKerja, MenuEntry::LaporanPdf,
-    MenuEntry::LaporanRingkas,      MenuEntry::KopLaporan,      MenuEntry::AnalisisPaket,
-    MenuEntry::AnalisisRasch,       MenuEntry::PetaWright};
+constexpr MenuEntry kStatistics[] = {MenuEntry::ReliabilitasLengkap,
+                                     MenuEntry::StatistikButir,
+                                     MenuEntry::StatistikPilihan,
+                                     MenuEntry::DistribusiSkor,
+                                     MenuEntry::GrafikSkor,
+                                     MenuEntry::PetaButir,
+                                     MenuEntry::GrafikPilihan,
+                                     MenuEntry::EksporBukuKerja,
+                                     MenuEntry::LaporanPdf,
+                                     MenuEntry::LaporanRingkas,
+                                     MenuEntry::KopLaporan,
+                                     MenuEntry::AnalisisPaket,
+                                     MenuEntry::KisiKisi,
+                                     MenuEntry::AnalisisKd,
+                                     MenuEntry::KetuntasanSiswa,
+                                     MenuEntry::AnalisisRasch,
+                                     MenuEntry::PetaWright};
 constexpr MenuEntry kAnalyses[] = {MenuEntry::Reliabilitas,  MenuEntry::UnggulAsor,
                                    MenuEntry::DayaPembeda,   MenuEntry::TkKesukaran,
                                    MenuEntry::KorelasiButir, MenuEntry::KualitasPengecoh};
@@ -89,14 +104,15 @@ constexpr MenuEntry kAnalyses[] = {MenuEntry::Reliabilitas,  MenuEntry::UnggulAs
 
 TFUtama::TFUtama(const TDataMentah& raw, ProjectSession& session, DesktopPrompts& prompts,
                  ResultWindows& windows, TFEditDatamEntah& editor, TFInfoJawaban& infoJawaban,
-                 TFKopLaporan& kopLaporan)
+                 TFKopLaporan& kopLaporan, TFKisiKisi& kisiKisi)
     : raw_(raw),
       session_(session),
       prompts_(prompts),
       windows_(windows),
       editor_(editor),
       infoJawaban_(infoJawaban),
-      kopLaporan_(kopLaporan) {
+      kopLaporan_(kopLaporan),
+      kisiKisi_(kisiKisi) {
     Enable(MenuEntry::BuatFile);
     Enable(MenuEntry::BacaFile);
     Enable(MenuEntry::ImporData);
@@ -197,6 +213,15 @@ void TFUtama::Click(MenuEntry entry) {
                 break;
             case MenuEntry::AnalisisPaket:
                 AnalisisPaket();
+                break;
+            case MenuEntry::KisiKisi:
+                KisiKisi();
+                break;
+            case MenuEntry::AnalisisKd:
+                ShowStatistics(windows_.AnalisisKd);
+                break;
+            case MenuEntry::KetuntasanSiswa:
+                ShowStatistics(windows_.KetuntasanSiswa);
                 break;
             case MenuEntry::AnalisisRasch:
                 ShowStatistics(windows_.AnalisisRasch);
@@ -438,6 +463,12 @@ void TFUtama::LaporanRingkas() {
     WriteSummaryPdf(*path);
     UpdateMenuState();
     prompts_.ShowFileWritten(FormatMessage(msg::kLaporanPdfSelesai, *path), *path);
+}
+
+void TFUtama::KisiKisi() {
+    kisiKisi_.Showing();
+    prompts_.ShowKisiKisi(kisiKisi_);
+    UpdateMenuState();
 }
 
 void TFUtama::SkorDibobot() {

@@ -17,6 +17,7 @@ class ResultWindows;
 class TFEditDatamEntah;
 class TFGrafik;
 class TFInfoJawaban;
+class TFKisiKisi;
 class TFKopLaporan;
 class DesktopPrompts;
 
@@ -57,6 +58,9 @@ enum class MenuEntry {
     KopLaporan,
     // PAKET, KD DAN RASCH (the group below LAPORAN GURU)
     AnalisisPaket,
+    KisiKisi,
+    AnalisisKd,
+    KetuntasanSiswa,
     AnalisisRasch,
     PetaWright,
     Count
@@ -87,7 +91,7 @@ class TFUtama {
   public:
     TFUtama(const TDataMentah& raw, ProjectSession& session, DesktopPrompts& prompts,
             ResultWindows& windows, TFEditDatamEntah& editor, TFInfoJawaban& infoJawaban,
-            TFKopLaporan& kopLaporan);
+            TFKopLaporan& kopLaporan, TFKisiKisi& kisiKisi);
 
     bool IsFirstShow = true;
     std::string LNamaFile;  // blank until the menu is first refreshed
@@ -144,6 +148,8 @@ class TFUtama {
     // "Analisis per Paket": its window, or a message saying why there is
     // nothing to show when the project was not given as several pakets.
     void AnalisisPaket();
+    // "Kisi-kisi / KD...": the map of items to KDs and the KKM edited.
+    void KisiKisi();
 
     // Draws the PDF report into the chosen path (the drawing is the Qt
     // layer's): the preview's text, then the three chart windows' data.
@@ -176,6 +182,7 @@ class TFUtama {
     TFEditDatamEntah& editor_;
     TFInfoJawaban& infoJawaban_;
     TFKopLaporan& kopLaporan_;
+    TFKisiKisi& kisiKisi_;
     std::array<bool, static_cast<int>(MenuEntry::Count)> enabled_{};
 };
 

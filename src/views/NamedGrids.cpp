@@ -22,6 +22,14 @@ std::vector<NamedGrid> NamedGrids(ResultWindows& windows) {
             tables.push_back(std::move(table));
         }
     }
+    // Only a project with a kisi-kisi has these tables: the exports of the
+    // others stay as they were.
+    if (windows.HasKdMap()) {
+        tables.push_back({kAnalisisKdTable, windows.AnalisisKd.Caption(), &windows.AnalisisKd,
+                          &windows.AnalisisKd.SG});
+        tables.push_back({kKetuntasanSiswaTable, windows.KetuntasanSiswa.Caption(),
+                          &windows.KetuntasanSiswa, &windows.KetuntasanSiswa.SG});
+    }
     return tables;
 }
 

@@ -22,7 +22,8 @@ struct NamedGrid {
     TextGrid* grid;
 };
 
-// In the order the windows are made.
+// In the order the windows are made; the KD windows' last, only when the
+// project has a kisi-kisi.
 std::vector<NamedGrid> NamedGrids(ResultWindows& windows);
 
 // Brings a table's window up to date as showing it does; the analyses first
@@ -50,6 +51,9 @@ std::string SaveTables(ResultWindows& windows, const std::vector<NamedGrid>& tab
 
 // The sheets of the tables per paket in the whole workbook.
 inline constexpr const char* kPaketSheets[] = {"paket", "paket-butir"};
+// The KD windows' tables, in the exports of a project with a kisi-kisi.
+inline constexpr const char* kAnalisisKdTable = "analisis-kd";
+inline constexpr const char* kKetuntasanSiswaTable = "ketuntasan-siswa";
 
 // The summary report's sheet in the whole workbook.
 inline constexpr const char* kSummarySheet = "laporan-ringkas";

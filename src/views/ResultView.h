@@ -86,6 +86,12 @@ class ResultView {
     bool SortChecked() const { return sortChecked_; }
     virtual void SortBoxClicked(bool /*checked*/) {}
 
+    // The orders a view offers for its rows, where it offers a choice
+    // (the first is the order it starts in), and the one chosen.
+    virtual std::vector<std::string> SortChoices() const { return {}; }
+    int SortChoice() const { return sortChoice_; }
+    virtual void SortChosen(int /*choice*/) {}
+
     // An extra button in the summary panel, if any.
     virtual ExtraButtonSpec ExtraButton() const { return {}; }
     virtual void ExtraButtonClicked() {}
@@ -115,6 +121,7 @@ class ResultView {
     UserPrompts& prompts_;
     AnalysisRunner& runner_;
     bool sortChecked_ = false;
+    int sortChoice_ = 0;
 };
 
 // The label text before a view is first filled.

@@ -24,6 +24,7 @@ ResultWindows::ResultWindows(AppObjects& app, UserPrompts& prompts)
       cetakSG_(app.CetakSG),
       cetakMultiSG_(app.CetakMultiSG),
       kop_(app.Kop),
+      petaKd_(app.PetaKd),
       MemoCetak(app.Global),
       Skor(Context(app, MemoCetak, prompts, runner_), app.Skor),
       UnggulAsor(Context(app, MemoCetak, prompts, runner_), app.Skor, app.Analyses,
@@ -49,7 +50,10 @@ ResultWindows::ResultWindows(AppObjects& app, UserPrompts& prompts)
                     app.TeksPilihan, prompts),
       PetaWright(ChartKind::WrightMap, app.Global, Statistics, app.Skor, app.Mentah,
                  app.TeksPilihan, prompts),
-      AnalisisPaket(Context(app, MemoCetak, prompts, runner_), Statistics) {
+      AnalisisPaket(Context(app, MemoCetak, prompts, runner_), Statistics),
+      Kd(runner_, app.Global),
+      AnalisisKd(Context(app, MemoCetak, prompts, runner_), Kd),
+      KetuntasanSiswa(Context(app, MemoCetak, prompts, runner_), Kd) {
     // The map shows the Rasch window's fit, brought up to date first.
     PetaWright.RaschSource = [this]() -> const RaschResult* {
         AnalisisRasch.UpdateView();
@@ -178,6 +182,10 @@ std::vector<std::string_view> ResultWindowNames() {
     std::vector<std::string_view> names;
     for (const WindowEntry& entry : kWindows) names.push_back(entry.name);
     return names;
+}
+
+bool ResultWindows::HasKdMap() const {
+    return !petaKd_.Empty();
 }
 
 ResultView* ResultWindows::ByName(std::string_view name) {

@@ -5,12 +5,14 @@
 #include <functional>
 
 #include "core/Progress.h"
+#include "views/FormAnalisisKd.h"
 #include "views/FormAnalisisPaket.h"
 #include "views/FormAnalisisRasch.h"
 #include "views/FormDayaPembeda.h"
 #include "views/FormDistribusiSkor.h"
 #include "views/FormEditBobot.h"
 #include "views/FormGrafik.h"
+#include "views/FormKetuntasan.h"
 #include "views/FormKorelasiButir.h"
 #include "views/FormMemoCetak.h"
 #include "views/FormPengecoh.h"
@@ -22,6 +24,7 @@
 #include "views/FormStatistikTes.h"
 #include "views/FormTingkatKesukaran.h"
 #include "views/FormUnggulAsor.h"
+#include "views/KdBoard.h"
 #include "views/ReportScope.h"
 #include "views/StatisticsBoard.h"
 #include "workflow/AnalysisWorkflow.h"
@@ -33,6 +36,7 @@ class TCetakMultiSG;
 class TCetakSG;
 class TGlobal;
 class TKopLaporan;
+class TPetaKd;
 class UserPrompts;
 
 class ResultWindows {
@@ -44,6 +48,7 @@ class ResultWindows {
     TCetakSG& cetakSG_;
     TCetakMultiSG& cetakMultiSG_;
     const TKopLaporan& kop_;
+    const TPetaKd& petaKd_;
 
   public:
     // Hands each view the objects it shows and the workflows it runs.
@@ -80,6 +85,11 @@ class ResultWindows {
     // A test given as several pakets: not among All(), so a project without
     // pakets exports and reports as before.
     TFAnalisisPaket AnalisisPaket;
+    // The sub-scores per KD: one result shared by their two windows, which
+    // join the lists below only with the project's kisi-kisi.
+    KdBoard Kd;
+    TFAnalisisKd AnalisisKd;
+    TFKetuntasanSiswa KetuntasanSiswa;
 
     // A project was just opened ("Baca File yg Ada"): the score windows show
     // the scores as the file stored them, nothing is computed.
@@ -119,6 +129,10 @@ class ResultWindows {
 
     // The view of that name, or null.
     ResultView* ByName(std::string_view name);
+
+    // The project has a kisi-kisi (or a KKM of its own): the KD windows'
+    // tables join the exports.
+    bool HasKdMap() const;
 };
 
 // The names of the result views (report --view, export --table), in the

@@ -4,6 +4,7 @@
 #include "views/FormEditDataMentah.h"
 #include "views/FormImporData.h"
 #include "views/FormInfoJawaban.h"
+#include "views/FormKisiKisi.h"
 #include "views/FormKopLaporan.h"
 #include "views/MainForm.h"
 #include "views/ResultWindows.h"
@@ -21,7 +22,8 @@ class Windows {
           Editor({app.Mentah, app.Global, app.CetakSG, Session, prompts}, InfoJawaban,
                  Results.MemoCetak, Importer),
           KopLaporan(app.Kop),
-          Utama(app.Mentah, Session, prompts, Results, Editor, InfoJawaban, KopLaporan) {
+          KisiKisi(app.PetaKd, app.Mentah, app.Global),
+          Utama(app.Mentah, Session, prompts, Results, Editor, InfoJawaban, KopLaporan, KisiKisi) {
         // A key fixed from the statistics reaches the editor's working copy.
         Results.StatistikButir.KeyChanged = [this] { Editor.LoadGridFromData(); };
         // The Rasch estimation of a large test behind the progress dialog.
@@ -38,6 +40,7 @@ class Windows {
     TFImporData Importer;
     TFEditDatamEntah Editor;
     TFKopLaporan KopLaporan;
+    TFKisiKisi KisiKisi;
     TFUtama Utama;
 };
 

@@ -12,6 +12,7 @@
 #include "core/ScoreTables.h"
 #include "core/TwoHalves.h"
 #include "workflow/AppObjects.h"
+#include "workflow/KdWorkflow.h"
 #include "workflow/KeyWorkflow.h"
 #include "workflow/StatisticsWorkflow.h"
 #include "workflow/WorkflowMessages.h"
@@ -272,6 +273,11 @@ FormStatistics AnalysisRunner::Forms(const FlagThresholds& thresholds) {
 
 bool AnalysisRunner::HasPakets() const {
     return !app_.PaketSoal.Empty();
+}
+
+KdResult AnalysisRunner::KdScores() {
+    BringScoresUpToDate();
+    return RunKdScores(app_, app_.PetaKd.Baris, app_.PetaKd.Kkm);
 }
 
 }  // namespace nilara

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/FormStatistics.h"
+#include "core/KdScores.h"
 #include "core/Progress.h"
 #include "core/Statistics.h"
 
@@ -117,6 +118,9 @@ class AnalysisRunner {
     // The figures per paket (none without pakets) and whether there are any.
     FormStatistics Forms(const FlagThresholds& thresholds);
     bool HasPakets() const;
+    // The sub-scores per KD of the project's map and KKM, the scores
+    // brought up to date first (KdWorkflow.h).
+    KdResult KdScores();
 
   private:
     AppObjects& app_;

@@ -49,7 +49,7 @@ bool SaveProjectAs(AppObjects& app, const AskSavePath& askPath) {
 
 bool SaveFirst(AppObjects& app, const std::function<SaveFirstAnswer()>& ask,
                const std::function<bool()>& save) {
-    if (!app.Mentah.IsModified() && !app.Kop.IsModified()) return true;
+    if (!app.Mentah.IsModified() && !app.Kop.IsModified() && !app.PetaKd.IsModified()) return true;
     switch (ask()) {
         case SaveFirstAnswer::Yes:
             return save();
@@ -96,7 +96,7 @@ bool ProjectSession::HasPakets() const {
 }
 
 bool ProjectSession::HasUnsavedChanges() const {
-    return app_.Mentah.IsModified() || app_.Kop.IsModified();
+    return app_.Mentah.IsModified() || app_.Kop.IsModified() || app_.PetaKd.IsModified();
 }
 
 }  // namespace nilara

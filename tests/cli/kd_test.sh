@@ -167,5 +167,14 @@ cmp -s map.csv keep.csv || fail "stats --output replaced the map it read"
 expect_status 2 "KKM out of range" "$cli" stats p.nlr --kkm 120
 grep -q -- '--kkm needs a percentage from 0 to 100' err || fail "message: $(head -n 1 err)"
 
+# The KD windows' tables join the exports of a project with a map, and only
+# of such a project.
+expect_status 0 "export ketuntasan" "$cli" export q.nlr --table ketuntasan-siswa --format csv -o k.csv
+head -n 1 k.csv | grep -q 'No\.,Nama,Nilai,Tuntas,3\.1 (%)' || fail "ketuntasan CSV: $(head -n 1 k.csv)"
+[ "$(wc -l < k.csv)" -eq 31 ] || fail "ketuntasan CSV: $(wc -l < k.csv) lines"
+expect_status 2 "no KD table without a map" "$cli" export p.nlr --table ketuntasan-siswa \
+  --format csv -o n.csv
+grep -q 'unknown table: ketuntasan-siswa' err || fail "message: $(head -n 1 err)"
+
 [ "$failures" -eq 0 ] && echo "kd: all passed"
 exit $((failures > 0))

@@ -179,6 +179,15 @@ class ScriptedPrompts : public DesktopPrompts {
         ADD_FAILURE() << "unscripted heading dialog";
         return false;
     }
+    // The kisi-kisi dialog: what the user does in it, and whether it ends with OK.
+    std::function<bool(TFKisiKisi&)> kisiScript;
+    bool ShowKisiKisi(TFKisiKisi& dialog) override {
+        if (!kisiScript) {
+            ADD_FAILURE() << "unscripted kisi-kisi dialog";
+            return false;
+        }
+        return kisiScript(dialog);
+    }
     bool AskReportScope(TFPilihLaporan&) override {
         ADD_FAILURE() << "unscripted report choice";
         return false;

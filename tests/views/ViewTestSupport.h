@@ -104,9 +104,10 @@ class ScriptedPrompts : public DesktopPrompts {
     std::optional<RaschOptions> raschLimitsTyped;
     // Long work: how often it was handed over, then run here.
     int longRuns = 0;
-    void RunLong(const std::function<void(Progress& progress)>& work) override {
+    void RunLong(const std::function<void(Progress& progress)>& work,
+                 Progress& progress = NoProgress()) override {
         ++longRuns;
-        work(NoProgress());
+        work(progress);
     }
     bool ShowImportWizard(TFImporData&) override { return false; }
 
@@ -114,6 +115,7 @@ class ScriptedPrompts : public DesktopPrompts {
     // "Batal"; the fields each time it showed.
     std::optional<std::array<std::string, 5>> kopTyped;
     std::vector<std::array<std::string, 5>> kopSeen;
+    bool ShowKisiKisi(TFKisiKisi&) override { return false; }
     bool ShowKopLaporan(TFKopLaporan& dialog) override {
         std::array<std::string, 5> seen;
         const auto& fields = TFKopLaporan::Fields();
