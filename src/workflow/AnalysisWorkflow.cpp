@@ -50,6 +50,9 @@ void ComputeTabulated(Data& data, Tabulate tabulate, Compute compute,
 }  // namespace
 
 void Recompute(AppObjects& app, Analysis analysis) {
+    // Scores read from a project file come without the voided items'
+    // counting: up-to-date scores take it from the rules, nothing else.
+    if (!app.Mentah.IsNeedRecalc) BringScoresUpToDate(app);
     switch (analysis) {
         case Analysis::Reliability:
             app.Reliabilitas.Reset();

@@ -3,15 +3,18 @@
 // undoing the change gives the totals back.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "core/Fixtures.h"
 #include "core/Groups.h"
 #include "core/ItemRules.h"
+#include "core/Messages.h"
 #include "workflow/AnalysisWorkflow.h"
 #include "workflow/AppObjects.h"
 #include "workflow/KeyWorkflow.h"
+#include "workflow/ProjectWorkflow.h"
 
 namespace nilara {
 namespace {
@@ -108,6 +111,26 @@ INSTANTIATE_TEST_SUITE_P(HandWorked, ScoreChangeTest, ::testing::ValuesIn(kChang
                                  if (ch == ' ') ch = '_';
                              return name;
                          });
+
+// A project saved with a voided item and opened again: its analyses name
+// the item "dianulir" without scoring again.
+TEST(ScoreChangeTest, AnOpenedProjectAnalysesItsVoidedItem) {
+    const std::string path = ::testing::TempDir() + "voided-item.nlr";
+    {
+        AppObjects app;
+        test::FillRaw(app.Mentah, "abcd", 4, kSmall);
+        BringScoresUpToDate(app);
+        ASSERT_TRUE(ChangeItemRule(app, 2, {"", ItemVoid::Credit}));
+        SaveProjectTo(app, path);
+    }
+    AppObjects app;
+    OpenProject(app, path);
+    ASSERT_FALSE(app.Mentah.IsNeedRecalc);
+    Recompute(app, Analysis::Difficulty);
+    EXPECT_EQ(app.Kesukaran.Items(1).Tafsiran, msg::kDianulir);
+    EXPECT_NE(app.Kesukaran.Items(0).Tafsiran, msg::kDianulir);
+    std::remove(path.c_str());
+}
 
 }  // namespace
 }  // namespace nilara
