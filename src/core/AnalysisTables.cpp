@@ -7,6 +7,7 @@
 #include "core/DataKorelasiButir.h"
 #include "core/DataPembeda.h"
 #include "core/DataPengecoh.h"
+#include "core/Messages.h"
 
 namespace nilara {
 
@@ -63,7 +64,9 @@ ResultTable DiscriminationTable(const std::vector<std::unique_ptr<TItemPembeda>>
          [](const R& r) { return CellValue(r->KelBawah); }},
         {Col("Beda", K::Number, "Beda", 67, 5), [](const R& r) { return CellValue(r->Beda); }},
         {Col("IndeksDP", K::Number, "Indeks DP (%)", 94, 14, 2),
-         [](const R& r) { return CellValue(r->IndeksDP); }},
+         [](const R& r) {
+             return r->Dianulir ? CellValue(std::string(msg::kDianulir)) : CellValue(r->IndeksDP);
+         }},
     };
     return MakeTable<R>(Titled("discrimination", "DAYA PEMBEDA"), columns, rows);
 }

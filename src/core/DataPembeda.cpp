@@ -29,6 +29,7 @@ void TDataPembeda::Calculate(TDataSkor& scores) {
             static_cast<long double>(row->KelAtas) - static_cast<long double>(row->KelBawah);
         row->Beda = static_cast<double>(difference);
         row->IndeksDP = static_cast<double>(difference / n * 100.0L);
+        row->Dianulir = scores.Counting.Voided(static_cast<size_t>(k));
         items_.Add(std::move(row));
     }
     NeedsRecalc = false;

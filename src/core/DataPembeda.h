@@ -15,6 +15,8 @@ class TItemPembeda : public TResultRow {
     double KelBawah = 0;
     double Beda = 0;
     double IndeksDP = 0;
+    // A voided item: its index says nothing of the item, so none is shown.
+    bool Dianulir = false;
 };
 
 class TDataPembeda : public TAnalysisData<TItemPembeda> {

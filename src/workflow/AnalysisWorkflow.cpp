@@ -158,6 +158,9 @@ void TakeResults(AppObjects& app, FreshResults& fresh, Analysis analysis) {
 }  // namespace
 
 void Recompute(AppObjects& app, Analysis analysis) {
+    // Scores read from a project file come without the voided items'
+    // counting: up-to-date scores take it from the rules, nothing else.
+    if (!app.Mentah.IsNeedRecalc) BringScoresUpToDate(app);
     RecomputeInto(
         {app.Skor, app.Reliabilitas, app.Pembeda, app.Kesukaran, app.Korelasi, app.Pengecoh},
         app.Mentah, analysis);

@@ -1,9 +1,12 @@
 #include "workflow/KeyWorkflow.h"
 
 #include <string>
+#include <vector>
 
 #include "core/Errors.h"
+#include "core/ItemRules.h"
 #include "core/NumberText.h"
+#include "core/ScoreChange.h"
 #include "workflow/AnalysisWorkflow.h"
 #include "workflow/AppObjects.h"
 #include "workflow/WorkflowMessages.h"
@@ -67,6 +70,22 @@ void UnvoidItem(AppObjects& app, int item) {
 void UndoItemRule(AppObjects& app, size_t index) {
     if (!app.Mentah.Rules.Undo(index)) throw InputError(msg::kPerubahanTidakBisaDibatalkan);
     RescoreFromAnswers(app);
+}
+
+std::optional<ResultTable> ChangeItemRuleCompared(AppObjects& app, int item, const ItemRule& rule) {
+    if (app.Mentah.IsNeedRecalc) BringScoresUpToDate(app);
+    const ScoreBefore before = TakeScores(app.Skor);
+    if (!ChangeItemRule(app, item, rule)) return std::nullopt;
+    return ScoreChangeTable(CompareScores(before, app.Skor), ChangeNotes(app.Mentah.Rules).back());
+}
+
+ResultTable UndoItemRuleCompared(AppObjects& app, size_t index) {
+    if (app.Mentah.IsNeedRecalc) BringScoresUpToDate(app);
+    const std::vector<std::string> notes = ChangeNotes(app.Mentah.Rules);
+    const std::string undone = index < notes.size() ? "Dibatalkan: " + notes[index] : std::string();
+    const ScoreBefore before = TakeScores(app.Skor);
+    UndoItemRule(app, index);
+    return ScoreChangeTable(CompareScores(before, app.Skor), undone);
 }
 
 }  // namespace nilara

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+
+#include "core/ResultTable.h"
 
 namespace nilara {
 
@@ -31,5 +34,11 @@ void UnvoidItem(AppObjects& app, int item);
 // Undoes the logged change at `index` (the item's latest) and scores again.
 // Throws InputError when a later change of the same item stands in the way.
 void UndoItemRule(AppObjects& app, std::size_t index);
+
+// ChangeItemRule and UndoItemRule with each subject's total before and after
+// the change, as a table titled with it, for the teacher to check; nothing
+// when the item had the rule already.
+std::optional<ResultTable> ChangeItemRuleCompared(AppObjects& app, int item, const ItemRule& rule);
+ResultTable UndoItemRuleCompared(AppObjects& app, std::size_t index);
 
 }  // namespace nilara

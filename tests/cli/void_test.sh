@@ -103,6 +103,14 @@ cmp -s "$work/out" "$work/original.report" && fail "credit: the report did not c
 # The change is noted under the report of each classical analysis.
 notes=$(grep -c "^Butir 7 dianulir: semua peserta dianggap benar$" "$work/out")
 [ "$notes" -eq 5 ] || fail "credit: the note is under $notes reports, not under the 5 analyses'"
+# Each classical window names the voided item instead of its figure or band;
+# the discrimination index of the other items stays a figure.
+for title in "DAYA PEMBEDA" "TINGKAT KESUKARAN" "KORELASI SKOR BUTIR DG SKOR TOTAL"; do
+  rows=$(awk -v t="$title" '$0 == t {on = 1; next} on && /^=+$/ {next}
+    on && /^[A-Z][A-Z ]+$/ && $0 != t {on = 0} on' "$work/out")
+  voided=$(echo "$rows" | grep -E "^ +[0-9]+ .* dianulir *$" | awk '{print $1}')
+  [ "$voided" = 7 ] || fail "credit: $title shows dianulir for items '$voided', not item 7"
+done
 grep -q "dianulir" "$work/original.report" && fail "the original report speaks of a voided item"
 run "unvoid" "$cli" rescore "$p" --unvoid 7 --quiet
 cmp -s "$p" "$work/original.nlr" || fail "unvoid: the project is not the original"

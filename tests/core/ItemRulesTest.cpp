@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/AnalysisTables.h"
+#include "core/DataPembeda.h"
 #include "core/Fixtures.h"
 #include "core/Messages.h"
 #include "core/Statistics.h"
@@ -131,6 +133,18 @@ TEST_P(ItemRulesScoring, ScoresAndCountsByHand) {
         const bool voided = o.Skor.Counting.Voided(static_cast<size_t>(k));
         EXPECT_EQ(o.Kesukaran.Items(k).Tafsiran == msg::kDianulir, voided) << "item " << k + 1;
         EXPECT_EQ(o.Korelasi.Items(k).Significance == msg::kDianulir, voided) << "item " << k + 1;
+    }
+    // ... and so does its discrimination index, the others staying figures.
+    o.Pembeda.Calculate(o.Skor);
+    const ResultTable dp = DiscriminationTable(o.Pembeda.List().Entries());
+    const int index = dp.ColumnIndex("IndeksDP");
+    ASSERT_GE(index, 0);
+    for (int k = 0; k < 4; ++k) {
+        const CellValue& cell = dp.Rows.at(static_cast<size_t>(k)).at(static_cast<size_t>(index));
+        if (o.Skor.Counting.Voided(static_cast<size_t>(k)))
+            EXPECT_EQ(CellText(cell, {}, '.'), msg::kDianulir) << "item " << k + 1;
+        else
+            EXPECT_TRUE(std::holds_alternative<double>(cell)) << "item " << k + 1;
     }
 }
 
