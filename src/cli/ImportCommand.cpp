@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/ProgressLine.h"
 #include "cli/RunObjects.h"
 #include "core/Errors.h"
 #include "core/NumberText.h"
@@ -32,9 +33,8 @@ char ParseDelimiter(const std::string& text) {
 // Fills `options` from the arguments, and the input, output and mapping
 // paths.
 void ParseArgs(const std::vector<std::string>& args, ImportOptions& options, std::string& input,
-               std::string& output, std::string& mapping) {
+               std::string& output, std::string& mapping, bool& quiet) {
     const std::string keyOnce = "give the key once: --key, --key-row or --key-file";
-    bool quiet = false;
     CommandSyntax syntax;
     syntax.missing = "import needs an input file";
     syntax.surplus = "import takes one input file";
@@ -94,7 +94,6 @@ void ParseArgs(const std::vector<std::string>& args, ImportOptions& options, std
                             how == "blank" ? InvalidCells::Blank : InvalidCells::Error;
                     }),
         ValueOption({"--mapping"}, mapping),
-        // Accepted as by every command; the import tells no progress yet.
         QuietOption(quiet),
     };
     input = ParseCommandLine(args, syntax)[0];
@@ -139,11 +138,12 @@ void SaveOutputs(AppObjects& app, const ImportReport& report, const std::string&
 int Import(const std::vector<std::string>& args) {
     ImportOptions options;
     std::string input, output, mapping;
-    ParseArgs(args, options, input, output, mapping);
+    bool quiet = false;
+    ParseArgs(args, options, input, output, mapping, quiet);
     RefuseSameFiles(options, input, output, mapping);
 
     AppObjects& app = RunObjects();
-    const ImportReport report = ImportAnswers(app, input, options);
+    const ImportReport report = ImportAnswers(app, input, options, RunProgress(quiet));
     SaveOutputs(app, report, output, mapping);
     std::fputs(SummaryText(report).c_str(), stderr);
     return kOk;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Progress.h"
 #include "import/ImportOptions.h"
 #include "import/ImportReport.h"
 
@@ -24,6 +25,8 @@ void TakeImportedAnswers(AppObjects& app, TDataMentah& imported,
 // Replaces the raw answers with those imported from `path`, all or nothing:
 // on any error nothing changes. The data then stand under the default file
 // name, count as modified and are not scored yet.
-ImportReport ImportAnswers(AppObjects& app, const std::string& path, const ImportOptions& options);
+// `progress` is told the reading and the coding.
+ImportReport ImportAnswers(AppObjects& app, const std::string& path, const ImportOptions& options,
+                           Progress& progress = NoProgress());
 
 }  // namespace nilara
