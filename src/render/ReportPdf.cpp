@@ -67,9 +67,11 @@ void SaveReportPdf(const ReportText& report, const ReportCharts& charts, char de
         // drawing, little beside the drawing.
         const int total = CountReportPages(report, ReportLinesPerPage(writer, writer.height())) +
                           ChartPages(charts);
+        // The counts grouped as the choice of the report names its pages.
         const auto pageStarts = [&](int page) {
-            progress.Stage(
-                FormatMessage(msg::kMenulisHalaman, {FormatInt(page), FormatInt(total)}));
+            progress.Stage(FormatMessage(
+                msg::kMenulisHalaman,
+                {FormatCount(page, decimalSeparator), FormatCount(total, decimalSeparator)}));
             progress.Done(static_cast<double>(page - 1) / total);
             progress.CheckCancel();
         };

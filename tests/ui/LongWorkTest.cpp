@@ -216,21 +216,25 @@ void LongWorkTest::workbookBatalKeepsTheOldFile() {
 }
 
 void LongWorkTest::reportPdfTellsEachPage_data() {
+    QTest::addColumn<int>("lines");
     QTest::addColumn<int>("stopAt");
-    QTest::newRow("written whole") << 0;
-    QTest::newRow("stopped on the first page") << 1;
-    QTest::newRow("stopped on a later text page") << 2;
-    QTest::newRow("stopped on the last chart") << -1;
+    QTest::newRow("written whole") << 200 << 0;
+    QTest::newRow("stopped on the first page") << 200 << 1;
+    QTest::newRow("stopped on a later text page") << 200 << 2;
+    QTest::newRow("stopped on the last chart") << 200 << -1;
+    QTest::newRow("thousands of pages, stopped on the first") << 80000 << 1;
 }
 
 // The PDF report tells each page it draws, "Menulis halaman i dari n...",
-// n as counted beforehand; stopped on any page, the file that was there
+// n as counted beforehand and grouped by three beside the decimal comma;
+// stopped on any page, the file that was there
 // keeps its bytes and no other file is left; written whole, pdftotext reads
 // its first page.
 void LongWorkTest::reportPdfTellsEachPage() {
+    QFETCH(int, lines);
     QFETCH(int, stopAt);
     ReportText text;
-    for (int i = 1; i <= 200; ++i) text.Add("baris " + std::to_string(i));
+    for (int i = 1; i <= lines; ++i) text.Add("baris " + std::to_string(i));
     ReportCharts charts;
     charts.Plots.resize(2);
     const int pages = ReportPdfPages(text, charts);
@@ -245,8 +249,12 @@ void LongWorkTest::reportPdfTellsEachPage() {
     else
         SaveReportPdf(text, charts, ',', S(pdf), progress);
     QStringList told;
+    const QString of =
+        pages < 1000
+            ? QString::number(pages)
+            : QStringLiteral("%1.%2").arg(pages / 1000).arg(pages % 1000, 3, 10, QLatin1Char('0'));
     for (int i = 1; i <= (stopAt > 0 ? stopAt : pages); ++i)
-        told << QStringLiteral("Menulis halaman %1 dari %2...").arg(i).arg(pages);
+        told << QStringLiteral("Menulis halaman %1 dari %2...").arg(i).arg(of);
     QCOMPARE(progress.Stages, told);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("laporan.pdf")});
     if (stopAt > 0) {
