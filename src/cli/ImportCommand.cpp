@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/ProgressLine.h"
 #include "cli/RunObjects.h"
 #include "core/Errors.h"
 #include "core/NumberText.h"
@@ -41,9 +42,9 @@ struct KdOptions {
 // Fills `options` from the arguments, and the input, output and mapping
 // paths.
 void ParseArgs(const std::vector<std::string>& args, ImportOptions& options, std::string& input,
-               std::string& output, std::string& mapping, KdOptions& kd, std::string& forms) {
+               std::string& output, std::string& mapping, KdOptions& kd, std::string& forms,
+               bool& quiet) {
     const std::string keyOnce = "give the key once: --key, --key-row or --key-file";
-    bool quiet = false;
     CommandSyntax syntax;
     syntax.missing = "import needs an input file";
     syntax.surplus = "import takes one input file";
@@ -114,7 +115,6 @@ void ParseArgs(const std::vector<std::string>& args, ImportOptions& options, std
                     }),
         ValueOption({"--forms"}, forms),
         ValueOption({"--form-column"}, options.FormColumn),
-        // Accepted as by every command; the import tells no progress yet.
         QuietOption(quiet),
     };
     input = ParseCommandLine(args, syntax)[0];
@@ -163,14 +163,15 @@ int Import(const std::vector<std::string>& args) {
     ImportOptions options;
     std::string input, output, mapping, forms;
     KdOptions kd;
-    ParseArgs(args, options, input, output, mapping, kd, forms);
+    bool quiet = false;
+    ParseArgs(args, options, input, output, mapping, kd, forms, quiet);
     RefuseSameFiles(options, input, output, mapping, forms);
     if (!kd.map.empty()) RefuseSameFile(kd.map, output);
     // The map is checked before any answer is read.
     if (!forms.empty()) options.Forms = ReadFormMap(forms);
 
     AppObjects& app = RunObjects();
-    const ImportReport report = ImportAnswers(app, input, options);
+    const ImportReport report = ImportAnswers(app, input, options, RunProgress(quiet));
     // Nothing is written unless the map fits the answers.
     if (!kd.map.empty()) app.PetaKd.Baris = ReadKdMapFile(kd.map, app.Mentah.JumButir);
     if (kd.kkm) app.PetaKd.Kkm = *kd.kkm;

@@ -4,6 +4,10 @@
 
 namespace nilara::msg {
 
+// The stages of an import, as the progress line and dialog tell them.
+inline constexpr const char* kMembacaBerkas = "Membaca berkas...";
+inline constexpr const char* kMengodeJawaban = "Mengode jawaban...";
+
 // Reading the file.
 inline constexpr const char* kImportCannotOpen = "Berkas \"%s\" tidak dapat dibuka: %s";
 inline constexpr const char* kImportEmptyFile = "Berkas \"%s\" kosong";

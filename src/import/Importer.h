@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/Progress.h"
 #include "import/AnswerCoder.h"
 #include "import/CellGrid.h"
 #include "import/CellReader.h"
@@ -20,10 +21,14 @@ namespace nilara {
 ImportResult ImportCells(const CellGrid& cells, const ImportOptions& options);
 
 // The same on cells that are not needed afterwards: the cells of coded rows
-// are given back as the answers grow.
-ImportResult ImportCells(CellGrid&& cells, const ImportOptions& options);
+// are given back as the answers grow. Tells `progress` how many rows were
+// coded, and stops there when asked (Cancelled).
+ImportResult ImportCells(CellGrid&& cells, const ImportOptions& options,
+                         Progress& progress = NoProgress());
 
-// Reads `path` and imports it.
-ImportResult ImportFile(const std::string& path, const ImportOptions& options);
+// Reads `path` and imports it, telling `progress` the reading, then the
+// coding.
+ImportResult ImportFile(const std::string& path, const ImportOptions& options,
+                        Progress& progress = NoProgress());
 
 }  // namespace nilara

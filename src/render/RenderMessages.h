@@ -7,6 +7,8 @@ inline constexpr const char* kCannotWriteChart = "Gambar \"%s\" tidak dapat disi
 inline constexpr const char* kChartKindUnknown =
     "Jenis gambar \"%s\" tidak dikenal: akhiri namanya dengan .png, .svg atau .pdf";
 
+// The stage of writing the PDF report: the page and how many.
+inline constexpr const char* kMenulisHalaman = "Menulis halaman %d dari %d...";
 inline constexpr const char* kCannotWriteReport = "Laporan \"%s\" tidak dapat disimpan: %s";
 // nilara-chart --report got less text than nilara-cli announced.
 inline constexpr const char* kReportTextIncomplete =

@@ -29,7 +29,8 @@ int ReportLinesPerPage(QPaintDevice& device, int pageHeight) {
     return std::max((pageHeight - footer) / lineHeight, 1);
 }
 
-PaintedPages PaintReportLines(QPainter& painter, QPagedPaintDevice& device, TdmCetak& source) {
+PaintedPages PaintReportLines(QPainter& painter, QPagedPaintDevice& device, TdmCetak& source,
+                              const std::function<void(int page)>& pageStarts) {
     const QFont font = ReportFont();
     painter.setFont(font);
     const QFontMetrics metrics(font, &device);
@@ -38,6 +39,10 @@ PaintedPages PaintReportLines(QPainter& painter, QPagedPaintDevice& device, TdmC
     const int linesPerPage = ReportLinesPerPage(device, page.height());
 
     PaintedPages painted{0, 1};
+    const auto started = [&] {
+        if (pageStarts) pageStarts(painted.pages);
+    };
+    started();
     auto footerLine = [&] {
         painter.drawText(QRect(0, page.height() - lineHeight, page.width(), lineHeight),
                          Qt::AlignCenter, QStringLiteral("Halaman %1").arg(painted.pages));
@@ -52,6 +57,7 @@ PaintedPages PaintReportLines(QPainter& painter, QPagedPaintDevice& device, TdmC
             footerLine();
             device.newPage();
             ++painted.pages;
+            started();
         }
         const std::string_view line = source.GetRow();
         painter.drawText(0, pager.Row() * lineHeight + metrics.ascent(),

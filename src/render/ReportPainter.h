@@ -3,6 +3,8 @@
 // the foot of each page. The printer and the PDF report share it.
 #pragma once
 
+#include <functional>
+
 class QPainter;
 class QPagedPaintDevice;
 class QPaintDevice;
@@ -22,7 +24,9 @@ int ReportLinesPerPage(QPaintDevice& device, int pageHeight);
 
 // Paints every line the source delivers on `device`, which `painter` is
 // active on, starting on the current page; the painter stays active on the
-// last page, so the caller can go on drawing after a newPage.
-PaintedPages PaintReportLines(QPainter& painter, QPagedPaintDevice& device, TdmCetak& source);
+// last page, so the caller can go on drawing after a newPage. `pageStarts`,
+// if given, is told the number of each page before its lines are drawn.
+PaintedPages PaintReportLines(QPainter& painter, QPagedPaintDevice& device, TdmCetak& source,
+                              const std::function<void(int page)>& pageStarts = {});
 
 }  // namespace nilara

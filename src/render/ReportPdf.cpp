@@ -54,7 +54,7 @@ int ReportPdfPages(const ReportText& report, const ReportCharts& charts) {
 }
 
 void SaveReportPdf(const ReportText& report, const ReportCharts& charts, char decimalSeparator,
-                   const std::string& path) {
+                   const std::string& path, Progress& progress) {
     ReplaceFile target(path, {msg::kCannotWriteReport, msg::kCannotWriteReport});
     ReplaceFileDevice file(target);
     {
@@ -63,9 +63,21 @@ void SaveReportPdf(const ReportText& report, const ReportCharts& charts, char de
         QPainter painter;
         if (!painter.begin(&writer))
             throw IoError(FormatMessage(msg::kCannotWriteReport, {path, "PDF"}));
+        // Counting the pages first costs a pass over the lines without
+        // drawing, little beside the drawing.
+        const int total = CountReportPages(report, ReportLinesPerPage(writer, writer.height())) +
+                          ChartPages(charts);
+        // The counts grouped as the choice of the report names its pages.
+        const auto pageStarts = [&](int page) {
+            progress.Stage(FormatMessage(
+                msg::kMenulisHalaman,
+                {FormatCount(page, decimalSeparator), FormatCount(total, decimalSeparator)}));
+            progress.Done(static_cast<double>(page - 1) / total);
+            progress.CheckCancel();
+        };
         TdmCetak source;
         source.SourceMemo = &report;
-        PaintReportLines(painter, writer, source);
+        const int textPages = PaintReportLines(painter, writer, source, pageStarts).pages;
 
         // The charts follow, a landscape page each, at the size of their files.
         std::vector<std::pair<QSize, ChartPaint>> pages;
@@ -81,7 +93,9 @@ void SaveReportPdf(const ReportText& report, const ReportCharts& charts, char de
                                    PaintOptionPlot(p, r, plot, decimalSeparator);
                                });
         writer.setPageOrientation(QPageLayout::Landscape);
+        int page = textPages;
         for (const auto& [size, paint] : pages) {
+            pageStarts(++page);
             writer.newPage();
             const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
             // The new page's orientation, and the font charts start from.
@@ -92,7 +106,9 @@ void SaveReportPdf(const ReportText& report, const ReportCharts& charts, char de
         }
         painter.end();
     }
+    progress.CheckCancel();  // the last chance to keep the old file
     target.Commit(file.Error());
+    progress.Done(1);
 }
 
 }  // namespace nilara

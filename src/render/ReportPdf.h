@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ChartData.h"
+#include "core/Progress.h"
 
 namespace nilara {
 
@@ -20,9 +21,10 @@ struct ReportCharts {
 
 // Saved through ReplaceFile, so a target that may not be replaced is refused
 // before drawing and a failure leaves no file; throws IoError with the
-// program's messages.
+// program's messages. Tells `progress` each page as it is drawn; stopped
+// there (Cancelled), the file that was at `path` keeps its bytes.
 void SaveReportPdf(const ReportText& report, const ReportCharts& charts, char decimalSeparator,
-                   const std::string& path);
+                   const std::string& path, Progress& progress = NoProgress());
 
 // The pages SaveReportPdf would write: the report's pages, counted as they
 // are laid out but not drawn, and a page per chart.

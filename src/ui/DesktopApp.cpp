@@ -37,12 +37,12 @@ DesktopApp::DesktopApp(std::vector<std::string> arguments)
          {&results.GrafikSkor, &results.PetaButir, &results.GrafikPilihan, &results.PetaWright})
         Charts[chart] = std::make_unique<ChartWindow>(*chart, Prompts, &Main);
     Prompts.ChartWindowOf = [this](const TFGrafik& chart) { return Charts.at(&chart).get(); };
-    Logic.Utama.WriteReportPdf = [this](const std::string& path) {
+    Logic.Utama.WriteReportPdf = [this](const std::string& path, Progress& progress) {
         const ResultWindows& r = Logic.Results;
         SaveReportPdf(
             r.MemoCetak.MCetak,
             {r.GrafikSkor.Histogram(), r.PetaButir.DDMap(), r.GrafikPilihan.OptionPlots()},
-            r.DecimalSeparator(), path);
+            r.DecimalSeparator(), path, progress);
     };
     Logic.Utama.CountReportPdfPages = [this] {
         const ResultWindows& r = Logic.Results;

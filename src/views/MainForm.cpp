@@ -426,7 +426,9 @@ void TFUtama::LaporanPdf() {
     const auto path =
         prompts_.AskExportFile(ExportKind::Report, ExportFileName(session_.FileName(), ".pdf"));
     if (!path) return;
-    WriteReportPdf(*path);
+    // Drawing every page is long work; the preview and the charts it reads
+    // stay as they are meanwhile.
+    prompts_.RunLong([&](Progress& progress) { WriteReportPdf(*path, progress); });
     prompts_.ShowFileWritten(FormatMessage(msg::kLaporanPdfSelesai, *path), *path);
     UpdateMenuState();
 }

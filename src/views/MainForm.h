@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Progress.h"
+
 namespace nilara {
 
 class ProjectSession;
@@ -152,8 +154,9 @@ class TFUtama {
     void KisiKisi();
 
     // Draws the PDF report into the chosen path (the drawing is the Qt
-    // layer's): the preview's text, then the three chart windows' data.
-    std::function<void(const std::string& path)> WriteReportPdf;
+    // layer's): the preview's text, then the three chart windows' data; run
+    // as long work, told to `progress`.
+    std::function<void(const std::string& path, Progress& progress)> WriteReportPdf;
     // The pages WriteReportPdf would write now, counted without drawing.
     std::function<int()> CountReportPdfPages;
     // Draws the summary report into the chosen path: the windows' summary

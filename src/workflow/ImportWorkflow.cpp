@@ -24,8 +24,10 @@ void TakeImportedAnswers(AppObjects& app, TDataMentah& imported,
     app.Global.FileName = msg::kDefaultFileName;
 }
 
-ImportReport ImportAnswers(AppObjects& app, const std::string& path, const ImportOptions& options) {
-    ImportResult result = ImportFile(path, options);  // throws before anything changes
+ImportReport ImportAnswers(AppObjects& app, const std::string& path, const ImportOptions& options,
+                           Progress& progress) {
+    // Throws (Cancelled too) before anything changes.
+    ImportResult result = ImportFile(path, options, progress);
     TakeImportedAnswers(app, *result.Data, result.Report.Texts, options.Forms,
                         std::move(result.Forms));
     return std::move(result.Report);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Progress.h"
 #include "import/ImportOptions.h"
 #include "import/ImportReport.h"
 
@@ -31,7 +32,8 @@ void TakeImportedAnswers(AppObjects& app, TDataMentah& imported,
 // on any error nothing changes. The data then stand under the default file
 // name, count as modified and are not scored yet. With a map of several
 // forms in the options, the answers stand in master order and each
-// subject's paket is kept.
-ImportReport ImportAnswers(AppObjects& app, const std::string& path, const ImportOptions& options);
+// subject's paket is kept. `progress` is told the reading and the coding.
+ImportReport ImportAnswers(AppObjects& app, const std::string& path, const ImportOptions& options,
+                           Progress& progress = NoProgress());
 
 }  // namespace nilara

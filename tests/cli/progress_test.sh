@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The progress line of nilara-cli: on a terminal (a pty here) it shows each
 # stage of opening a big project and of "Olah Semua Otomatis", written over
-# itself and taken off at the end; never in a file, never with --quiet, never
+# itself and taken off at the end (and of an import: reading, then coding);
+# never in a file, never with --quiet, never
 # before NILARA_PROGRESS_AFTER seconds went by. The output is the same with
 # or without it.
 set -u
@@ -93,12 +94,36 @@ for stage in "Membaca file proyek..." "Menghitung daya pembeda..." "Menghitung p
   grep -aq $'\r'"$stage" err || fail "export: no \"$stage\" on the terminal"
 done
 
+# The import tells the reading of its file, then the coding; its project and
+# summary are the same as without the line.
+python3 -c '
+rows = 200000
+lines = ["Nama,1,2,3,4,5,6,7,8,9,10", "KUNCI,a,b,c,d,e,a,b,c,d,e"]
+lines += ["Peserta %d,%s" % (i, ",".join(("abcdeabcde"[i % 7:] + "edcba"[:i % 7])[:10])) for i in range(rows)]
+open("big.csv", "w").write("\n".join(lines) + "\n")'
+NILARA_PROGRESS_AFTER=0 "$cli" import big.csv -o expected.nlr 2> expected.err || fail "import failed"
+NILARA_PROGRESS_AFTER=0 on_pty import big.csv -o imported.nlr || fail "import on a terminal failed"
+cmp -s imported.nlr expected.nlr || fail "the import differs with the progress line"
+for stage in "Membaca berkas... 0%" "Mengode jawaban... [1-9][0-9]*%"; do
+  grep -aq $'\r'"$stage" err || fail "import: no \"$stage\" on the terminal"
+done
+# The summary (its line breaks as the terminal shows them) follows the line
+# taken off.
+terminal_summary='import sys; e = open("err", "rb").read()
+x = open("expected.err", "rb").read().replace(b"\n", b"\r\n")
+quiet = sys.argv[1] == "quiet"
+sys.exit(not (x and (e == x if quiet else e.endswith(x) and e[:-len(x)].endswith(b"\r"))))'
+python3 -c "$terminal_summary" line || fail "import: the summary is not after the line taken off"
+
 # Silenced: --quiet on any command, or work shorter than the wait.
 for run in "json --quiet big.nlr" "report big.nlr --quiet" "stats big.nlr --quiet --format csv" \
   "export big.nlr --quiet --table daya-pembeda -o quiet.csv"; do
   NILARA_PROGRESS_AFTER=0 on_pty $run || fail "$run failed"
   [ -s err ] && fail "$run: something on the terminal: $(head -c 80 err)"
 done
+NILARA_PROGRESS_AFTER=0 on_pty import big.csv --quiet -o quiet.nlr || fail "import --quiet failed"
+python3 -c "$terminal_summary" quiet || fail "import --quiet: more than the summary on the terminal"
+
 NILARA_PROGRESS_AFTER=1000 on_pty json big.nlr || fail "json with a long wait failed"
 [ -s err ] && fail "a line before the wait was over"
 

@@ -4,11 +4,14 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "UiTestSupport.h"
+#include "render/ReportPdf.h"
+#include "report/ReportText.h"
 #include "ui/Colors.h"
 #include "ui/DesktopApp.h"
 #include "ui/PreviewWindow.h"
@@ -82,6 +85,27 @@ QByteArray Contents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Notes every stage and asks to stop once the stage `stopAt` was told (0:
+// never).
+class StopAtStage : public Progress {
+  public:
+    explicit StopAtStage(int stopAt) : stopAt_(stopAt) {}
+    void Stage(const std::string& text) override { Stages << Q(text); }
+    QStringList Stages;
+
+  protected:
+    bool CancelRequested() const override { return Stages.size() == stopAt_; }
+
+  private:
+    int stopAt_;
+};
+
+// The written "old" file's bytes.
+void WriteOld(const QString& path, const QByteArray& bytes) {
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write(bytes) == bytes.size());
+}
+
 }  // namespace
 
 class LongWorkTest : public QObject {
@@ -90,6 +114,9 @@ class LongWorkTest : public QObject {
     void olahSemuaBatalLeavesTheResults();
     void theFileWrittenBoxOpensItsFolder();
     void workbookBatalKeepsTheOldFile();
+    void reportPdfTellsEachPage_data();
+    void reportPdfTellsEachPage();
+    void reportPdfBatalKeepsTheOldFile();
 };
 
 void LongWorkTest::olahSemuaBatalLeavesTheResults() {
@@ -186,6 +213,99 @@ void LongWorkTest::workbookBatalKeepsTheOldFile() {
     QCOMPARE(Contents(xlsx), QByteArray("buku kerja lama"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
              (QStringList{QStringLiteral("kelas.nlr"), QStringLiteral("kelas.xlsx")}));
+}
+
+void LongWorkTest::reportPdfTellsEachPage_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("stopAt");
+    QTest::newRow("written whole") << 200 << 0;
+    QTest::newRow("stopped on the first page") << 200 << 1;
+    QTest::newRow("stopped on a later text page") << 200 << 2;
+    QTest::newRow("stopped on the last chart") << 200 << -1;
+    QTest::newRow("thousands of pages, stopped on the first") << 80000 << 1;
+}
+
+// The PDF report tells each page it draws, "Menulis halaman i dari n...",
+// n as counted beforehand and grouped by three beside the decimal comma;
+// stopped on any page, the file that was there
+// keeps its bytes and no other file is left; written whole, pdftotext reads
+// its first page.
+void LongWorkTest::reportPdfTellsEachPage() {
+    QFETCH(int, lines);
+    QFETCH(int, stopAt);
+    ReportText text;
+    for (int i = 1; i <= lines; ++i) text.Add("baris " + std::to_string(i));
+    ReportCharts charts;
+    charts.Plots.resize(2);
+    const int pages = ReportPdfPages(text, charts);
+    QVERIFY(pages > 5);  // text on several pages, then the charts
+    if (stopAt < 0) stopAt = pages;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("laporan.pdf"));
+    WriteOld(pdf, "laporan lama");
+    StopAtStage progress(stopAt);
+    if (stopAt > 0)
+        QVERIFY_THROWS_EXCEPTION(Cancelled, SaveReportPdf(text, charts, ',', S(pdf), progress));
+    else
+        SaveReportPdf(text, charts, ',', S(pdf), progress);
+    QStringList told;
+    const QString of =
+        pages < 1000
+            ? QString::number(pages)
+            : QStringLiteral("%1.%2").arg(pages / 1000).arg(pages % 1000, 3, 10, QLatin1Char('0'));
+    for (int i = 1; i <= (stopAt > 0 ? stopAt : pages); ++i)
+        told << QStringLiteral("Menulis halaman %1 dari %2...").arg(i).arg(of);
+    QCOMPARE(progress.Stages, told);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("laporan.pdf")});
+    if (stopAt > 0) {
+        QCOMPARE(Contents(pdf), QByteArray("laporan lama"));
+        return;
+    }
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                QStringLiteral("1"), pdf, QStringLiteral("-")});
+    QVERIFY(tool.waitForFinished(30000));
+    QCOMPARE(tool.exitCode(), 0);
+    const QString page = QString::fromUtf8(tool.readAllStandardOutput());
+    QVERIFY2(
+        page.contains(QStringLiteral("baris 1\n")) && page.contains(QStringLiteral("Halaman 1")),
+        qPrintable(page));
+    QVERIFY(!page.contains(QStringLiteral("baris 200")));
+}
+
+// "Laporan PDF...": the analyses brought up to date for both reports (two
+// progress dialogs), then the pages written (the third); "Batal" there
+// leaves the file that was there with its bytes, and no box says it was
+// written.
+void LongWorkTest::reportPdfBatalKeepsTheOldFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kelas.nlr"));
+    QVERIFY(QFile::copy(QStringLiteral(NILARA_EXAMPLES "/kelas-xa.nlr"), path));
+    const QString pdf = dir.filePath(QStringLiteral("kelas.pdf"));
+    WriteOld(pdf, "laporan lama");
+    DesktopApp app({});
+    app.Logic.Session.Open(S(path));
+    app.Logic.Utama.UpdateMenuState();
+    const auto isChoice = [](QWidget* w) {
+        return w->objectName() == QStringLiteral("PilihLaporan");
+    };
+    BatalAtOnce batal(2, [&](QWidget* w) { return isChoice(w) || qobject_cast<QFileDialog*>(w); });
+    test::ModalScript script;
+    script.When("report choice", isChoice,
+                [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("OK"))->click(); });
+    script.When("report dialog", test::IsA<QFileDialog>(), [&](QWidget* w) {
+        auto* dialog = static_cast<QFileDialog*>(w);
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        test::ChooseFile(dialog, pdf);
+    });
+    app.Logic.Utama.Click(MenuEntry::LaporanPdf);
+    NILARA_VERIFY_SCRIPT(script);
+    QCOMPARE(batal.Stages.size(), 1);
+    QCOMPARE(batal.Others, QStringList());
+    QCOMPARE(Contents(pdf), QByteArray("laporan lama"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("kelas.nlr"), QStringLiteral("kelas.pdf")}));
 }
 
 QTEST_MAIN(LongWorkTest)

@@ -260,7 +260,7 @@ TEST(LaporanPdf, TheReportAndTheChartsAreReadyBeforeItDraws) {
 
     std::vector<std::string> drawn, lines;
     size_t plots = 0, points = 0, bins = 0;
-    utama.WriteReportPdf = [&](const std::string& path) {
+    utama.WriteReportPdf = [&](const std::string& path, Progress&) {
         drawn.push_back(path);
         lines = ViewWorld::Lines(world.results.MemoCetak.MCetak);
         plots = world.results.GrafikPilihan.OptionPlots().size();

@@ -92,7 +92,7 @@ TEST(LaporanPdf, TellsThePagesOfEachAndDrawsTheChosenReport) {
     SummaryWorld world;
     TFUtama& utama = world.windows.Utama;
     std::vector<std::string> drawn;
-    utama.WriteReportPdf = [&](const std::string&) { drawn = world.Preview(); };
+    utama.WriteReportPdf = [&](const std::string&, Progress&) { drawn = world.Preview(); };
     // A page a line stands in for the Qt layer's count.
     utama.CountReportPdfPages = [&] { return world.results.MemoCetak.MCetak.Count(); };
     world.prompts.exportPath = world.dir.File("laporan.pdf");
@@ -124,7 +124,9 @@ TEST(LaporanPdf, TellsThePagesOfEachAndDrawsTheChosenReport) {
     // The whole report: the text as it always was.
     SummaryWorld again;
     again.prompts.scopeAnswer = ReportScope::Full;
-    again.windows.Utama.WriteReportPdf = [&](const std::string&) { drawn = again.Preview(); };
+    again.windows.Utama.WriteReportPdf = [&](const std::string&, Progress&) {
+        drawn = again.Preview();
+    };
     again.prompts.exportPath = again.dir.File("laporan.pdf");
     again.windows.Utama.Click(MenuEntry::LaporanPdf);
     EXPECT_EQ(drawn, full);
