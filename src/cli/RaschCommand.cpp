@@ -1,11 +1,11 @@
 // nilara-cli rasch FILE.nlr [--format text|json|csv] [--extreme R] [--scale S] [--output OUT]
-#include <cerrno>
 #include <cstdio>
 #include <optional>
 
 #include "cli/Commands.h"
 #include "cli/ProgressLine.h"
 #include "cli/RunObjects.h"
+#include "cli/TableFile.h"
 #include "core/Errors.h"
 #include "core/NumberText.h"
 #include "core/RaschTables.h"
@@ -14,7 +14,6 @@
 #include "report/RaschReport.h"
 #include "report/ReportText.h"
 #include "storage/FileKind.h"
-#include "storage/ReplaceFile.h"
 #include "workflow/AppObjects.h"
 #include "workflow/ProjectWorkflow.h"
 #include "workflow/RaschWorkflow.h"
@@ -167,13 +166,7 @@ bool WriteJson(std::FILE* out, const RaschRun& run) {
 bool WriteText(std::FILE* out, const RaschRun& run, const std::string& fileName, char separator) {
     ReportText report;
     BuildRaschReport(run.Tables, fileName, separator, report);
-    bool ok = true;
-    for (int i = 0; i < report.Count(); ++i) {
-        const std::string_view line = report.Line(i);
-        ok = std::fwrite(line.data(), 1, line.size(), out) == line.size() && ok;
-        ok = std::fputc('\n', out) != EOF && ok;
-    }
-    return ok;
+    return WriteReportLines(out, report);
 }
 
 bool WriteCsv(std::FILE* out, const RaschRun& run) {
@@ -205,15 +198,7 @@ int Rasch(const std::vector<std::string>& args) {
         return WriteText(out, *run, app.Global.FileName,
                          o.separator ? *o.separator : UserDecimalSeparator());
     };
-    if (o.output.empty()) {
-        const bool ok = write(stdout);
-        return std::fflush(stdout) == 0 && ok ? kOk : kFailed;
-    }
-    ReplaceFile file(o.output);
-    errno = 0;
-    const bool ok = write(file.File());
-    file.Commit(ok ? 0 : (errno ? errno : EIO));
-    return kOk;
+    return WriteOutput(o.output, write) ? kOk : kFailed;
 }
 
 }  // namespace nilara::cli

@@ -1,6 +1,5 @@
 // nilara-cli stats FILE.nlr [--format text|json|csv] [--output OUT] [thresholds]
 //                  [--kd MAP.csv] [--kkm P]
-#include <cerrno>
 #include <cstdio>
 #include <optional>
 
@@ -8,6 +7,7 @@
 #include "cli/ProgressLine.h"
 #include "cli/RunObjects.h"
 #include "cli/StatsOutput.h"
+#include "cli/TableFile.h"
 #include "core/NumberText.h"
 #include "core/PetaKd.h"
 #include "core/ThresholdOptions.h"
@@ -16,7 +16,6 @@
 #include "report/StatisticsReport.h"
 #include "report/TableReport.h"
 #include "storage/FileKind.h"
-#include "storage/ReplaceFile.h"
 #include "workflow/AppObjects.h"
 #include "workflow/KdWorkflow.h"
 #include "workflow/ProjectWorkflow.h"
@@ -77,13 +76,7 @@ bool WriteText(std::FILE* out, const StatisticsResult& result, const KdResult* s
             for (const std::string& note : table.Notes) report.Add(note);
         }
     }
-    bool ok = true;
-    for (int i = 0; i < report.Count(); ++i) {
-        const std::string_view line = report.Line(i);
-        ok = std::fwrite(line.data(), 1, line.size(), out) == line.size() && ok;
-        ok = std::fputc('\n', out) != EOF && ok;
-    }
-    return ok;
+    return WriteReportLines(out, report);
 }
 
 }  // namespace
@@ -121,15 +114,7 @@ int Stats(const std::vector<std::string>& args) {
         return WriteText(out, result, kd, app.Global.FileName,
                          o.separator ? *o.separator : UserDecimalSeparator());
     };
-    if (o.output.empty()) {
-        const bool ok = write(stdout);
-        return std::fflush(stdout) == 0 && ok ? kOk : kFailed;
-    }
-    ReplaceFile file(o.output);
-    errno = 0;
-    const bool ok = write(file.File());
-    file.Commit(ok ? 0 : (errno ? errno : EIO));
-    return kOk;
+    return WriteOutput(o.output, write) ? kOk : kFailed;
 }
 
 }  // namespace nilara::cli
