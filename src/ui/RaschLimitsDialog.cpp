@@ -3,13 +3,12 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <vector>
 
 #include "core/Rasch.h"
+#include "ui/ThresholdsDialog.h"
 
 namespace nilara::ui {
 
@@ -56,23 +55,10 @@ bool EditRaschLimitsDialog(RaschOptions& options, QWidget* parent) {
         boxes.push_back(box);
     }
     layout->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    auto* defaults = new QPushButton(QStringLiteral("Kembalikan Bawaan"));
-    auto* ok = new QPushButton(QStringLiteral("OK"));
-    auto* cancel = new QPushButton(QStringLiteral("Batal"));
-    ok->setObjectName(QStringLiteral("OK"));
-    ok->setDefault(true);
-    buttons->addWidget(defaults);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    QObject::connect(defaults, &QPushButton::clicked, &dialog, [&] {
+    AddLimitButtons(dialog, layout, [&] {
         const RaschOptions standard;
         for (size_t i = 0; i < boxes.size(); ++i) boxes[i]->setValue(standard.*kFields[i].field);
     });
-    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     if (dialog.exec() != QDialog::Accepted) return false;
     for (size_t i = 0; i < boxes.size(); ++i) options.*kFields[i].field = boxes[i]->value();
     return true;

@@ -74,6 +74,20 @@ bool EditThresholdsDialog(FlagThresholds& thresholds, QWidget* parent) {
         boxes.push_back(box);
     }
     layout->addLayout(form);
+    AddLimitButtons(dialog, layout, [&] {
+        const FlagThresholds standard;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            boxes[i]->setValue(standard.*kLimits[i].field * 100);
+    });
+    if (dialog.exec() != QDialog::Accepted) return false;
+    for (size_t i = 0; i < boxes.size(); ++i)
+        thresholds.*kLimits[i].field = boxes[i]->value() / 100;
+    SaveThresholds(thresholds);
+    return true;
+}
+
+void AddLimitButtons(QDialog& dialog, QBoxLayout* layout,
+                     const std::function<void()>& restoreDefaults) {
     auto* buttons = new QHBoxLayout;
     auto* defaults = new QPushButton(QStringLiteral("Kembalikan Bawaan"));
     auto* ok = new QPushButton(QStringLiteral("OK"));
@@ -85,18 +99,9 @@ bool EditThresholdsDialog(FlagThresholds& thresholds, QWidget* parent) {
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
-    QObject::connect(defaults, &QPushButton::clicked, &dialog, [&] {
-        const FlagThresholds standard;
-        for (size_t i = 0; i < boxes.size(); ++i)
-            boxes[i]->setValue(standard.*kLimits[i].field * 100);
-    });
+    QObject::connect(defaults, &QPushButton::clicked, &dialog, restoreDefaults);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    for (size_t i = 0; i < boxes.size(); ++i)
-        thresholds.*kLimits[i].field = boxes[i]->value() / 100;
-    SaveThresholds(thresholds);
-    return true;
 }
 
 }  // namespace nilara::ui
