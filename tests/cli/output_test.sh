@@ -40,9 +40,13 @@ commands=(
 run() {
   local dir=$1 in=$2 out=$3 args=$4 words=() word
   for word in $args; do
-    word=${word//DIR/$dir}
-    word=${word//IN/$in}
-    words+=("${word//OUT/$out}")
+    # Whole words only: a mktemp name may itself hold "IN", "OUT" or "DIR".
+    case $word in
+      IN) word=$in ;;
+      OUT) word=$out ;;
+      DIR/*) word=$dir/${word#DIR/} ;;
+    esac
+    words+=("$word")
   done
   env -u XDG_RUNTIME_DIR timeout 60 "$cli" "${words[@]}" > "$work/out" 2> "$work/err"
 }
