@@ -106,6 +106,7 @@ ImportWizard::ImportWizard(TFImporData& logic, QWidget* parent) : QDialog(parent
     fixed_->setPlaceholderText(QStringLiteral("name=1-20,answers=21-60"));
     form->addRow(QStringLiteral("Posisi (lebar tetap)"), fixed_);
     invalid_ = new QComboBox;
+    invalid_->setObjectName(QStringLiteral("IsianTidakSah"));
     invalid_->addItems({QStringLiteral("Tolak dan tunjukkan"), QStringLiteral("Anggap kosong")});
     form->addRow(QStringLiteral("Isian tidak sah"), invalid_);
     auto* legend = new QLabel(QStringLiteral(
