@@ -100,8 +100,11 @@ long long LineAt(const std::string& path, size_t offset) {
 // once the rest of the file has been checked, so that bytes of another
 // encoding still decide first.
 std::optional<CellGrid> ReadUtf8Delimited(const std::string& path, const ImportOptions& options,
-                                          char& delimiter) {
+                                          char& delimiter, Progress& progress) {
     const bool named = !options.Encoding.empty();
+    struct stat st;
+    const double fileSize =
+        stat(path.c_str(), &st) == 0 && st.st_size > 0 ? static_cast<double>(st.st_size) : 1.0;
     std::unique_ptr<DelimitedParser> parser;
     std::exception_ptr parseError;
     bool valid = true, first = true;
@@ -109,6 +112,9 @@ std::optional<CellGrid> ReadUtf8Delimited(const std::string& path, const ImportO
     size_t offset = 0;  // of the piece's first byte in the file
     ForEachPiece(path, [&](std::string_view piece) {
         if (!valid) return;
+        // The start (0) is the caller's to tell.
+        if (offset > 0) progress.Done(static_cast<double>(offset) / fileSize);
+        progress.CheckCancel();
         const size_t pieceOffset = offset;
         offset += piece.size();
         std::string joined;
@@ -184,7 +190,8 @@ ReadCellsResult ReadWorkbook(const std::string& path, const ImportOptions& optio
 
 }  // namespace
 
-ReadCellsResult ReadCells(const std::string& path, const ImportOptions& options) {
+ReadCellsResult ReadCells(const std::string& path, const ImportOptions& options,
+                          Progress& progress) {
     std::string head;
     {
         File file = Open(path);
@@ -208,7 +215,8 @@ ReadCellsResult ReadCells(const std::string& path, const ImportOptions& options)
 
     ReadCellsResult result;
     if (options.Kind != Preset::Fixed && NamesUtf8(options.Encoding)) {
-        std::optional<CellGrid> cells = ReadUtf8Delimited(path, options, result.Delimiter);
+        std::optional<CellGrid> cells =
+            ReadUtf8Delimited(path, options, result.Delimiter, progress);
         if (cells) {
             result.Encoding = "UTF-8";
             result.Cells = std::move(*cells);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/Progress.h"
 #include "import/CellGrid.h"
 #include "import/ImportOptions.h"
 
@@ -19,7 +20,10 @@ struct ReadCellsResult {
     char Delimiter = 0;    // of a delimited file
 };
 
-// Throws ImportError (or IoError when the file cannot be opened).
-ReadCellsResult ReadCells(const std::string& path, const ImportOptions& options);
+// Throws ImportError (or IoError when the file cannot be opened). A UTF-8
+// text file, read piece by piece, tells `progress` how much of it was read
+// and stops there when asked (Cancelled).
+ReadCellsResult ReadCells(const std::string& path, const ImportOptions& options,
+                          Progress& progress = NoProgress());
 
 }  // namespace nilara

@@ -8,10 +8,14 @@
 
 namespace nilara {
 
-ImportResult ImportCells(const CellGrid& cells, const ImportOptions& options) {
+ImportResult ImportCells(const CellGrid& cells, const ImportOptions& options, Progress& progress) {
     const ImportLayout layout = FindLayout(cells, options);
     const KeyCells key = FindKey(cells, layout, options);
-    return CodeAnswers(cells, layout, key, options);
+    const double rows = static_cast<double>(std::max<size_t>(cells.RowCount(), 1));
+    return CodeAnswers(cells, layout, key, options, [&](size_t row) {
+        progress.Done(static_cast<double>(row) / rows);
+        progress.CheckCancel();
+    });
 }
 
 ImportResult ImportCells(CellGrid&& cells, const ImportOptions& options, Progress& progress) {
@@ -30,7 +34,7 @@ ImportResult ImportCells(CellGrid&& cells, const ImportOptions& options, Progres
 ImportResult ImportFile(const std::string& path, const ImportOptions& options, Progress& progress) {
     progress.Stage(msg::kMembacaBerkas);
     progress.Done(0);
-    CellGrid cells = ReadCells(path, options).Cells;
+    CellGrid cells = ReadCells(path, options, progress).Cells;
     progress.CheckCancel();
     progress.Stage(msg::kMengodeJawaban);
     progress.Done(0);

@@ -17,8 +17,10 @@
 namespace nilara {
 
 // Layout, key and coding on cells already read. Throws ImportError
-// (MissingKeyError when no key was found or given).
-ImportResult ImportCells(const CellGrid& cells, const ImportOptions& options);
+// (MissingKeyError when no key was found or given). Tells `progress` how
+// many rows were coded, and stops there when asked (Cancelled).
+ImportResult ImportCells(const CellGrid& cells, const ImportOptions& options,
+                         Progress& progress = NoProgress());
 
 // The same on cells that are not needed afterwards: the cells of coded rows
 // are given back as the answers grow. Tells `progress` how many rows were

@@ -181,7 +181,13 @@ void ImportWizard::dropEvent(QDropEvent* event) {
     const QString path = DroppedFile(event->mimeData());
     if (path.isEmpty()) return;
     event->acceptProposedAction();
-    OpenFile(path);
+    // A large file is read behind the progress dialog once the drop is
+    // over, so the program it came from is not kept waiting.
+    if (logic_.LongToRead(path.toStdString()))
+        QMetaObject::invokeMethod(
+            this, [this, path] { OpenFile(path); }, Qt::QueuedConnection);
+    else
+        OpenFile(path);
 }
 
 bool ImportWizard::Run() {
@@ -198,8 +204,9 @@ void ImportWizard::ChooseFile() {
 }
 
 void ImportWizard::OpenFile(const QString& path) {
+    if (choices_.Running()) return;
     path_->setText(path);
-    logic_.Open(path.toStdString());
+    if (!choices_.Run([&] { logic_.Open(path.toStdString()); })) return;
     Show();
 }
 
@@ -212,12 +219,32 @@ void ImportWizard::ChooseMap() {
 }
 
 void ImportWizard::SetMapFile(const QString& path) {
+    if (choices_.Running()) return;
     map_->setText(path);
-    logic_.SetMapFile(path.toStdString());
+    if (!choices_.Run([&] { logic_.SetMapFile(path.toStdString()); })) return;
     Show();
 }
 
 void ImportWizard::ChoicesChanged(bool reread) {
+    // The options are the pass's to read while it runs.
+    if (choices_.Running()) return;
+    TakeChoices();
+    if (!logic_.Path.empty()) {
+        const bool finished = choices_.Run([&] {
+            if (reread)
+                logic_.Reread();
+            else
+                logic_.Apply();
+        });
+        if (!finished) {
+            TakeChoices();  // the choices put back
+            return;
+        }
+    }
+    Show();
+}
+
+void ImportWizard::TakeChoices() {
     ImportOptions& options = logic_.Options;
     // The map is read once, when it is chosen.
     std::optional<FormMap> forms = std::move(options.Forms);
@@ -247,13 +274,6 @@ void ImportWizard::ChoicesChanged(bool reread) {
     ParseFixedRanges(fixed_->text().trimmed().toStdString(), options.FixedName,
                      options.FixedAnswers);
     options.Invalid = invalid_->currentIndex() == 1 ? InvalidCells::Blank : InvalidCells::Error;
-    if (!logic_.Path.empty()) {
-        if (reread)
-            logic_.Reread();
-        else
-            logic_.Apply();
-    }
-    Show();
 }
 
 void ImportWizard::Show() {
@@ -298,6 +318,7 @@ void ImportWizard::Show() {
                                                           col - logic_.Preview.FixedCols());
         preview_->scrollTo(cell);
     }
+    choices_.Keep();
 }
 
 }  // namespace nilara::ui

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include "ui/WizardChoices.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -52,6 +54,7 @@ class ImportWizard : public QDialog {
     void ChooseMap();
     // Every choice into the options; `reread` when a reading choice changed.
     void ChoicesChanged(bool reread);
+    void TakeChoices();
     void Show();
 
     TFImporData& logic_;
@@ -73,6 +76,8 @@ class ImportWizard : public QDialog {
     QListWidget* problems_;
     QPushButton* open_;
     QPushButton* blank_;
+    // Put back when a pass is stopped with "Batal".
+    WizardChoices choices_{this};
 };
 
 }  // namespace nilara::ui

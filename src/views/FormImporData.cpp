@@ -1,16 +1,18 @@
 #include "views/FormImporData.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
+#include <system_error>
+#include <utility>
 
 #include "core/DataMentah.h"
 #include "core/Errors.h"
 #include "core/Global.h"
 #include "core/NumberText.h"
+#include "import/CellGrid.h"
 #include "import/FormMapReader.h"
-#include "import/ImportMessages.h"
-#include "import/Importer.h"
-#include "views/DialogMessages.h"
+#include "views/ImportPass.h"
 
 namespace nilara {
 
@@ -22,15 +24,6 @@ constexpr Rgb kProblem = 0xFF9090;     // a cell not taken as it stood
 
 bool Contains(const std::vector<size_t>& list, size_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-// The import's messages name the command line's options where a choice
-// would help; the wizard names its own fields instead.
-std::string DesktopImportMessage(const std::string& message) {
-    if (message == msg::kImportNoAnswerColumns) return msg::kImporTanpaKolomJawaban;
-    if (message == msg::kImportFixedNeedsRanges) return msg::kImporPerluPosisi;
-    if (message == msg::kImportFormsNeedSheet) return msg::kImporPaketPerluLembar;
-    return message;
 }
 }  // namespace
 
@@ -54,67 +47,88 @@ void TFImporData::Clear() {
     ClearGridCells(Preview);
 }
 
+bool TFImporData::LongToRead(const std::string& path) const {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return !error && static_cast<long long>(size) >= LongWorkBytes;
+}
+
+void TFImporData::RunPass(bool large, const std::function<void(Progress&)>& work) {
+    if (large)
+        RunLong(work);
+    else
+        work(NoProgress());
+}
+
 bool TFImporData::Open(const std::string& path) {
+    ImportPass pass;
+    RunPass(LongToRead(path), [&](Progress& progress) {
+        pass = ReadAndCode(path, Options, !MapProblems.empty(), progress);
+    });
     Clear();
     Path = path;
-    try {
-        ReadCellsResult read = ReadCells(path, Options);
-        cells_ = std::make_unique<CellGrid>(std::move(read.Cells));
-    } catch (const NilaraError& e) {
-        Error = DesktopImportMessage(e.what());
+    if (!pass.Cells) {
+        Error = std::move(pass.ReadError);
         return false;
     }
-    Apply();
+    cells_ = std::move(pass.Cells);
+    Take(std::move(pass));
     return true;
 }
 
 bool TFImporData::SetMapFile(const std::string& path) {
-    MapPath = path;
-    MapProblems.clear();
-    Options.Forms.reset();
+    std::optional<FormMap> forms;
+    std::vector<std::string> problems;
     if (!path.empty()) {
         try {
-            Options.Forms = ReadFormMap(path);
+            forms = ReadFormMap(path);
         } catch (const FormMapError& e) {
-            MapProblems = e.Problems;
+            problems = e.Problems;
         } catch (const NilaraError& e) {
-            MapProblems = {e.what()};
+            problems = {e.what()};
         }
     }
-    Apply();
+    std::optional<FormMap> before = std::exchange(Options.Forms, std::move(forms));
+    try {
+        if (cells_) {
+            ImportPass pass;
+            RunPass(LongToCode(), [&](Progress& progress) {
+                pass = CodeCells(*cells_, Options, !problems.empty(), progress);
+            });
+            Take(std::move(pass));
+        }
+    } catch (const Cancelled&) {
+        Options.Forms = std::move(before);
+        throw;
+    }
+    MapPath = path;
+    MapProblems = std::move(problems);
     return MapProblems.empty();
 }
 
 void TFImporData::Apply() {
     if (!cells_) return;
-    imported_.reset();
-    pakets_.clear();
-    Layout.reset();
-    Report = {};
-    Error.clear();
-    RejectedCell.reset();
-    needsKey_ = false;
-    try {
-        Layout = FindLayout(*cells_, Options);
-        // A map that did not pass its check imports nothing.
-        if (!MapProblems.empty()) throw ImportError(msg::kImporPetaPaketSalah);
-        ImportResult result = ImportCells(*cells_, Options);
-        Report = std::move(result.Report);
-        Layout = Report.Layout;
-        imported_ = std::move(result.Data);
-        pakets_ = std::move(result.Forms);
-    } catch (const MissingKeyError&) {
-        needsKey_ = true;
-        Error = msg::kImporTanpaKunci;
-    } catch (const InvalidCellError& e) {
-        // Shown in red in the preview, with the remedy the wizard offers.
-        RejectedCell = ProblemCell{e.Row, e.Column, e.Text, {}};
-        Error = e.NotAnAnswer
-                    ? FormatMessage(msg::kImporIsianTidakSah, {e.Text, FormatInt(e.Row), e.Column})
-                    : std::string(e.what());
-    } catch (const NilaraError& e) {
-        Error = DesktopImportMessage(e.what());
-    }
+    ImportPass pass;
+    RunPass(LongToCode(), [&](Progress& progress) {
+        pass = CodeCells(*cells_, Options, !MapProblems.empty(), progress);
+    });
+    Take(std::move(pass));
+}
+
+bool TFImporData::LongToCode() const {
+    return cells_ && static_cast<long long>(cells_->RowCount()) *
+                             static_cast<long long>(cells_->ColumnCount()) >=
+                         LongWorkCells;
+}
+
+void TFImporData::Take(ImportPass&& pass) {
+    imported_ = std::move(pass.Data);
+    pakets_ = std::move(pass.Pakets);
+    Layout = std::move(pass.Layout);
+    Report = std::move(pass.Report);
+    Error = std::move(pass.Error);
+    RejectedCell = std::move(pass.RejectedCell);
+    needsKey_ = pass.NeedsKey;
     FillPreview();
 }
 

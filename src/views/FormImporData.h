@@ -2,15 +2,19 @@
 // every change of a choice finds the layout and codes the answers again on
 // those cells, so the preview follows at once. The preview shows the first
 // rows (and the key row) with the key row, the name columns and the item
-// columns marked, and the problem cells.
+// columns marked, and the problem cells. The reading and the coding of a
+// large file run as long work (RunLong); "Batal" there leaves every result
+// as it was and the call throws Cancelled.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/Progress.h"
 #include "core/TextGrid.h"
 #include "import/ImportLayout.h"
 #include "import/ImportOptions.h"
@@ -22,6 +26,7 @@ namespace nilara {
 class CellGrid;
 class TDataMentah;
 class TGlobal;
+struct ImportPass;
 
 class TFImporData {
   public:
@@ -31,6 +36,17 @@ class TFImporData {
     TFImporData& operator=(const TFImporData&) = delete;
 
     static constexpr int kPreviewRows = 200;
+
+    // Reading a file of at least LongWorkBytes, or coding a sheet of at
+    // least LongWorkCells cells, runs as long work (the desktop's
+    // DesktopPrompts::RunLong), so a large file does not freeze the window.
+    std::function<void(const std::function<void(Progress&)>& work)> RunLong =
+        [](const std::function<void(Progress&)>& work) { work(NoProgress()); };
+    long long LongWorkBytes = 4 << 20;
+    long long LongWorkCells = 10'000'000;
+    // Whether reading `path`, and coding the cells read, run as long work.
+    bool LongToRead(const std::string& path) const;
+    bool LongToCode() const;
 
     // The wizard starts at this file (a dropped file); empty: the user
     // chooses one.
@@ -79,6 +95,9 @@ class TFImporData {
     void Clear();
 
   private:
+    // Runs `work` as long work when `large`.
+    void RunPass(bool large, const std::function<void(Progress&)>& work);
+    void Take(ImportPass&& pass);
     void FillPreview();
 
     const TGlobal& global_;

@@ -2,6 +2,7 @@
 // fixed-width text, and the grid's handling of ragged and very wide rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -225,6 +226,46 @@ TEST(CellReader, BadBytesPastTheFirstPieceDecideTheEncoding) {
     // the bad bytes further on are still the error given.
     write("\"Nama,1,2,3\n");
     EXPECT_EQ(ImportErrorOf(path, named), message);
+    std::remove(path.c_str());
+}
+
+// Notes the fractions told; asks to stop once `stopAfter` were told (0:
+// never).
+class Fractions : public Progress {
+  public:
+    explicit Fractions(size_t stopAfter) : stopAfter_(stopAfter) {}
+    void Done(double fraction) override { told.push_back(fraction); }
+    std::vector<double> told;
+
+  protected:
+    bool CancelRequested() const override { return stopAfter_ && told.size() >= stopAfter_; }
+
+  private:
+    size_t stopAfter_;
+};
+
+// A large text file tells how much of it was read, a piece at a time, and
+// stops between two pieces when asked.
+TEST(CellReader, TellsTheReadingOfALargeFileAndStops) {
+    const std::string path = ::testing::TempDir() + "large-progress.csv";
+    {
+        std::string text = "Nama,1,2,3\n";
+        for (int i = 0; i < 300'000; ++i) text += "Ana,A,B,C\n";  // 3 MB
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    }
+    Fractions whole(0);
+    EXPECT_EQ(ReadCells(path, {}, whole).Cells.RowCount(), 300'001u);
+    ASSERT_GE(whole.told.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(whole.told.begin(), whole.told.end()));
+    EXPECT_GT(whole.told.front(), 0);
+    EXPECT_LT(whole.told.back(), 1);
+
+    Fractions stopped(1);
+    EXPECT_THROW(ReadCells(path, {}, stopped), Cancelled);
+    EXPECT_EQ(stopped.told.size(), 1u);
     std::remove(path.c_str());
 }
 
