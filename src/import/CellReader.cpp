@@ -172,8 +172,10 @@ std::optional<CellGrid> ReadUtf8Delimited(const std::string& path, const ImportO
     return parser->Finish();
 }
 
-ReadCellsResult ReadWorkbook(const std::string& path, const ImportOptions& options) {
-    const ZipArchive zip(path, options.Zip);
+ReadCellsResult ReadWorkbook(const std::string& path, const ImportOptions& options,
+                             Progress& progress) {
+    ZipArchive zip(path, options.Zip);
+    zip.TellProgress(progress);
     ReadCellsResult result;
     if (zip.Has("content.xml") && zip.Has("mimetype") &&
         zip.Read("mimetype").find("opendocument.spreadsheet") != std::string::npos) {
@@ -200,7 +202,7 @@ ReadCellsResult ReadCells(const std::string& path, const ImportOptions& options,
     }
     if (head.empty()) throw ImportError(FormatMessage(msg::kImportEmptyFile, path));
     if (head.starts_with("PK\x03\x04") || head.starts_with("PK\x05\x06"))
-        return ReadWorkbook(path, options);
+        return ReadWorkbook(path, options, progress);
     if (head.starts_with("\xD0\xCF\x11\xE0"))
         throw ImportError(FormatMessage(msg::kImportEncrypted, path));
     for (const char* extension : {".xlsx", ".xlsm", ".ods", ".xls"})

@@ -21,8 +21,8 @@ struct ReadCellsResult {
 };
 
 // Throws ImportError (or IoError when the file cannot be opened). A UTF-8
-// text file, read piece by piece, tells `progress` how much of it was read
-// and stops there when asked (Cancelled).
+// text file and a workbook's sheet, read piece by piece, tell `progress`
+// how much of them was read and stop there when asked (Cancelled).
 ReadCellsResult ReadCells(const std::string& path, const ImportOptions& options,
                           Progress& progress = NoProgress());
 

@@ -51,7 +51,7 @@ bool ZipArchive::Has(const std::string& name) const {
 }
 
 void ZipArchive::Unpack(const std::string& name, uint64_t limit,
-                        const std::function<void(std::string_view)>& chunk) const {
+                        const std::function<void(std::string_view)>& chunk, bool tell) const {
     zip_stat_t st;
     if (zip_stat(zip_, name.c_str(), 0, &st) != 0)
         throw ImportError(FormatMessage(msg::kImportPartMissing, {path_, name}));
@@ -80,6 +80,10 @@ void ZipArchive::Unpack(const std::string& name, uint64_t limit,
                 FormatMessage(msg::kImportPartLargerThanEntry,
                               {path_, name, FormatInt(static_cast<long long>(st.size))}));
         chunk(std::string_view(buffer.data(), static_cast<size_t>(n)));
+        if (tell) {
+            progress_->Done(st.size ? static_cast<double>(got) / static_cast<double>(st.size) : 1);
+            progress_->CheckCancel();
+        }
     }
 }
 
@@ -91,7 +95,7 @@ std::string ZipArchive::Read(const std::string& name) const {
 
 void ZipArchive::Stream(const std::string& name,
                         const std::function<void(std::string_view)>& chunk) const {
-    Unpack(name, limits_.MaxStreamedPart, chunk);
+    Unpack(name, limits_.MaxStreamedPart, chunk, true);
 }
 
 }  // namespace nilara

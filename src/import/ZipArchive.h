@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Progress.h"
+
 struct zip;
 
 namespace nilara {
@@ -34,16 +36,20 @@ class ZipArchive {
     bool Has(const std::string& name) const;
     // The whole part; throws ImportError when missing, too large or corrupt.
     std::string Read(const std::string& name) const;
-    // Hands the part to `chunk` piece by piece.
+    // Hands the part to `chunk` piece by piece, telling `progress` (see
+    // TellProgress) how much of it was unpacked and stopping between two
+    // pieces when asked (Cancelled).
     void Stream(const std::string& name, const std::function<void(std::string_view)>& chunk) const;
+    void TellProgress(Progress& progress) { progress_ = &progress; }
 
   private:
     void Unpack(const std::string& name, uint64_t limit,
-                const std::function<void(std::string_view)>& chunk) const;
+                const std::function<void(std::string_view)>& chunk, bool tell = false) const;
 
     std::string path_;
     ZipLimits limits_;
     struct zip* zip_ = nullptr;
+    Progress* progress_ = &NoProgress();
 };
 
 }  // namespace nilara

@@ -244,30 +244,62 @@ class Fractions : public Progress {
     size_t stopAfter_;
 };
 
-// A large text file tells how much of it was read, a piece at a time, and
-// stops between two pieces when asked.
-TEST(CellReader, TellsTheReadingOfALargeFileAndStops) {
-    const std::string path = ::testing::TempDir() + "large-progress.csv";
-    {
-        std::string text = "Nama,1,2,3\n";
-        for (int i = 0; i < 300'000; ++i) text += "Ana,A,B,C\n";  // 3 MB
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        ASSERT_NE(file, nullptr);
-        std::fwrite(text.data(), 1, text.size(), file);
-        std::fclose(file);
-    }
+void WriteText(const std::string& path, const std::string& text) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+}
+
+// 3 MB of text: three pieces of the reader.
+void WriteLargeCsv(const std::string& path) {
+    std::string text = "Nama,1,2,3\n";
+    for (int i = 1; i < 300'000; ++i) text += "Ana,A,B,C\n";
+    WriteText(path, text);
+}
+
+// A sheet of 2 MB of XML: several pieces as it is unpacked.
+void WriteLargeXlsx(const std::string& path) {
+    std::string sheet =
+        R"(<?xml version="1.0"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
+    for (int r = 1; r <= 30'000; ++r)
+        sheet +=
+            "<row r=\"" + std::to_string(r) +
+            R"("><c t="inlineStr"><is><t>Ana</t></is></c><c t="inlineStr"><is><t>A</t></is></c></row>)";
+    sheet += "</sheetData></worksheet>";
+    WriteZip(path, XlsxParts(sheet));
+}
+
+struct LargeFileCase {
+    const char* name;
+    void (*write)(const std::string& path);
+    size_t rows;
+};
+
+class LargeFiles : public ::testing::TestWithParam<LargeFileCase> {};
+
+// A large file tells how much of it was read, a piece at a time, and stops
+// between two pieces when asked.
+TEST_P(LargeFiles, TellTheirReadingAndStop) {
+    const std::string path = ::testing::TempDir() + "large-progress-" + GetParam().name;
+    GetParam().write(path);
     Fractions whole(0);
-    EXPECT_EQ(ReadCells(path, {}, whole).Cells.RowCount(), 300'001u);
+    EXPECT_EQ(ReadCells(path, {}, whole).Cells.RowCount(), GetParam().rows);
     ASSERT_GE(whole.told.size(), 2u);
     EXPECT_TRUE(std::is_sorted(whole.told.begin(), whole.told.end()));
     EXPECT_GT(whole.told.front(), 0);
-    EXPECT_LT(whole.told.back(), 1);
+    EXPECT_LE(whole.told.back(), 1);
 
     Fractions stopped(1);
     EXPECT_THROW(ReadCells(path, {}, stopped), Cancelled);
     EXPECT_EQ(stopped.told.size(), 1u);
     std::remove(path.c_str());
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LargeFiles,
+                         ::testing::Values(LargeFileCase{"csv", WriteLargeCsv, 300'000},
+                                           LargeFileCase{"xlsx", WriteLargeXlsx, 30'000}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FixedWidthReader, TakesNameAndAnswerPositionsByCharacter) {
     // "é" is two bytes but one position.
