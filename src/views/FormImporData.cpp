@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <system_error>
 #include <utility>
@@ -21,6 +22,8 @@ constexpr Rgb kKeyRow = 0xFFE680;      // the key: warm yellow
 constexpr Rgb kNameColumn = 0xD9E8FF;  // names: the highlight blue
 constexpr Rgb kItemColumn = 0xD8F0D8;  // answers: pale green
 constexpr Rgb kProblem = 0xFF9090;     // a cell not taken as it stood
+
+constexpr long long kWorkbookWeight = 16;
 
 bool Contains(const std::vector<size_t>& list, size_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -50,7 +53,13 @@ void TFImporData::Clear() {
 bool TFImporData::LongToRead(const std::string& path) const {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
-    return !error && static_cast<long long>(size) >= LongWorkBytes;
+    if (error) return false;
+    // A workbook is compressed XML: each of its bytes costs the reader some
+    // thirty times what a byte of text does.
+    char head[2] = {};
+    std::ifstream file(path, std::ios::binary);
+    const bool workbook = file.read(head, 2) && head[0] == 'P' && head[1] == 'K';
+    return static_cast<long long>(size) * (workbook ? kWorkbookWeight : 1) >= LongWorkBytes;
 }
 
 void TFImporData::RunPass(bool large, const std::function<void(Progress&)>& work) {

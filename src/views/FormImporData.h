@@ -37,9 +37,11 @@ class TFImporData {
 
     static constexpr int kPreviewRows = 200;
 
-    // Reading a file of at least LongWorkBytes, or coding a sheet of at
-    // least LongWorkCells cells, runs as long work (the desktop's
-    // DesktopPrompts::RunLong), so a large file does not freeze the window.
+    // Reading a file of at least LongWorkBytes (a workbook of a sixteenth of
+    // that), or coding a sheet of at least LongWorkCells cells, runs as long
+    // work (the desktop's progress
+    // dialog, UserPrompts::RunLong), so a large file does not freeze the
+    // window.
     std::function<void(const std::function<void(Progress&)>& work)> RunLong =
         [](const std::function<void(Progress&)>& work) { work(NoProgress()); };
     long long LongWorkBytes = 4 << 20;
