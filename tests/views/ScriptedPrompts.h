@@ -89,6 +89,28 @@ class ScriptedPrompts : public DesktopPrompts {
         ADD_FAILURE() << "unscripted key letter: " << question.Text;
         return std::nullopt;
     }
+    // The questions of the commands on an item's rule: what each asked,
+    // and the answers (nothing inside: "Batal").
+    std::vector<ChoiceQuestion> choiceQuestions;
+    std::deque<std::optional<int>> choiceAnswers;
+    std::optional<int> AskChoice(const ChoiceQuestion& question) override {
+        choiceQuestions.push_back(question);
+        if (choiceAnswers.empty()) {
+            ADD_FAILURE() << "unscripted choice: " << question.Text;
+            return std::nullopt;
+        }
+        return Pop(choiceAnswers);
+    }
+    std::vector<KeyLettersQuestion> keyLettersQuestions;
+    std::deque<std::optional<std::string>> keyLettersAnswers;
+    std::optional<std::string> AskKeyLetters(const KeyLettersQuestion& question) override {
+        keyLettersQuestions.push_back(question);
+        if (keyLettersAnswers.empty()) {
+            ADD_FAILURE() << "unscripted key letters: " << question.Text;
+            return std::nullopt;
+        }
+        return Pop(keyLettersAnswers);
+    }
 
     SaveFirstAnswer AskSaveFirst() override {
         ++saveFirstAsked;
