@@ -55,9 +55,13 @@ std::optional<int> AskChoiceDialog(const ChoiceQuestion& question, QWidget* pare
     list->setCurrentRow(question.Proposed);
     // A double click chooses, as OK does.
     QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
+    // As tall as its answers, up to twelve; a longer log scrolls.
+    const int rows = std::clamp(list->count(), 2, 12);
+    list->setFixedHeight(rows * list->sizeHintForRow(0) + 2 * list->frameWidth() + 4);
     layout->addWidget(list);
     AddOkBatal(dialog, layout);
-    dialog.resize(520, 160 + 24 * static_cast<int>(std::min<size_t>(question.Choices.size(), 12)));
+    dialog.setMinimumWidth(520);
+    dialog.adjustSize();
     list->setFocus();
     if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0) return std::nullopt;
     return list->currentRow();
@@ -85,7 +89,8 @@ std::optional<std::string> AskKeyLettersDialog(const KeyLettersQuestion& questio
     row->addStretch();
     layout->addLayout(row);
     AddOkBatal(dialog, layout);
-    dialog.resize(460, 170);
+    dialog.setMinimumWidth(460);
+    dialog.adjustSize();
     if (!boxes.empty()) boxes.front()->setFocus();
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     std::string ticked;
