@@ -3,7 +3,9 @@
 // and the log they leave, and the window of the scores before and after.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -121,6 +123,19 @@ TEST_P(StatistikButirRuleTest, ChangesTheRuleLogsItAndShowsTheScoresBeforeAndAft
     ASSERT_GE(report.size(), 4u);
     EXPECT_EQ(report[0], "PERUBAHAN SKOR");
     EXPECT_EQ(report[3], world.changes.LPerubahan);
+    // Ekspor: the same rows as CSV (lines end in CR LF).
+    const std::string csv = ::testing::TempDir() + "perubahan-skor-" + c.name + ".csv";
+    world.prompts.exportPath = csv;
+    world.changes.Ekspor();
+    std::ifstream in(csv);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::remove(csv.c_str());
+    ASSERT_EQ(lines.size(), expected.size() + 1);
+    for (size_t s = 0; s < expected.size(); ++s) {
+        const std::vector<std::string>& row = expected[s];
+        EXPECT_EQ(lines[s + 1], row[0] + "," + row[1] + "," + row[2] + "," + row[3] + "\r");
+    }
     EXPECT_TRUE(world.prompts.errors.empty());
 }
 
