@@ -89,27 +89,14 @@ class ScriptedPrompts : public DesktopPrompts {
         ADD_FAILURE() << "unscripted key letter: " << question.Text;
         return std::nullopt;
     }
-    // The questions of the commands on an item's rule: what each asked,
-    // and the answers (nothing inside: "Batal").
-    std::vector<ChoiceQuestion> choiceQuestions;
-    std::deque<std::optional<int>> choiceAnswers;
+    // No flow here changes an item's rule.
     std::optional<int> AskChoice(const ChoiceQuestion& question) override {
-        choiceQuestions.push_back(question);
-        if (choiceAnswers.empty()) {
-            ADD_FAILURE() << "unscripted choice: " << question.Text;
-            return std::nullopt;
-        }
-        return Pop(choiceAnswers);
+        ADD_FAILURE() << "unscripted choice: " << question.Text;
+        return std::nullopt;
     }
-    std::vector<KeyLettersQuestion> keyLettersQuestions;
-    std::deque<std::optional<std::string>> keyLettersAnswers;
     std::optional<std::string> AskKeyLetters(const KeyLettersQuestion& question) override {
-        keyLettersQuestions.push_back(question);
-        if (keyLettersAnswers.empty()) {
-            ADD_FAILURE() << "unscripted key letters: " << question.Text;
-            return std::nullopt;
-        }
-        return Pop(keyLettersAnswers);
+        ADD_FAILURE() << "unscripted key letters: " << question.Text;
+        return std::nullopt;
     }
 
     SaveFirstAnswer AskSaveFirst() override {
