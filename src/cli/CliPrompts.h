@@ -21,9 +21,14 @@ class CliPrompts : public UserPrompts {
 
     void ShowError(const std::string& message) override { throw NilaraError(message); }
     void ShowMessage(const std::string& text) override { throw NilaraError(text); }
-    // No key is fixed from here.
+    // No key is fixed and no item's rule changed from here.
     bool Confirm(const std::string&) override { return false; }
     std::optional<char> AskKeyLetter(const KeyLetterQuestion&) override { return std::nullopt; }
+    std::optional<int> AskChoice(const ChoiceQuestion&) override { return std::nullopt; }
+    std::optional<std::string> AskKeyLetters(const KeyLettersQuestion&) override {
+        return std::nullopt;
+    }
+    void ShowResultView(ResultView&) override {}
     void ShowPreview() override {}
     void ShowEditBobot(TFEditBobot&) override {}
     void ShowInfoBatasSig() override {}

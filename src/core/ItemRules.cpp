@@ -55,11 +55,16 @@ bool ItemRules::Change(int item, ItemRule rule) {
     return true;
 }
 
-bool ItemRules::Undo(size_t index) {
+bool ItemRules::CanUndo(size_t index) const {
     if (index >= log_.size()) return false;
-    const ItemRuleChange change = log_[index];
     for (size_t later = index + 1; later < log_.size(); ++later)
-        if (log_[later].Item == change.Item) return false;
+        if (log_[later].Item == log_[index].Item) return false;
+    return true;
+}
+
+bool ItemRules::Undo(size_t index) {
+    if (!CanUndo(index)) return false;
+    const ItemRuleChange change = log_[index];
     log_.erase(log_.begin() + static_cast<std::ptrdiff_t>(index));
     Set(change.Item, change.Before);
     return true;
@@ -129,20 +134,20 @@ void TAturanButir::TakeFrom(TData& loaded) {
     Rules() = std::move(dynamic_cast<TAturanButir&>(loaded).Rules());
 }
 
+std::string RuleNote(int item, const ItemRule& rule) {
+    const std::string name = "Butir " + std::to_string(item);
+    if (rule.Void == ItemVoid::Credit) return name + " dianulir: semua peserta dianggap benar";
+    if (rule.Void == ItemVoid::Drop)
+        return name + " dianulir: tidak dihitung dalam skor dan analisis";
+    if (!rule.Keys.empty())
+        return name + ": kunci " + RuleText(rule) + ", salah satu dianggap benar";
+    return name + ": kembali dinilai dengan kunci semula";
+}
+
 std::vector<std::string> ChangeNotes(const ItemRules& rules) {
     std::vector<std::string> notes;
-    for (const ItemRuleChange& change : rules.Log()) {
-        const std::string item = "Butir " + std::to_string(change.Item);
-        const ItemRule& rule = change.After;
-        if (rule.Void == ItemVoid::Credit)
-            notes.push_back(item + " dianulir: semua peserta dianggap benar");
-        else if (rule.Void == ItemVoid::Drop)
-            notes.push_back(item + " dianulir: tidak dihitung dalam skor dan analisis");
-        else if (!rule.Keys.empty())
-            notes.push_back(item + ": kunci " + RuleText(rule) + ", salah satu dianggap benar");
-        else
-            notes.push_back(item + ": kembali dinilai dengan kunci semula");
-    }
+    for (const ItemRuleChange& change : rules.Log())
+        notes.push_back(RuleNote(change.Item, change.After));
     return notes;
 }
 

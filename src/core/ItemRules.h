@@ -84,6 +84,8 @@ class ItemRules {
     // so undoing every change gives back the project as it was. False when
     // a later change of the same item stands in the way.
     bool Undo(size_t index);
+    // Whether Undo(index) would undo: the entry is its item's latest.
+    bool CanUndo(size_t index) const;
     // For the project reader: the rules and the log as stored.
     void Set(int item, ItemRule rule);
     void AddLog(ItemRuleChange change) { log_.push_back(std::move(change)); }
@@ -103,6 +105,8 @@ class ItemRules {
 // One line per logged change, for the note under the reports ("Butir 7
 // dianulir: semua peserta dianggap benar"); none without changes.
 std::vector<std::string> ChangeNotes(const ItemRules& rules);
+// The note of one change: what `item` (1-based) is scored by after it.
+std::string RuleNote(int item, const ItemRule& after);
 
 // A rule as the project file and the command line write it: "" for none,
 // "A/C" for several keys, "credit" or "drop" for a voided item.

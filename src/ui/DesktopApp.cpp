@@ -29,6 +29,9 @@ DesktopApp::DesktopApp(std::vector<std::string> arguments)
         std::make_unique<ResultWindow>(results.AnalisisPaket, Prompts, &Main);
     Results[&results.AnalisisRasch] =
         std::make_unique<ResultWindow>(results.AnalisisRasch, Prompts, &Main);
+    // The scores before and after a change of an item's rule.
+    Results[&results.PerubahanSkor] =
+        std::make_unique<ResultWindow>(results.PerubahanSkor, Prompts, &Main);
     // The KD windows are in no list of the exports or of nilara-cli.
     for (ResultView* view : {static_cast<ResultView*>(&results.AnalisisKd),
                              static_cast<ResultView*>(&results.KetuntasanSiswa)})

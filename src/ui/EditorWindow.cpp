@@ -2,16 +2,21 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <utility>
+#include <vector>
 
 #include "ui/Colors.h"
 #include "ui/Panels.h"
 #include "ui/QtPrompts.h"
 #include "views/FormEditDataMentah.h"
+#include "views/ItemRuleMessages.h"
 
 namespace nilara::ui {
 
@@ -41,6 +46,29 @@ void EditorGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
     if (!editor_.MoveTo(col, row)) SyncCursor();  // the key label cannot be selected
 }
 
+void EditorGrid::contextMenuEvent(QContextMenuEvent* event) {
+    const bool byMouse = event->reason() == QContextMenuEvent::Mouse;
+    const QModelIndex index = byMouse ? indexAt(event->pos()) : currentIndex();
+    if (!index.isValid()) return;
+    const int col = Model()->GridCol(index), row = Model()->GridRow(index);
+    if (!editor_.OnKeyRowItem(col, row)) return;
+    if (byMouse && editor_.MoveTo(col, row)) SyncCursor();
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("MenuKunci"));
+    const std::pair<const char*, void (TFEditDatamEntah::*)()> commands[] = {
+        {msg::kAnulirSoal, &TFEditDatamEntah::AnulirSoal},
+        {msg::kKunciGanda, &TFEditDatamEntah::KunciGanda},
+        {msg::kRiwayatPerubahan, &TFEditDatamEntah::RiwayatPerubahan}};
+    std::vector<QAction*> actions;
+    for (const auto& command : commands) actions.push_back(menu.addAction(Q(command.first)));
+    const QPoint at = byMouse ? event->pos() : visualRect(index).center();
+    event->accept();
+    // The command runs once the menu has closed.
+    QAction* chosen = menu.exec(viewport()->mapToGlobal(at));
+    for (size_t i = 0; i < actions.size(); ++i)
+        if (chosen == actions[i]) prompts_.Guard([&] { (editor_.*commands[i].second)(); });
+}
+
 void EditorGrid::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
         prompts_.Guard([&] { editor_.Paste(S(QApplication::clipboard()->text())); });
@@ -60,6 +88,13 @@ void EditorGrid::keyPressEvent(QKeyEvent* event) {
             }
             QApplication::clipboard()->setText(Q(editor_.Copy(c0, r0, c1, r1)));
         }
+        return;
+    }
+    // Shift+F10 as the menu key (which the platform turns into a context
+    // menu event): the key row's commands on the cursor's cell.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+        contextMenuEvent(&menu);
         return;
     }
     switch (event->key()) {

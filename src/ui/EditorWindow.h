@@ -32,6 +32,9 @@ class EditorGrid : public GridView {
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // On a key row cell of an item (by the mouse, or the menu key on the
+    // cursor's cell): the commands on the item's rule.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     TFEditDatamEntah& editor_;

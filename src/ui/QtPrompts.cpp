@@ -14,6 +14,7 @@
 #include "ui/Dialogs.h"
 #include "ui/EditorWindow.h"
 #include "ui/ImportWizard.h"
+#include "ui/ItemRuleDialogs.h"
 #include "ui/KisiKisiDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/PreviewWindow.h"
@@ -151,6 +152,14 @@ SaveFirstAnswer QtPrompts::AskSaveFirst() {
 
 std::optional<char> QtPrompts::AskKeyLetter(const KeyLetterQuestion& question) {
     return dialogs_->PilihKunci(question, Parent());
+}
+
+std::optional<int> QtPrompts::AskChoice(const ChoiceQuestion& question) {
+    return AskChoiceDialog(question, Parent());
+}
+
+std::optional<std::string> QtPrompts::AskKeyLetters(const KeyLettersQuestion& question) {
+    return AskKeyLettersDialog(question, Parent());
 }
 
 bool QtPrompts::Confirm(const std::string& message) {

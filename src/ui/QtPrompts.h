@@ -43,6 +43,8 @@ class QtPrompts : public DesktopPrompts {
     SaveFirstAnswer AskSaveFirst() override;
     bool Confirm(const std::string& message) override;
     std::optional<char> AskKeyLetter(const KeyLetterQuestion& question) override;
+    std::optional<int> AskChoice(const ChoiceQuestion& question) override;
+    std::optional<std::string> AskKeyLetters(const KeyLettersQuestion& question) override;
     bool ShowInfoJawaban(TFInfoJawaban& dialog) override;
     std::optional<std::string> AskOpenProject(DialogOwner owner) override;
     std::optional<std::string> AskSaveProject(DialogOwner owner,

@@ -3,6 +3,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "ui/Colors.h"
 #include "ui/GridView.h"
@@ -105,6 +106,23 @@ ResultWindow::ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent
         });
         extraLink = button;
     }
+    // The view's further commands, beside its button (on its panel).
+    std::vector<LinkLabel*> moreLinks;
+    const std::vector<std::string> more = view.MoreLinks();
+    for (size_t i = 0; i < more.size(); ++i) {
+        const ExtraButtonSpec extra = view.ExtraButton();
+        auto* link = CommandLink(Q(more[i]), nullptr, extra.pixelSize);
+        QWidget* holder = extraLink ? extraLink->parentWidget() : nullptr;
+        if (extra.framed && holder && holder->layout())
+            holder->layout()->addWidget(link);
+        else
+            row->addWidget(link);
+        connect(link, &LinkLabel::clicked, this, [this, i] {
+            prompts_.Guard([this, i] { view_.MoreLinkClicked(i); });
+            Refresh();
+        });
+        moreLinks.push_back(link);
+    }
     row->addStretch();
     if (sortPlace == SortBoxPlace::OwnLine) summaryLayout->addWidget(sortBox_);
     for (const std::string& line : view.Legend()) {
@@ -157,7 +175,11 @@ ResultWindow::ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent
     }
     if (sortChoice_ && !grids_.empty()) setTabOrder(sortChoice_, grids_.front());
     QWidget* content = grids_.empty() ? static_cast<QWidget*>(sortBox_) : grids_.back();
-    if (content) LinksAfter(content, {back, print, exportLink, extraLink});
+    if (content) {
+        LinksAfter(content, {back, print, exportLink, extraLink});
+        QWidget* previous = extraLink ? static_cast<QWidget*>(extraLink) : exportLink;
+        for (LinkLabel* link : moreLinks) setTabOrder(std::exchange(previous, link), link);
+    }
     resize(1000, 700);
     Refresh();
 }

@@ -44,7 +44,6 @@ class DesktopPrompts : public UserPrompts {
                                                       const std::string& preset) = 0;
     // Modal windows.
     virtual void ShowEditor() = 0;
-    virtual void ShowResultView(ResultView& view) = 0;
     virtual void ShowChart(TFGrafik& chart) = 0;
     virtual void ShowAbout() = 0;
     // The flag limits of the statistics windows; true when changed (the

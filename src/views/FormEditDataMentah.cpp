@@ -13,6 +13,8 @@
 #include "views/FormImporData.h"
 #include "views/FormInfoJawaban.h"
 #include "views/FormMemoCetak.h"
+#include "views/ItemRuleCommands.h"
+#include "views/ItemRuleMessages.h"
 #include "views/UserPrompts.h"
 #include "workflow/ProjectWorkflow.h"
 
@@ -41,7 +43,8 @@ TFEditDatamEntah::TFEditDatamEntah(const EditorContext& context, TFInfoJawaban& 
       prompts_(context.prompts),
       infoJawaban_(infoJawaban),
       memoCetak_(memoCetak),
-      importer_(importer) {
+      importer_(importer),
+      ruleCommands_(context.ruleCommands) {
     GridUpdate update(SG);
     SG.SetFixed(1, 1);
     SG.SetDefaultColWidth(30);
@@ -56,6 +59,7 @@ void TFEditDatamEntah::PrepareGrid() {
     const TDataMentah& raw = raw_;
     GridUpdate update(SG);
     SG.DropRowSource();
+    gridEdited_ = false;
     ClearGridCells(SG);
     SG.SetColCount(std::max(raw.JumButir, 0) + 2);
     SG.SetRowCount(std::max(raw.JumSubyek, 0) + 2);
@@ -170,7 +174,10 @@ bool TFEditDatamEntah::StoreChangedRows() {
 }
 
 void TFEditDatamEntah::StoreGridToData() {
-    if (StoreChangedRows()) return;
+    if (StoreChangedRows()) {
+        gridEdited_ = false;
+        return;
+    }
     AnswerColumns rows;
     // The stored rows show in the grid just as the grid shows them now unless
     // a cell holds what one answer character cannot give back.
@@ -184,6 +191,7 @@ void TFEditDatamEntah::StoreGridToData() {
         rows.Add(SG.Cell(1, r), GridRowToAnswers(r));
     }
     raw_.ReplaceAnswers(GridRowToAnswers(1), ItemsInGrid(), std::move(rows));
+    gridEdited_ = false;
     // Read from the stored rows, the edited rows' own copies and the columns
     // they replaced go.
     if (readsBack) ShowSubjectsFromData();
@@ -222,6 +230,7 @@ void TFEditDatamEntah::Closing() {
 
 void TFEditDatamEntah::MarkChanged() {
     raw_.MarkChanged();
+    gridEdited_ = true;
 }
 
 bool TFEditDatamEntah::Allowed(char c) const {
@@ -246,7 +255,7 @@ bool TFEditDatamEntah::KeyPress(std::string_view character) {
     if (character.empty()) return false;
     const char c = character[0];
     if (character.size() == 1 && c == kEnter) {
-        MarkChanged();
+        raw_.MarkChanged();  // moving on changes no cell
         if (Col < SG.ColCount() - 1) {
             ++Col;
         } else if (Row < SG.RowCount() - 1) {
@@ -290,8 +299,11 @@ void TFEditDatamEntah::KeyUp() {
         prompts_.ShowMessage(msg::kSatuJawaban);
         text = std::string(FirstChars(trimmed, 1));
     }
-    if (text != SG.Cell(Col, Row)) SG.SetCell(Col, Row, text);
-    MarkChanged();
+    if (text != SG.Cell(Col, Row)) {
+        SG.SetCell(Col, Row, text);
+        gridEdited_ = true;
+    }
+    raw_.MarkChanged();
 }
 
 void TFEditDatamEntah::Paste(std::string_view text) {
@@ -505,6 +517,36 @@ void TFEditDatamEntah::Cetak() {
     builder.Memo = &memoCetak_.MCetak;
     builder.Build(true);
     prompts_.ShowPreview();
+}
+
+bool TFEditDatamEntah::RefusedForRules() {
+    if (!ruleCommands_) return true;
+    if (gridEdited_) {
+        prompts_.Beep();
+        prompts_.ShowMessage(msg::kSimpanDuluAturan);
+        return true;
+    }
+    return false;
+}
+
+void TFEditDatamEntah::AnulirSoal() {
+    if (!OnKeyRowItem(Col, Row)) {
+        prompts_.ShowMessage(msg::kTidakAdaButir);
+        return;
+    }
+    if (!RefusedForRules()) ruleCommands_->AnulirSoal(Col - 1);
+}
+
+void TFEditDatamEntah::KunciGanda() {
+    if (!OnKeyRowItem(Col, Row)) {
+        prompts_.ShowMessage(msg::kTidakAdaButir);
+        return;
+    }
+    if (!RefusedForRules()) ruleCommands_->KunciGanda(Col - 1);
+}
+
+void TFEditDatamEntah::RiwayatPerubahan() {
+    if (!RefusedForRules()) ruleCommands_->RiwayatPerubahan();
 }
 
 CellStyle TFEditDatamEntah::Style(int col, int row) const {

@@ -13,6 +13,7 @@
 
 namespace nilara {
 
+class ItemRuleCommands;
 class ProjectSession;
 class TCetakSG;
 class TDataMentah;
@@ -29,6 +30,8 @@ struct EditorContext {
     TCetakSG& cetakSG;
     ProjectSession& session;
     DesktopPrompts& prompts;
+    // The commands on an item's rule offered on the key row, if any.
+    ItemRuleCommands* ruleCommands = nullptr;
 };
 
 class TFEditDatamEntah {
@@ -102,6 +105,17 @@ class TFEditDatamEntah {
     // the grid (new, unsaved data under the default name).
     bool RunImport(const std::string& startPath = {});
     void Cetak();
+    // On the key row's cell of the cursor's item: "Anulir Soal...", "Kunci
+    // Ganda..." and "Riwayat Perubahan..." (ItemRuleCommands). Refused, with
+    // the reason, while the grid holds changes not stored into the raw
+    // answers, since the scores are made from those.
+    void AnulirSoal();
+    void KunciGanda();
+    void RiwayatPerubahan();
+    // The cell takes those commands: a key row cell of an item.
+    bool OnKeyRowItem(int col, int row) const {
+        return row == 1 && col >= 2 && col < SG.ColCount();
+    }
 
     CellStyle Style(int col, int row) const;
 
@@ -114,6 +128,8 @@ class TFEditDatamEntah {
     bool Allowed(char c) const;
     void RefuseCharacter();
     void MarkChanged();
+    // True, with the reason, when the item's rule cannot change now.
+    bool RefusedForRules();
     void Renumber(int fromRow);
     // The subjects' rows read from the raw answers' columns.
     void ShowSubjectsFromData();
@@ -130,7 +146,10 @@ class TFEditDatamEntah {
     TFInfoJawaban& infoJawaban_;
     TFMemoCetak& memoCetak_;
     TFImporData& importer_;
+    ItemRuleCommands* ruleCommands_;
     bool typedInCell_ = false;  // the next character replaces the cell's text until one is typed
+    // The grid holds an edit that is not in the raw answers yet.
+    bool gridEdited_ = false;
 };
 
 }  // namespace nilara

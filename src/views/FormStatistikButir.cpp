@@ -1,10 +1,13 @@
 #include "views/FormStatistikButir.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/DataMentah.h"
 #include "core/NumberText.h"
 #include "core/StatisticsTables.h"
+#include "views/ItemRuleCommands.h"
+#include "views/ItemRuleMessages.h"
 #include "views/StatisticsBoard.h"
 #include "views/StatisticsMessages.h"
 #include "views/TableGrid.h"
@@ -22,8 +25,9 @@ std::string Letter(char c) {
 }
 }  // namespace
 
-TFStatistikButir::TFStatistikButir(const ViewContext& context, StatisticsBoard& board)
-    : StatisticsView(context, board, kItemTable) {
+TFStatistikButir::TFStatistikButir(const ViewContext& context, StatisticsBoard& board,
+                                   ItemRuleCommands& ruleCommands)
+    : StatisticsView(context, board, kItemTable), ruleCommands_(ruleCommands) {
     SetupTableGrid(SG, BuildStatisticsTables({})[table_]);
 }
 
@@ -86,6 +90,47 @@ void TFStatistikButir::GantiKunci() {
     if (KeyChanged) KeyChanged();
     UpdateView();
     prompts_.RefreshMenu();
+}
+
+int TFStatistikButir::ChosenItem() {
+    const std::vector<ItemStatistics>& items = board_.Result().Items;
+    if (selectedRow_ >= 1 && selectedRow_ <= static_cast<int>(items.size()))
+        return items[selectedRow_ - 1].Item;
+    prompts_.ShowMessage(msg::kPilihButirDulu);
+    return 0;
+}
+
+void TFStatistikButir::AnulirSoal() {
+    if (const int item = ChosenItem()) ruleCommands_.AnulirSoal(item, [this] { UpdateView(); });
+}
+
+void TFStatistikButir::KunciGanda() {
+    if (const int item = ChosenItem()) ruleCommands_.KunciGanda(item, [this] { UpdateView(); });
+}
+
+void TFStatistikButir::RiwayatPerubahan() {
+    ruleCommands_.RiwayatPerubahan([this] { UpdateView(); });
+}
+
+namespace {
+// The links beside "Ganti Kunci...", in order.
+struct RuleLink {
+    const char* text;
+    void (TFStatistikButir::*command)();
+};
+constexpr RuleLink kRuleLinks[] = {{msg::kAnulirSoal, &TFStatistikButir::AnulirSoal},
+                                   {msg::kKunciGanda, &TFStatistikButir::KunciGanda},
+                                   {msg::kRiwayatPerubahan, &TFStatistikButir::RiwayatPerubahan}};
+}  // namespace
+
+std::vector<std::string> TFStatistikButir::MoreLinks() const {
+    std::vector<std::string> texts;
+    for (const RuleLink& link : kRuleLinks) texts.emplace_back(link.text);
+    return texts;
+}
+
+void TFStatistikButir::MoreLinkClicked(size_t index) {
+    if (index < std::size(kRuleLinks)) (this->*kRuleLinks[index].command)();
 }
 
 std::vector<SummaryValue> TFStatistikButir::Summary() const {

@@ -95,6 +95,9 @@ class ResultView {
     // An extra button in the summary panel, if any.
     virtual ExtraButtonSpec ExtraButton() const { return {}; }
     virtual void ExtraButtonClicked() {}
+    // Further commands beside it, in order ("Anulir Soal...").
+    virtual std::vector<std::string> MoreLinks() const { return {}; }
+    virtual void MoreLinkClicked(size_t /*index*/) {}
 
     // The user chose a cell of the grid (a click, the arrow keys); (0, 0):
     // none is chosen any more (the grid was filled anew at another size).

@@ -16,6 +16,7 @@
 #include "views/FormKorelasiButir.h"
 #include "views/FormMemoCetak.h"
 #include "views/FormPengecoh.h"
+#include "views/FormPerubahanSkor.h"
 #include "views/FormReliabilitas.h"
 #include "views/FormSkor.h"
 #include "views/FormSkordiBobot.h"
@@ -24,6 +25,7 @@
 #include "views/FormStatistikTes.h"
 #include "views/FormTingkatKesukaran.h"
 #include "views/FormUnggulAsor.h"
+#include "views/ItemRuleCommands.h"
 #include "views/KdBoard.h"
 #include "views/ReportScope.h"
 #include "views/StatisticsBoard.h"
@@ -70,6 +72,11 @@ class ResultWindows {
     TFSkorDibobot SkorDibobot;
     // The deeper statistics: one result shared by their four windows.
     StatisticsBoard Statistics;
+    // An item voided or given several keys from Statistik Butir (or the
+    // editor): the scores before and after, a window in no list of the
+    // exports or of nilara-cli.
+    TFPerubahanSkor PerubahanSkor;
+    ItemRuleCommands RuleCommands;
     TFReliabilitasLengkap ReliabilitasLengkap;
     TFStatistikButir StatistikButir;
     TFStatistikPilihan StatistikPilihan;

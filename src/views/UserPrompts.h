@@ -13,6 +13,7 @@
 
 namespace nilara {
 
+class ResultView;
 class TFEditBobot;
 struct RaschOptions;
 
@@ -30,6 +31,24 @@ struct KeyLetterQuestion {
     std::string Text;
     std::vector<char> Letters;
     char Proposed = 0;
+};
+
+// A choice among a few answers ("Anulir Soal...", "Riwayat Perubahan..."):
+// the dialog's title, the question, the answers in order and the one
+// proposed.
+struct ChoiceQuestion {
+    std::string Title;
+    std::string Text;
+    std::vector<std::string> Choices;
+    int Proposed = 0;
+};
+
+// The letters taken as right for one item ("Kunci Ganda..."): the question,
+// the letters offered (upper case, in order) and those ticked at first.
+struct KeyLettersQuestion {
+    std::string Text;
+    std::vector<char> Letters;
+    std::string Ticked;
 };
 
 class UserPrompts {
@@ -67,6 +86,12 @@ class UserPrompts {
                                                      const std::string& proposedName) = 0;
     // The letter chosen, or nothing when the user cancelled.
     virtual std::optional<char> AskKeyLetter(const KeyLetterQuestion& question) = 0;
+    // The index of the answer chosen, or nothing when the user cancelled.
+    virtual std::optional<int> AskChoice(const ChoiceQuestion& question) = 0;
+    // The letters ticked (upper case, in order), or nothing when cancelled.
+    virtual std::optional<std::string> AskKeyLetters(const KeyLettersQuestion& question) = 0;
+    // Shows a result window modally (its view already filled).
+    virtual void ShowResultView(ResultView& view) = 0;
     // Brings the main window's menu up to date (its UpdateMenuState).
     virtual void RefreshMenu() = 0;
     // Long work, which touches nothing the windows show: the desktop runs it

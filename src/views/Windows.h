@@ -19,8 +19,8 @@ class Windows {
         : Session(app),
           Results(app, prompts),
           Importer(app.Global),
-          Editor({app.Mentah, app.Global, app.CetakSG, Session, prompts}, InfoJawaban,
-                 Results.MemoCetak, Importer),
+          Editor({app.Mentah, app.Global, app.CetakSG, Session, prompts, &Results.RuleCommands},
+                 InfoJawaban, Results.MemoCetak, Importer),
           KopLaporan(app.Kop),
           KisiKisi(app.PetaKd, app.Mentah, app.Global),
           Utama(app.Mentah, Session, prompts, Results, Editor, InfoJawaban, KopLaporan, KisiKisi) {

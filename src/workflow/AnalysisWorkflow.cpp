@@ -270,6 +270,18 @@ void AnalysisRunner::ChangeKey(int item, char letter) {
     nilara::ChangeKey(app_, item, letter);
 }
 
+std::optional<ResultTable> AnalysisRunner::ChangeItemRule(int item, const ItemRule& rule) {
+    return ChangeItemRuleCompared(app_, item, rule);
+}
+
+ResultTable AnalysisRunner::UndoItemRule(size_t index) {
+    return UndoItemRuleCompared(app_, index);
+}
+
+ResultTable AnalysisRunner::UnvoidItem(int item) {
+    return UnvoidItemCompared(app_, item);
+}
+
 FormStatistics AnalysisRunner::Forms(const FlagThresholds& thresholds) {
     return RunFormStatistics(app_, thresholds);
 }

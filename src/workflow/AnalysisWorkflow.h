@@ -6,15 +6,18 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/FormStatistics.h"
 #include "core/KdScores.h"
 #include "core/Progress.h"
+#include "core/ResultTable.h"
 #include "core/Statistics.h"
 
 namespace nilara {
 
 class AppObjects;
+struct ItemRule;
 
 enum class Analysis { Reliability, Groups, Discrimination, Difficulty, Correlation, Distractors };
 
@@ -115,6 +118,11 @@ class AnalysisRunner {
     // (KeyWorkflow.h).
     StatisticsResult Statistics(const FlagThresholds& thresholds);
     void ChangeKey(int item, char letter);
+    // An item's rule changed, undone or its voiding taken back, each with
+    // the subjects' scores before and after (KeyWorkflow.h).
+    std::optional<ResultTable> ChangeItemRule(int item, const ItemRule& rule);
+    ResultTable UndoItemRule(std::size_t index);
+    ResultTable UnvoidItem(int item);
     // The figures per paket (none without pakets) and whether there are any.
     FormStatistics Forms(const FlagThresholds& thresholds);
     bool HasPakets() const;

@@ -1,5 +1,6 @@
 #include "workflow/KeyWorkflow.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,22 @@ void CheckItem(const TDataMentah& raw, int item) {
         throw InputError(FormatMessage(msg::kButirTidakAda, FormatInt(item)));
 }
 
+// The title of the table after undoing the change noted `note`.
+std::string UndoneTitle(const std::string& note) {
+    return "Dibatalkan: " + note;
+}
+
+// The log entry that voided `item` when that is its latest change.
+std::optional<size_t> VoidingEntry(const ItemRules& rules, int item) {
+    const auto& log = rules.Log();
+    for (size_t i = log.size(); i-- > 0;)
+        if (log[i].Item == item) {
+            if (log[i].After.Void != ItemVoid::None && rules.CanUndo(i)) return i;
+            break;
+        }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool ChangeItemRule(AppObjects& app, int item, const ItemRule& rule) {
@@ -54,16 +71,10 @@ void UnvoidItem(AppObjects& app, int item) {
     CheckItem(raw, item);
     if (raw.Rules.Of(item).Void == ItemVoid::None)
         throw InputError(FormatMessage(msg::kButirTidakDianulir, FormatInt(item)));
-    const auto& log = raw.Rules.Log();
-    for (size_t i = log.size(); i-- > 0;) {
-        if (log[i].Item != item) continue;
-        if (log[i].After.Void != ItemVoid::None && raw.Rules.Undo(i)) {
-            RescoreFromAnswers(app);
-            return;
-        }
-        break;
-    }
-    raw.Rules.Change(item, {});
+    if (const std::optional<size_t> entry = VoidingEntry(raw.Rules, item))
+        raw.Rules.Undo(*entry);
+    else
+        raw.Rules.Change(item, {});
     RescoreFromAnswers(app);
 }
 
@@ -82,10 +93,22 @@ std::optional<ResultTable> ChangeItemRuleCompared(AppObjects& app, int item, con
 ResultTable UndoItemRuleCompared(AppObjects& app, size_t index) {
     if (app.Mentah.IsNeedRecalc) BringScoresUpToDate(app);
     const std::vector<std::string> notes = ChangeNotes(app.Mentah.Rules);
-    const std::string undone = index < notes.size() ? "Dibatalkan: " + notes[index] : std::string();
+    const std::string undone = index < notes.size() ? UndoneTitle(notes[index]) : std::string();
     const ScoreBefore before = TakeScores(app.Skor);
     UndoItemRule(app, index);
     return ScoreChangeTable(CompareScores(before, app.Skor), undone);
+}
+
+ResultTable UnvoidItemCompared(AppObjects& app, int item) {
+    if (app.Mentah.IsNeedRecalc) BringScoresUpToDate(app);
+    // Undoing the voiding names the change undone; else the item's new rule.
+    std::string title;
+    if (const std::optional<size_t> entry = VoidingEntry(app.Mentah.Rules, item))
+        title = UndoneTitle(ChangeNotes(app.Mentah.Rules)[*entry]);
+    const ScoreBefore before = TakeScores(app.Skor);
+    UnvoidItem(app, item);
+    if (title.empty()) title = ChangeNotes(app.Mentah.Rules).back();
+    return ScoreChangeTable(CompareScores(before, app.Skor), title);
 }
 
 }  // namespace nilara

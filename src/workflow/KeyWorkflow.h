@@ -40,5 +40,7 @@ void UndoItemRule(AppObjects& app, std::size_t index);
 // when the item had the rule already.
 std::optional<ResultTable> ChangeItemRuleCompared(AppObjects& app, int item, const ItemRule& rule);
 ResultTable UndoItemRuleCompared(AppObjects& app, std::size_t index);
+// UnvoidItem, likewise.
+ResultTable UnvoidItemCompared(AppObjects& app, int item);
 
 }  // namespace nilara

@@ -192,7 +192,8 @@ void KeyboardTest::resultWindowLinksByTabEnterAndSpace() {
     QVERIFY(OpenShown(app));
     ResultWindow* window = app.WindowOf(app.Logic.Results.StatistikButir);
     const QList<LinkLabel*> links = window->findChildren<LinkLabel*>();
-    QCOMPARE(links.size(), 4);  // back, print, export, "Ganti Kunci..."
+    // back, print, export, "Ganti Kunci..." and the three on an item's rule
+    QCOMPARE(links.size(), 7);
 
     ModalScript script;
     QStringList visited;
@@ -205,7 +206,7 @@ void KeyboardTest::resultWindowLinksByTabEnterAndSpace() {
                       QStringLiteral("first focus: ") +
                           (window->focusWidget() ? window->focusWidget()->metaObject()->className()
                                                  : "none"));
-        for (int i = 0; i < 5 && window->focusWidget(); ++i) {
+        for (int i = 0; i < 8 && window->focusWidget(); ++i) {
             QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
             if (auto* link = qobject_cast<LinkLabel*>(window->focusWidget()))
                 visited << link->text();
@@ -237,8 +238,11 @@ void KeyboardTest::resultWindowLinksByTabEnterAndSpace() {
     });
     Click(app.Main.Entry(MenuEntry::StatistikButir));
     NILARA_VERIFY_SCRIPT(script);
-    QCOMPARE(visited, (QStringList{QStringLiteral("Kembali Ke Menu Utama"), QStringLiteral("Cetak"),
-                                   QStringLiteral("Ekspor..."), QStringLiteral("Ganti Kunci...")}));
+    QCOMPARE(visited,
+             (QStringList{QStringLiteral("Kembali Ke Menu Utama"), QStringLiteral("Cetak"),
+                          QStringLiteral("Ekspor..."), QStringLiteral("Ganti Kunci..."),
+                          QStringLiteral("Anulir Soal..."), QStringLiteral("Kunci Ganda..."),
+                          QStringLiteral("Riwayat Perubahan...")}));
     QVERIFY(!window->isVisible());
 }
 

@@ -89,6 +89,15 @@ class ScriptedPrompts : public DesktopPrompts {
         ADD_FAILURE() << "unscripted key letter: " << question.Text;
         return std::nullopt;
     }
+    // No flow here changes an item's rule.
+    std::optional<int> AskChoice(const ChoiceQuestion& question) override {
+        ADD_FAILURE() << "unscripted choice: " << question.Text;
+        return std::nullopt;
+    }
+    std::optional<std::string> AskKeyLetters(const KeyLettersQuestion& question) override {
+        ADD_FAILURE() << "unscripted key letters: " << question.Text;
+        return std::nullopt;
+    }
 
     SaveFirstAnswer AskSaveFirst() override {
         ++saveFirstAsked;

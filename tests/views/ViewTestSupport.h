@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,13 +80,31 @@ class ScriptedPrompts : public DesktopPrompts {
         if (keyLetter) return *keyLetter;
         return question.Proposed;
     }
+    // The questions of the commands on an item's rule, and the answers:
+    // nothing scripted (or nothing inside) is "Batal".
+    std::vector<ChoiceQuestion> choiceQuestions;
+    std::deque<std::optional<int>> choiceAnswers;
+    std::optional<int> AskChoice(const ChoiceQuestion& question) override {
+        choiceQuestions.push_back(question);
+        if (choiceAnswers.empty()) return std::nullopt;
+        const std::optional<int> answer = choiceAnswers.front();
+        choiceAnswers.pop_front();
+        return answer;
+    }
+    std::vector<KeyLettersQuestion> keyLettersQuestions;
+    std::optional<std::string> keyLettersAnswer;
+    std::optional<std::string> AskKeyLetters(const KeyLettersQuestion& question) override {
+        keyLettersQuestions.push_back(question);
+        return keyLettersAnswer;
+    }
     bool ShowInfoJawaban(TFInfoJawaban&) override { return false; }
     std::optional<std::string> AskOpenProject(DialogOwner) override { return std::nullopt; }
     std::optional<std::string> AskSaveProject(DialogOwner, const std::string&) override {
         return std::nullopt;
     }
     void ShowEditor() override {}
-    void ShowResultView(ResultView&) override {}
+    std::vector<ResultView*> viewsShown;
+    void ShowResultView(ResultView& view) override { viewsShown.push_back(&view); }
     void ShowChart(TFGrafik&) override {}
     void ShowAbout() override {}
     bool EditThresholds(FlagThresholds& thresholds) override {
