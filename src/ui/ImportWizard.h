@@ -50,6 +50,8 @@ class ImportWizard : public QDialog {
   private:
     void ChooseFile();
     void ChooseMap();
+    // "Ketik...": the map typed in a table (PetaPaketDialog).
+    void TypeMap();
     // Every choice into the options; `reread` when a reading choice changed.
     void ChoicesChanged(bool reread);
     void Show();

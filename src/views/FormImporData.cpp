@@ -7,9 +7,12 @@
 #include "core/Errors.h"
 #include "core/Global.h"
 #include "core/NumberText.h"
+#include "import/AnswerCoding.h"
+#include "import/CellGrid.h"
 #include "import/FormMapReader.h"
 #include "import/ImportMessages.h"
 #include "import/Importer.h"
+#include "import/LayoutFinder.h"
 #include "views/DialogMessages.h"
 
 namespace nilara {
@@ -31,6 +34,11 @@ std::string DesktopImportMessage(const std::string& message) {
     if (message == msg::kImportFixedNeedsRanges) return msg::kImporPerluPosisi;
     if (message == msg::kImportFormsNeedSheet) return msg::kImporPaketPerluLembar;
     return message;
+}
+bool SamePaket(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return UpperAscii(x) == UpperAscii(y);
+           });
 }
 }  // namespace
 
@@ -70,11 +78,25 @@ bool TFImporData::Open(const std::string& path) {
 
 bool TFImporData::SetMapFile(const std::string& path) {
     MapPath = path;
+    if (path.empty()) return SetMap({});
+    return SetMap([&path] { return ReadFormMap(path); });
+}
+
+bool TFImporData::SetTypedMap() {
+    MapPath.clear();
+    return SetMap([this] { return TypedMap.Periksa(); });
+}
+
+char TFImporData::DecimalSeparator() const {
+    return global_.DecimalSeparator;
+}
+
+bool TFImporData::SetMap(const std::function<FormMap()>& read) {
     MapProblems.clear();
     Options.Forms.reset();
-    if (!path.empty()) {
+    if (read) {
         try {
-            Options.Forms = ReadFormMap(path);
+            Options.Forms = read();
         } catch (const FormMapError& e) {
             MapProblems = e.Problems;
         } catch (const NilaraError& e) {
@@ -83,6 +105,33 @@ bool TFImporData::SetMapFile(const std::string& path) {
     }
     Apply();
     return MapProblems.empty();
+}
+
+std::vector<std::string> TFImporData::DataPakets(int& items) const {
+    items = 0;
+    std::vector<std::string> pakets;
+    if (!cells_) return pakets;
+    // The layout as the import finds it once a map is given.
+    ImportOptions options = Options;
+    if (!options.Forms) options.Forms.emplace();
+    ImportLayout layout;
+    try {
+        layout = FindLayout(*cells_, options);
+    } catch (const NilaraError&) {
+        return pakets;
+    }
+    items = static_cast<int>(layout.ItemColumns.size());
+    if (layout.FormColumn == ImportLayout::kNone) return pakets;
+    for (size_t r = layout.FirstDataRow; r < cells_->RowCount(); ++r) {
+        if (r == layout.HeaderRow || Contains(layout.SkippedRows, r)) continue;
+        const std::string_view code = TrimCell(cells_->Cell(r, layout.FormColumn));
+        if (code.empty() || pakets.size() >= static_cast<size_t>(FormMap::kMaxPakets)) continue;
+        // One entry per paket, however its rows spell it (the map is matched
+        // in either case too).
+        if (std::ranges::none_of(pakets, [&](const std::string& p) { return SamePaket(p, code); }))
+            pakets.emplace_back(code);
+    }
+    return pakets;
 }
 
 void TFImporData::Apply() {
