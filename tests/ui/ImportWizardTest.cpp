@@ -4,14 +4,17 @@
 // answers into the editor as new, unsaved data; a test given as three pakets
 // comes in through its map in master order, a broken map named in the
 // problem list; a map typed in the wizard's table is checked the same way
-// and saved as a map file to be used again.
+// and saved as a map file to be used again; "Lembar Jawaban Siswa" shows a
+// chosen student's sheet in their paket's numbering.
 #include <QAbstractItemModel>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 #include "UiTestSupport.h"
 #include "import/FormMapReader.h"
@@ -19,7 +22,9 @@
 #include "ui/GridView.h"
 #include "ui/ImportWizard.h"
 #include "ui/PetaPaketDialog.h"
+#include "ui/PreviewWindow.h"
 #include "views/FormEditDataMentah.h"
+#include "workflow/ImportWorkflow.h"
 
 using namespace nilara;
 using namespace nilara::ui;
@@ -32,6 +37,7 @@ class ImportWizardTest : public QObject {
     void aFormsExportShowsItsOptionTexts();
     void threePaketsThroughTheirMap();
     void aMapTypedInItsTable();
+    void eachSheetInItsPaketsNumbering();
 };
 
 void ImportWizardTest::fromAFileToTheEditor() {
@@ -290,6 +296,57 @@ void ImportWizardTest::aMapTypedInItsTable() {
     QTRY_VERIFY(!QApplication::activeModalWidget());
     // The saved file is the map the import's reader takes.
     QVERIFY(ReadFormMap(saved.toStdString()) == fromFile);
+}
+
+// From "Analisis per Paket", "Lembar Jawaban Siswa": the students with their
+// answers as their paket numbers them; a row chosen in the list shows that
+// student's sheet and names them above it; Ctrl+P prints the sheet.
+void ImportWizardTest::eachSheetInItsPaketsNumbering() {
+    DesktopApp app({});
+    ImportOptions options;
+    options.Forms = ReadFormMap(NILARA_TEST_DATA "/import/paket-tiga-peta.csv");
+    ImportAnswers(app.Objects, NILARA_TEST_DATA "/import/paket-tiga.csv", options);
+    app.Main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app.Main));
+    app.Logic.Utama.UpdateMenuState();
+    const TFLembarJawaban& sheets = app.Logic.Results.LembarJawaban;
+
+    ModalScript script;
+    script.When("paket", Is(app.WindowOf(app.Logic.Results.AnalisisPaket)), [&](QWidget* w) {
+        Click(FindByText(w, QStringLiteral("Lembar Jawaban Siswa")));
+        Click(FindByText(w, QStringLiteral("Kembali Ke Menu Utama")));
+    });
+    script.When("sheets", Is(app.WindowOf(sheets)), [&](QWidget* w) {
+        const QList<GridView*> grids = w->findChildren<GridView*>();
+        script.Expect(grids.size() == 2, QStringLiteral("grids: %1").arg(grids.size()));
+        if (grids.size() != 2) return Click(FindByText(w, QStringLiteral("Kembali Ke Menu Utama")));
+        // Eko (paket B), fifth in the list: A A D B as written on paket B.
+        GridView* list = grids[0]->Model()->rowCount() == 6 ? grids[0] : grids[1];
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualRect(list->model()->index(4, 0)).center());
+        script.Expect(sheets.SGSiswa.Cell(3, 5) == "AADB" && sheets.LNama == "Eko" &&
+                          sheets.SGLembar.Cell(4, 1) == "Salah" &&
+                          sheets.SGLembar.Cell(2, 1) == "3",
+                      QString::fromStdString("sheet of " + sheets.LNama));
+        script.Expect(
+            !w->findChildren<QLabel*>().isEmpty() &&
+                std::ranges::any_of(w->findChildren<QLabel*>(),
+                                    [](QLabel* l) { return l->text() == QLatin1String("Eko"); }),
+            QStringLiteral("the chosen student not named above the sheet"));
+        SaveShot(w->grab(), QStringLiteral("lembar-jawaban"));
+        QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+    });
+    script.When("preview", Is(app.Preview.get()), [&](QWidget* w) {
+        const ReportText& printed = app.Logic.Results.MemoCetak.MCetak;
+        bool named = false;
+        for (int i = 0; i < printed.Count(); ++i) named |= printed.Line(i) == "Nama= Eko";
+        script.Expect(named, QStringLiteral("the printed sheet is not Eko's"));
+        Click(FindByText(w, QStringLiteral("Kembali Ke Menu Sebelumnya")));
+    });
+    script.When("sheets again", Is(app.WindowOf(sheets)),
+                [&](QWidget* w) { Click(FindByText(w, QStringLiteral("Kembali Ke Menu Utama"))); });
+    QTimer::singleShot(0, [&] { app.Logic.Utama.Click(MenuEntry::AnalisisPaket); });
+    NILARA_VERIFY_SCRIPT(script);
 }
 
 QTEST_MAIN(ImportWizardTest)
