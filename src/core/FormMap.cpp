@@ -212,4 +212,8 @@ std::string FormMap::ToPaket(int form, std::string_view master) const {
     return own;
 }
 
+char FormMap::PaketLetter(int form, size_t position, char master) const {
+    return Through(master, forms_.at(static_cast<size_t>(form)).Slots.at(position).Options, true);
+}
+
 }  // namespace nilara

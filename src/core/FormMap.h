@@ -67,6 +67,8 @@ class FormMap {
     std::string ToMaster(int form, std::string_view answers) const;
     // Back: master answers as the subject's own paket numbers them.
     std::string ToPaket(int form, std::string_view master) const;
+    // One master letter as the paket prints it at 0-based `position`.
+    char PaketLetter(int form, size_t position, char master) const;
 
     bool operator==(const FormMap&) const = default;
 

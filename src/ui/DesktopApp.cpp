@@ -27,6 +27,8 @@ DesktopApp::DesktopApp(std::vector<std::string> arguments)
         Results[view] = std::make_unique<ResultWindow>(*view, Prompts, &Main);
     Results[&results.AnalisisPaket] =
         std::make_unique<ResultWindow>(results.AnalisisPaket, Prompts, &Main);
+    Results[&results.LembarJawaban] =
+        std::make_unique<ResultWindow>(results.LembarJawaban, Prompts, &Main);
     Results[&results.AnalisisRasch] =
         std::make_unique<ResultWindow>(results.AnalisisRasch, Prompts, &Main);
     // The scores before and after a change of an item's rule.

@@ -19,6 +19,7 @@
 #include "ui/Colors.h"
 #include "ui/GridView.h"
 #include "ui/Panels.h"
+#include "ui/PetaPaketDialog.h"
 #include "views/DialogMessages.h"
 #include "views/FormImporData.h"
 
@@ -102,6 +103,11 @@ ImportWizard::ImportWizard(TFImporData& logic, QWidget* parent) : QDialog(parent
     connect(clearMap, &QPushButton::clicked, this, [this] { SetMapFile(QString()); });
     mapRow->addWidget(clearMap);
     form->addRow(QStringLiteral("Peta paket"), mapRow);
+    // Or the map typed in a table, on a line of its own below the file's.
+    auto* typeMap = new QPushButton(QStringLiteral("Ketik Peta Paket..."));
+    typeMap->setObjectName(QStringLiteral("KetikPeta"));
+    connect(typeMap, &QPushButton::clicked, this, &ImportWizard::TypeMap);
+    form->addRow(QString(), typeMap);
     fixed_ = new QLineEdit;
     fixed_->setPlaceholderText(QStringLiteral("name=1-20,answers=21-60"));
     form->addRow(QStringLiteral("Posisi (lebar tetap)"), fixed_);
@@ -216,6 +222,17 @@ void ImportWizard::ChooseMap() {
         QStringLiteral("Peta paket (*.csv *.xlsx *.ods);;Semua File (*)"), nullptr,
         QFileDialog::DontUseNativeDialog);
     if (!path.isEmpty()) SetMapFile(path);
+}
+
+void ImportWizard::TypeMap() {
+    if (choices_.Running()) return;
+    PetaPaketDialog dialog(
+        logic_.TypedMap, [this](int& items) { return logic_.DataPakets(items); },
+        logic_.DecimalSeparator(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    map_->setText(QStringLiteral("diketik di tabel"));
+    if (!choices_.Run([&] { logic_.SetTypedMap(); })) return;
+    Show();
 }
 
 void ImportWizard::SetMapFile(const QString& path) {

@@ -52,6 +52,8 @@ class ImportWizard : public QDialog {
   private:
     void ChooseFile();
     void ChooseMap();
+    // "Ketik...": the map typed in a table (PetaPaketDialog).
+    void TypeMap();
     // Every choice into the options; `reread` when a reading choice changed.
     void ChoicesChanged(bool reread);
     void TakeChoices();

@@ -145,9 +145,11 @@ ResultWindow::ResultWindow(ResultView& view, QtPrompts& prompts, QWidget* parent
         QItemSelectionModel* selection = gridView->selectionModel();
         connect(selection, &QItemSelectionModel::selectionChanged, this, [this, grid, selection] {
             const QModelIndex current = selection->currentIndex();
-            if (current.isValid() && selection->isSelected(current))
-                view_.CellSelected(*grid, current.column() + grid->FixedCols(),
-                                   current.row() + grid->FixedRows());
+            if (!current.isValid() || !selection->isSelected(current)) return;
+            view_.CellSelected(*grid, current.column() + grid->FixedCols(),
+                               current.row() + grid->FixedRows());
+            // A choice may change what the summary says (whose sheet is shown).
+            for (auto& [text, label] : values_) label->setText(Q(*text));
         });
         // A grid of another size starts with nothing chosen.
         connect(gridView->model(), &QAbstractItemModel::modelReset, this,

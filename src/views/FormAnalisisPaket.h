@@ -4,6 +4,8 @@
 // item answered otherwise on one paket than its scores explain.
 #pragma once
 
+#include <functional>
+
 #include "core/FormStatistics.h"
 #include "views/ResultView.h"
 
@@ -40,6 +42,14 @@ class TFAnalisisPaket : public ResultView {
     }
     const ResultTable* TableOf(const TextGrid& grid) const override;
     CellStyle Style(const TextGrid& grid, int col, int row) const override;
+
+    // "Lembar Jawaban Siswa": each subject's answers in their own paket's
+    // numbering (TFLembarJawaban), opened by OpenSheets.
+    ExtraButtonSpec ExtraButton() const override { return {"Lembar Jawaban Siswa"}; }
+    void ExtraButtonClicked() override {
+        if (OpenSheets) OpenSheets();
+    }
+    std::function<void()> OpenSheets;
 
   private:
     // The tables shown: the result's, or the empty ones without pakets.

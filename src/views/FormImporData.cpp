@@ -11,8 +11,10 @@
 #include "core/Errors.h"
 #include "core/Global.h"
 #include "core/NumberText.h"
+#include "import/AnswerCoding.h"
 #include "import/CellGrid.h"
 #include "import/FormMapReader.h"
+#include "import/LayoutFinder.h"
 #include "views/ImportPass.h"
 
 namespace nilara {
@@ -27,6 +29,12 @@ constexpr long long kWorkbookWeight = 16;
 
 bool Contains(const std::vector<size_t>& list, size_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+bool SamePaket(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return UpperAscii(x) == UpperAscii(y);
+           });
 }
 }  // namespace
 
@@ -86,11 +94,24 @@ bool TFImporData::Open(const std::string& path) {
 }
 
 bool TFImporData::SetMapFile(const std::string& path) {
+    if (path.empty()) return SetMap(path, {});
+    return SetMap(path, [&path] { return ReadFormMap(path); });
+}
+
+bool TFImporData::SetTypedMap() {
+    return SetMap({}, [this] { return TypedMap.Periksa(); });
+}
+
+char TFImporData::DecimalSeparator() const {
+    return global_.DecimalSeparator;
+}
+
+bool TFImporData::SetMap(const std::string& path, const std::function<FormMap()>& read) {
     std::optional<FormMap> forms;
     std::vector<std::string> problems;
-    if (!path.empty()) {
+    if (read) {
         try {
-            forms = ReadFormMap(path);
+            forms = read();
         } catch (const FormMapError& e) {
             problems = e.Problems;
         } catch (const NilaraError& e) {
@@ -113,6 +134,33 @@ bool TFImporData::SetMapFile(const std::string& path) {
     MapPath = path;
     MapProblems = std::move(problems);
     return MapProblems.empty();
+}
+
+std::vector<std::string> TFImporData::DataPakets(int& items) const {
+    items = 0;
+    std::vector<std::string> pakets;
+    if (!cells_) return pakets;
+    // The layout as the import finds it once a map is given.
+    ImportOptions options = Options;
+    if (!options.Forms) options.Forms.emplace();
+    ImportLayout layout;
+    try {
+        layout = FindLayout(*cells_, options);
+    } catch (const NilaraError&) {
+        return pakets;
+    }
+    items = static_cast<int>(layout.ItemColumns.size());
+    if (layout.FormColumn == ImportLayout::kNone) return pakets;
+    for (size_t r = layout.FirstDataRow; r < cells_->RowCount(); ++r) {
+        if (r == layout.HeaderRow || Contains(layout.SkippedRows, r)) continue;
+        const std::string_view code = TrimCell(cells_->Cell(r, layout.FormColumn));
+        if (code.empty() || pakets.size() >= static_cast<size_t>(FormMap::kMaxPakets)) continue;
+        // One entry per paket, however its rows spell it (the map is matched
+        // in either case too).
+        if (std::ranges::none_of(pakets, [&](const std::string& p) { return SamePaket(p, code); }))
+            pakets.emplace_back(code);
+    }
+    return pakets;
 }
 
 void TFImporData::Apply() {

@@ -20,10 +20,12 @@
 #include "import/ImportOptions.h"
 #include "import/ImportReport.h"
 #include "views/CellStyle.h"
+#include "views/FormPetaPaket.h"
 
 namespace nilara {
 
 class CellGrid;
+class FormMap;
 class TDataMentah;
 class TGlobal;
 struct ImportPass;
@@ -69,8 +71,19 @@ class TFImporData {
     // MapProblems then names each problem and nothing is imported until
     // the map is fixed or left out.
     bool SetMapFile(const std::string& path);
+    // The same with the map typed in the wizard's table (its rows checked
+    // as a file's); MapPath then empty. The rows stay for the next import.
+    bool SetTypedMap();
+    TFPetaPaket TypedMap;
     std::string MapPath;
     std::vector<std::string> MapProblems;
+    // What a typed map starts from: the paket codes of the file's paket
+    // column (found as the import finds it; each once, in the file's order)
+    // and its number of item columns. None when there is no such column.
+    std::vector<std::string> DataPakets(int& items) const;
+    // The separator the user's numbers are written with (a saved map's
+    // delimiter follows it).
+    char DecimalSeparator() const;
 
     // What the last Apply found.
     bool HasCells() const { return cells_ != nullptr; }
@@ -101,6 +114,9 @@ class TFImporData {
     void RunPass(bool large, const std::function<void(Progress&)>& work);
     void Take(ImportPass&& pass);
     void FillPreview();
+    // Options.Forms from `read` (or its problems into MapProblems), then the
+    // answers coded again; a Batal while coding leaves the map as it was.
+    bool SetMap(const std::string& path, const std::function<FormMap()>& read);
 
     const TGlobal& global_;
     std::unique_ptr<CellGrid> cells_;

@@ -118,6 +118,9 @@ TFUtama::TFUtama(const TDataMentah& raw, ProjectSession& session, DesktopPrompts
     Enable(MenuEntry::ImporData);
     Enable(MenuEntry::Keluar);
     Enable(MenuEntry::BatasTanda);
+    // Each subject's sheet in their paket's numbering opens from the window
+    // of the figures per paket, the one window a project with pakets has.
+    windows_.AnalisisPaket.OpenSheets = [this] { ShowView(windows_.LembarJawaban); };
 }
 
 void TFUtama::Run(const std::function<void()>& command) {

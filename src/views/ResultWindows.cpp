@@ -53,6 +53,7 @@ ResultWindows::ResultWindows(AppObjects& app, UserPrompts& prompts)
       PetaWright(ChartKind::WrightMap, app.Global, Statistics, app.Skor, app.Mentah,
                  app.TeksPilihan, prompts),
       AnalisisPaket(Context(app, MemoCetak, prompts, runner_), Statistics),
+      LembarJawaban(Context(app, MemoCetak, prompts, runner_), app.Mentah, app.PaketSoal, app.Skor),
       Kd(runner_, app.Global),
       AnalisisKd(Context(app, MemoCetak, prompts, runner_), Kd),
       KetuntasanSiswa(Context(app, MemoCetak, prompts, runner_), Kd) {

@@ -14,6 +14,7 @@
 #include "views/FormGrafik.h"
 #include "views/FormKetuntasan.h"
 #include "views/FormKorelasiButir.h"
+#include "views/FormLembarJawaban.h"
 #include "views/FormMemoCetak.h"
 #include "views/FormPengecoh.h"
 #include "views/FormPerubahanSkor.h"
@@ -92,6 +93,9 @@ class ResultWindows {
     // A test given as several pakets: not among All(), so a project without
     // pakets exports and reports as before.
     TFAnalisisPaket AnalisisPaket;
+    // Each subject's sheet in their paket's numbering (not among All()
+    // either).
+    TFLembarJawaban LembarJawaban;
     // The sub-scores per KD: one result shared by their two windows, which
     // join the lists below only with the project's kisi-kisi.
     KdBoard Kd;

@@ -3,19 +3,28 @@
 // a problem cell is found from its line, and "Buka di Editor" puts the
 // answers into the editor as new, unsaved data; a test given as three pakets
 // comes in through its map in master order, a broken map named in the
-// problem list.
+// problem list; a map typed in the wizard's table is checked the same way
+// and saved as a map file to be used again; "Lembar Jawaban Siswa" shows a
+// chosen student's sheet in their paket's numbering.
 #include <QAbstractItemModel>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 #include "UiTestSupport.h"
+#include "import/FormMapReader.h"
 #include "ui/DesktopApp.h"
 #include "ui/GridView.h"
 #include "ui/ImportWizard.h"
+#include "ui/PetaPaketDialog.h"
+#include "ui/PreviewWindow.h"
 #include "views/FormEditDataMentah.h"
+#include "workflow/ImportWorkflow.h"
 
 using namespace nilara;
 using namespace nilara::ui;
@@ -27,6 +36,8 @@ class ImportWizardTest : public QObject {
     void fromAFileToTheEditor();
     void aFormsExportShowsItsOptionTexts();
     void threePaketsThroughTheirMap();
+    void aMapTypedInItsTable();
+    void eachSheetInItsPaketsNumbering();
 };
 
 void ImportWizardTest::fromAFileToTheEditor() {
@@ -209,6 +220,131 @@ void ImportWizardTest::threePaketsThroughTheirMap() {
         SaveShot(w->grab(), QStringLiteral("analisis-paket"));
         Click(FindByText(w, QStringLiteral("Kembali Ke Menu Utama")));
     });
+    QTimer::singleShot(0, [&] { app.Logic.Utama.Click(MenuEntry::AnalisisPaket); });
+    NILARA_VERIFY_SCRIPT(script);
+}
+
+// The three-paket file with its map typed instead of chosen: the table is
+// filled from the file's paket codes and items, paket B typed with master
+// item 2 twice is refused with the check's messages in the problem list;
+// fixed, saved as a CSV and used, it is the map the file holds.
+void ImportWizardTest::aMapTypedInItsTable() {
+    const QString csv = QStringLiteral(NILARA_TEST_DATA "/import/paket-tiga.csv");
+    const FormMap fromFile = ReadFormMap(NILARA_TEST_DATA "/import/paket-tiga-peta.csv");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString saved = dir.filePath(QStringLiteral("peta-diketik.csv"));
+    DesktopApp app({});
+    app.Main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app.Main));
+    const TFImporData& wizard = app.Logic.Importer;
+    // Paket B's and C's rows as the map file has them, typed over the ones
+    // filled from the file (A's stay as filled: the master's order).
+    const char* typed[][4] = {{"B", "1", "3", ""}, {"B", "2", "1", "BADC"}, {"B", "3", "4", ""},
+                              {"B", "4", "2", ""}, {"C", "1", "2", ""},     {"C", "2", "4", ""},
+                              {"C", "3", "1", ""}, {"C", "4", "3", "DCBA"}};
+
+    ModalScript script;
+    script.When("wizard", IsA<ImportWizard>(), [&](QWidget* w) {
+        auto* dialog = static_cast<ImportWizard*>(w);
+        auto* type = w->findChild<QPushButton*>(QStringLiteral("KetikPeta"));
+        script.Expect(type != nullptr, QStringLiteral("no Ketik... button"));
+        if (!type) return dialog->reject();
+        Click(type);
+        const QString twice = QStringLiteral(
+            "Peta paket: Paket B: butir induk 2 ditempatkan dua kali (nomor 1 dan 4)");
+        script.Expect(!dialog->Problems()->findItems(twice, Qt::MatchExactly).isEmpty(),
+                      QStringLiteral("not listed: ") + twice);
+        script.Expect(dialog->Problems()
+                              ->findItems(QStringLiteral("Peta paket: "), Qt::MatchStartsWith)
+                              .size() == static_cast<int>(wizard.MapProblems.size()),
+                      QStringLiteral("map problems not all listed"));
+        script.Expect(!dialog->OpenButton()->isEnabled(), QStringLiteral("broken map accepted"));
+        Click(type);
+        script.Expect(wizard.Ready(), QString::fromStdString("not ready: " + wizard.Error));
+        script.Expect(wizard.Options.Forms && *wizard.Options.Forms == fromFile,
+                      QStringLiteral("typed map differs from the file's"));
+        script.Expect(dialog->OpenButton()->isEnabled(), QStringLiteral("not ready to open"));
+        dialog->reject();
+    });
+    script.When("table", IsA<PetaPaketDialog>(), [&](QWidget* w) {
+        auto* table = static_cast<PetaPaketDialog*>(w)->Table();
+        Click(w->findChild<QPushButton*>(QStringLiteral("IsiDariData")));
+        script.Expect(table->rowCount() == 12 && table->item(0, 0)->text() == QLatin1String("A") &&
+                          table->item(11, 0)->text() == QLatin1String("C") &&
+                          table->item(11, 1)->text() == QLatin1String("4"),
+                      QStringLiteral("not filled from the data: %1 rows").arg(table->rowCount()));
+        for (int i = 0; i < 8; ++i)
+            for (int c = 0; c < 4; ++c)
+                table->item(4 + i, c)->setText(QString::fromLatin1(typed[i][c]));
+        table->item(4, 2)->setText(QStringLiteral("2"));  // B1 -> 2, and B4 -> 2
+        SaveShot(w->grab(), QStringLiteral("ketik-peta-paket"));
+        Click(w->findChild<QPushButton*>(QStringLiteral("Pakai")));
+    });
+    script.When("table again", IsA<PetaPaketDialog>(), [&](QWidget* w) {
+        auto* table = static_cast<PetaPaketDialog*>(w)->Table();
+        script.Expect(table->rowCount() == 12 && table->item(4, 2)->text() == QLatin1String("2"),
+                      QStringLiteral("typed rows not kept"));
+        table->item(4, 2)->setText(QStringLiteral("3"));
+        Click(w->findChild<QPushButton*>(QStringLiteral("SimpanCsv")));
+        Click(w->findChild<QPushButton*>(QStringLiteral("Pakai")));
+    });
+    script.When("save as", IsA<QFileDialog>(),
+                [&](QWidget* w) { ChooseFile(static_cast<QFileDialog*>(w), saved); });
+    QTimer::singleShot(0, [&] { app.Logic.Utama.ImporData(csv.toStdString()); });
+    NILARA_VERIFY_SCRIPT(script);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    // The saved file is the map the import's reader takes.
+    QVERIFY(ReadFormMap(saved.toStdString()) == fromFile);
+}
+
+// From "Analisis per Paket", "Lembar Jawaban Siswa": the students with their
+// answers as their paket numbers them; a row chosen in the list shows that
+// student's sheet and names them above it; Ctrl+P prints the sheet.
+void ImportWizardTest::eachSheetInItsPaketsNumbering() {
+    DesktopApp app({});
+    ImportOptions options;
+    options.Forms = ReadFormMap(NILARA_TEST_DATA "/import/paket-tiga-peta.csv");
+    ImportAnswers(app.Objects, NILARA_TEST_DATA "/import/paket-tiga.csv", options);
+    app.Main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app.Main));
+    app.Logic.Utama.UpdateMenuState();
+    const TFLembarJawaban& sheets = app.Logic.Results.LembarJawaban;
+
+    ModalScript script;
+    script.When("paket", Is(app.WindowOf(app.Logic.Results.AnalisisPaket)), [&](QWidget* w) {
+        Click(FindByText(w, QStringLiteral("Lembar Jawaban Siswa")));
+        Click(FindByText(w, QStringLiteral("Kembali Ke Menu Utama")));
+    });
+    script.When("sheets", Is(app.WindowOf(sheets)), [&](QWidget* w) {
+        const QList<GridView*> grids = w->findChildren<GridView*>();
+        script.Expect(grids.size() == 2, QStringLiteral("grids: %1").arg(grids.size()));
+        if (grids.size() != 2) return Click(FindByText(w, QStringLiteral("Kembali Ke Menu Utama")));
+        // Eko (paket B), fifth in the list: A A D B as written on paket B.
+        GridView* list = grids[0]->Model()->rowCount() == 6 ? grids[0] : grids[1];
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualRect(list->model()->index(4, 0)).center());
+        script.Expect(sheets.SGSiswa.Cell(3, 5) == "AADB" && sheets.LNama == "Eko" &&
+                          sheets.SGLembar.Cell(4, 1) == "Salah" &&
+                          sheets.SGLembar.Cell(2, 1) == "3",
+                      QString::fromStdString("sheet of " + sheets.LNama));
+        script.Expect(
+            !w->findChildren<QLabel*>().isEmpty() &&
+                std::ranges::any_of(w->findChildren<QLabel*>(),
+                                    [](QLabel* l) { return l->text() == QLatin1String("Eko"); }),
+            QStringLiteral("the chosen student not named above the sheet"));
+        SaveShot(w->grab(), QStringLiteral("lembar-jawaban"));
+        QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+    });
+    script.When("preview", Is(app.Preview.get()), [&](QWidget* w) {
+        const ReportText& printed = app.Logic.Results.MemoCetak.MCetak;
+        bool named = false;
+        for (int i = 0; i < printed.Count(); ++i) named |= printed.Line(i) == "Nama= Eko";
+        script.Expect(named, QStringLiteral("the printed sheet is not Eko's"));
+        Click(FindByText(w, QStringLiteral("Kembali Ke Menu Sebelumnya")));
+    });
+    script.When("sheets again", Is(app.WindowOf(sheets)),
+                [&](QWidget* w) { Click(FindByText(w, QStringLiteral("Kembali Ke Menu Utama"))); });
     QTimer::singleShot(0, [&] { app.Logic.Utama.Click(MenuEntry::AnalisisPaket); });
     NILARA_VERIFY_SCRIPT(script);
 }
