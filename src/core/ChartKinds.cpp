@@ -11,6 +11,7 @@ constexpr ChartKindEntry kChartKinds[] = {
 };
 
 constexpr ChartKindEntry kWrightMap{ChartKind::WrightMap, "wright", "-peta-wright.png"};
+constexpr ChartKindEntry kDayaSerap{ChartKind::DayaSerap, "kd", "-daya-serap-kd.png"};
 
 }  // namespace
 
@@ -20,6 +21,7 @@ std::span<const ChartKindEntry> ChartKinds() {
 
 const ChartKindEntry& ChartKindEntryOf(ChartKind kind) {
     if (kind == ChartKind::WrightMap) return kWrightMap;
+    if (kind == ChartKind::DayaSerap) return kDayaSerap;
     for (const ChartKindEntry& entry : kChartKinds)
         if (entry.Kind == kind) return entry;
     return kChartKinds[0];

@@ -134,7 +134,8 @@ std::vector<ResultTable> ChartDataTables(ChartKind kind, const TDataSkor& scores
         case ChartKind::OptionPlots:
             break;
         case ChartKind::WrightMap:
-            return {};  // from a Rasch fit, not from these statistics
+        case ChartKind::DayaSerap:
+            return {};  // from a Rasch fit or the KD map, not from these statistics
     }
     std::vector<OptionPlotData> plots = BuildOptionPlots(scores, raw, stats);
     KeepItem(plots, item);

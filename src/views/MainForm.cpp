@@ -118,6 +118,7 @@ TFUtama::TFUtama(const TDataMentah& raw, ProjectSession& session, DesktopPrompts
     Enable(MenuEntry::ImporData);
     Enable(MenuEntry::Keluar);
     Enable(MenuEntry::BatasTanda);
+    windows_.AnalisisKd.OpenChart = [this] { ShowChart(windows_.GrafikDayaSerap); };
 }
 
 void TFUtama::Run(const std::function<void()>& command) {
