@@ -10,6 +10,7 @@
 #include "import/FormMapReader.h"
 #include "import/ImportMessages.h"
 #include "import/Importer.h"
+#include "import/KdMapFile.h"
 #include "views/DialogMessages.h"
 
 namespace nilara {
@@ -52,6 +53,7 @@ void TFImporData::Clear() {
     Preview.SetColCount(2);
     Preview.SetRowCount(2);
     ClearGridCells(Preview);
+    CheckKd();
 }
 
 bool TFImporData::Open(const std::string& path) {
@@ -85,6 +87,67 @@ bool TFImporData::SetMapFile(const std::string& path) {
     return MapProblems.empty();
 }
 
+bool TFImporData::SetKdMapFile(const std::string& path) {
+    KdMapPath = path;
+    kdRecords_.clear();
+    kdReadProblem_.clear();
+    if (!path.empty()) {
+        try {
+            kdRecords_ = ReadKdMapRecords(path);
+        } catch (const NilaraError& e) {
+            kdReadProblem_ = ShownMessage(e.what());
+        }
+    }
+    if (cells_)
+        Apply();
+    else
+        CheckKd();
+    return KdProblems.empty();
+}
+
+bool TFImporData::SetKkm(const std::string& typed) {
+    EKkm = typed;
+    if (cells_)
+        Apply();
+    else
+        CheckKd();
+    return KdProblems.empty();
+}
+
+void TFImporData::ForgetKd() {
+    KdMapPath.clear();
+    EKkm.clear();
+    kdRecords_.clear();
+    kdReadProblem_.clear();
+    CheckKd();
+}
+
+void TFImporData::CheckKd() {
+    KdProblems.clear();
+    KdRows.clear();
+    Kkm = kDefaultKkm;
+    if (!kdReadProblem_.empty()) KdProblems.push_back(kdReadProblem_);
+    if (EKkm.find_first_not_of(" \t") != std::string::npos) {
+        try {
+            Kkm = ParseTypedKkm(EKkm);
+        } catch (const NilaraError& e) {
+            KdProblems.push_back(ShownMessage(e.what()));
+        }
+    }
+    // The rows name items: checked against the answers once there are some.
+    if (imported_ && !KdMapPath.empty() && kdReadProblem_.empty()) {
+        try {
+            KdRows = KdItemsFromRecords(kdRecords_, imported_->JumButir);
+        } catch (const NilaraError& e) {
+            KdProblems.push_back(ShownMessage(e.what()));
+        }
+    }
+    if (KdProblems.empty() || !imported_) return;
+    imported_.reset();
+    pakets_.clear();
+    Error = msg::kImporPetaKdSalah;
+}
+
 void TFImporData::Apply() {
     if (!cells_) return;
     imported_.reset();
@@ -115,6 +178,7 @@ void TFImporData::Apply() {
     } catch (const NilaraError& e) {
         Error = DesktopImportMessage(e.what());
     }
+    CheckKd();
     FillPreview();
 }
 
