@@ -8,10 +8,10 @@ constexpr ChartKindEntry kChartKinds[] = {
     {ChartKind::Histogram, "histogram", "-histogram.png"},
     {ChartKind::DDMap, "dd", "-peta-butir.png"},
     {ChartKind::OptionPlots, "options", "-butir-"},
+    {ChartKind::DayaSerap, "kd", "-daya-serap-kd.png"},
 };
 
 constexpr ChartKindEntry kWrightMap{ChartKind::WrightMap, "wright", "-peta-wright.png"};
-constexpr ChartKindEntry kDayaSerap{ChartKind::DayaSerap, "kd", "-daya-serap-kd.png"};
 
 }  // namespace
 
@@ -21,7 +21,6 @@ std::span<const ChartKindEntry> ChartKinds() {
 
 const ChartKindEntry& ChartKindEntryOf(ChartKind kind) {
     if (kind == ChartKind::WrightMap) return kWrightMap;
-    if (kind == ChartKind::DayaSerap) return kDayaSerap;
     for (const ChartKindEntry& entry : kChartKinds)
         if (entry.Kind == kind) return entry;
     return kChartKinds[0];

@@ -10,9 +10,9 @@
 
 namespace nilara {
 
-// The Wright map is drawn from the Rasch window only, the daya serap per KD
-// from "Analisis per KD": they are not among the kinds nilara-cli chart and
-// nilara-chart take.
+// The Wright map is drawn from the Rasch window only: it is not among the
+// kinds nilara-cli chart and nilara-chart take. The daya serap per KD needs
+// the project's KD map.
 enum class ChartKind { Histogram, DDMap, OptionPlots, WrightMap, DayaSerap };
 
 struct ChartKindEntry {
