@@ -29,6 +29,7 @@
 #include "report/ReportText.h"
 #include "storage/FileKind.h"
 #include "workflow/AppObjects.h"
+#include "workflow/KdWorkflow.h"
 #include "workflow/ProjectWorkflow.h"
 #include "workflow/StatisticsWorkflow.h"
 
@@ -118,6 +119,9 @@ int Run(const nilara::ChartOptions& o) {
         const DDMapData data = BuildDDMap(stats, thresholds);
         size = kMapFileSize;
         pages.push_back([=](QPainter& p, const QRectF& r) { PaintDDMap(p, r, data, separator); });
+    } else if (o.kind == ChartKind::DayaSerap) {
+        const KdChartData data = BuildKdChart(ProjectKdScores(app));
+        pages.push_back([=](QPainter& p, const QRectF& r) { PaintKdChart(p, r, data, separator); });
     } else {
         std::vector<OptionPlotData> plots = BuildOptionPlots(app.Skor, app.Mentah, stats);
         AddOptionTexts(plots, app.TeksPilihan);

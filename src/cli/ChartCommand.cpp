@@ -1,4 +1,4 @@
-// nilara-cli chart FILE.nlr --kind histogram|dd|options [--item N] [-o OUT]
+// nilara-cli chart FILE.nlr --kind histogram|dd|options|kd [--item N] [-o OUT]
 //                  [--data OUT.csv|OUT.json]
 // Drawing needs Qt, which nilara-cli does without: the command hands its
 // arguments to nilara-chart beside it (built with the desktop program), which
@@ -20,6 +20,7 @@
 #include "storage/FileKind.h"
 #include "storage/ReplaceFile.h"
 #include "workflow/AppObjects.h"
+#include "workflow/KdWorkflow.h"
 #include "workflow/ProjectWorkflow.h"
 #include "workflow/StatisticsWorkflow.h"
 
@@ -52,7 +53,9 @@ int Chart(const std::vector<std::string>& args) {
     OpenProject(app, o.file, RunProgress(o.quiet));
     const StatisticsResult stats = RunStatistics(app, o.thresholds);
     const std::vector<ResultTable> tables =
-        ChartDataTables(*o.kind, app.Skor, app.Mentah, stats, o.thresholds, o.item);
+        *o.kind == ChartKind::DayaSerap
+            ? KdChartTables(BuildKdChart(ProjectKdScores(app)))
+            : ChartDataTables(*o.kind, app.Skor, app.Mentah, stats, o.thresholds, o.item);
 
     // The data are put in place only once the chart, if any, is saved, so a
     // failure of either leaves no data file.

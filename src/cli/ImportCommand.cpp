@@ -173,8 +173,9 @@ int Import(const std::vector<std::string>& args) {
     AppObjects& app = RunObjects();
     const ImportReport report = ImportAnswers(app, input, options, RunProgress(quiet));
     // Nothing is written unless the map fits the answers.
-    if (!kd.map.empty()) app.PetaKd.Baris = ReadKdMapFile(kd.map, app.Mentah.JumButir);
-    if (kd.kkm) app.PetaKd.Kkm = *kd.kkm;
+    TakeImportedKdMap(
+        app, kd.map.empty() ? std::vector<KdItem>{} : ReadKdMapFile(kd.map, app.Mentah.JumButir),
+        kd.kkm.value_or(kDefaultKkm));
     SaveOutputs(app, report, output, mapping);
     std::fputs(SummaryText(report).c_str(), stderr);
     return kOk;

@@ -8,6 +8,7 @@ constexpr ChartKindEntry kChartKinds[] = {
     {ChartKind::Histogram, "histogram", "-histogram.png"},
     {ChartKind::DDMap, "dd", "-peta-butir.png"},
     {ChartKind::OptionPlots, "options", "-butir-"},
+    {ChartKind::DayaSerap, "kd", "-daya-serap-kd.png"},
 };
 
 constexpr ChartKindEntry kWrightMap{ChartKind::WrightMap, "wright", "-peta-wright.png"};

@@ -11,8 +11,9 @@
 namespace nilara {
 
 // The Wright map is drawn from the Rasch window only: it is not among the
-// kinds nilara-cli chart and nilara-chart take.
-enum class ChartKind { Histogram, DDMap, OptionPlots, WrightMap };
+// kinds nilara-cli chart and nilara-chart take. The daya serap per KD needs
+// the project's KD map.
+enum class ChartKind { Histogram, DDMap, OptionPlots, WrightMap, DayaSerap };
 
 struct ChartKindEntry {
     ChartKind Kind;

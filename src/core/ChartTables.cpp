@@ -99,6 +99,24 @@ std::vector<ResultTable> DDMapTables(const DDMapData& map) {
     return tables;
 }
 
+std::vector<ResultTable> KdChartTables(const KdChartData& chart) {
+    using B = KdChartBar;
+    const std::vector<ColumnSpec<B>> bars = {
+        {MakeColumn("code", K::Text, "KD", 0), [](const B& b) { return CellValue(b.Kode); }},
+        {MakeColumn("name", K::Text, "Nama KD", 0), [](const B& b) { return CellValue(b.Nama); }},
+        {MakeColumn("mean_percent", K::Number, "Daya serap (%)", 2),
+         [](const B& b) { return NumberCell(b.Percent); }},
+    };
+    using C = KdChartData;
+    const std::vector<ColumnSpec<C>> kkm = {
+        {MakeColumn("kkm", K::Number, "KKM", -1), [](const C& c) { return CellValue(c.Kkm); }},
+    };
+    std::vector<ResultTable> tables;
+    tables.push_back(MakeTable<B>(TitledTable("kd_chart", "DAYA SERAP PER KD"), bars, chart.Bars));
+    tables.push_back(MakeTable<C>(Record(TitledTable("kd_chart_kkm", "KKM")), kkm, {chart}));
+    return tables;
+}
+
 ResultTable OptionPlotTable(const std::vector<OptionPlotData>& plots) {
     struct Row {
         const OptionPlotData* Plot;
@@ -134,7 +152,8 @@ std::vector<ResultTable> ChartDataTables(ChartKind kind, const TDataSkor& scores
         case ChartKind::OptionPlots:
             break;
         case ChartKind::WrightMap:
-            return {};  // from a Rasch fit, not from these statistics
+        case ChartKind::DayaSerap:
+            return {};  // from a Rasch fit or the KD map, not from these statistics
     }
     std::vector<OptionPlotData> plots = BuildOptionPlots(scores, raw, stats);
     KeepItem(plots, item);

@@ -7,6 +7,7 @@
 
 #include "core/ChartData.h"
 #include "core/ChartKinds.h"
+#include "core/KdChart.h"
 #include "core/ResultTable.h"
 
 namespace nilara {
@@ -24,9 +25,13 @@ std::vector<ResultTable> DDMapTables(const DDMapData& map);
 // choosing it in each score group and the groups' sizes.
 ResultTable OptionPlotTable(const std::vector<OptionPlotData>& plots);
 
+// One row per KD (its daya serap), then a record of the KKM.
+std::vector<ResultTable> KdChartTables(const KdChartData& chart);
+
 // The tables of the chart `kind` from the statistics of the project in
 // `scores` and `raw`; the option plots of item `item` only (0: every item).
-// Throws InputError when there is no such item.
+// Throws InputError when there is no such item. The daya serap per KD comes
+// from the KD map (KdChartTables), not from these statistics.
 std::vector<ResultTable> ChartDataTables(ChartKind kind, const TDataSkor& scores,
                                          const TDataMentah& raw, const StatisticsResult& stats,
                                          const FlagThresholds& thresholds, int item);

@@ -54,6 +54,10 @@ inline constexpr const char* kKdNameTwice =
 inline constexpr const char* kKdItemBeyondTest =
     "Peta KD menyebut butir %s, padahal soal hanya punya %s butir";
 inline constexpr const char* kKkmOutOfRange = "KKM harus berupa angka 0 sampai 100: %s";
+// A chart of the KDs asked of a project without a map.
+inline constexpr const char* kKdTanpaPeta =
+    "Proyek %s belum memuat peta KD (kisi-kisi): isi lewat \"Kisi-kisi / KD...\" atau "
+    "nilara-cli import --kd";
 // A map of several forms (paket) of one test.
 inline constexpr const char* kPetaPaketKosong = "Peta paket tidak memuat satu baris pun";
 inline constexpr const char* kPetaPaketKodeKosong = "Peta paket baris %d: kode paket kosong";

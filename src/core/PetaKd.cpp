@@ -131,4 +131,14 @@ double ParseKkm(std::string_view text) {
     return static_cast<double>(value);
 }
 
+double ParseTypedKkm(std::string_view text) {
+    std::string point(text);
+    std::replace(point.begin(), point.end(), ',', '.');
+    try {
+        return ParseKkm(point);
+    } catch (const InputError&) {
+        throw InputError(FormatMessage(msg::kKkmOutOfRange, text));
+    }
+}
+
 }  // namespace nilara

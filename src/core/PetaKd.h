@@ -72,4 +72,8 @@ std::vector<KdGroup> GroupByKd(const std::vector<KdItem>& rows);
 // from 0 to 100.
 double ParseKkm(std::string_view text);
 
+// A KKM as the teacher types it in a window, with a decimal comma or point
+// ("72,5"); throws InputError naming the text as typed.
+double ParseTypedKkm(std::string_view text);
+
 }  // namespace nilara

@@ -14,4 +14,9 @@ namespace nilara {
 // table, InputError for a row the map cannot take (naming the row).
 std::vector<KdItem> ReadKdMapFile(const std::string& path, int items);
 
+// The same file's records (the captions first), for a map to be checked
+// later against the items of answers not read yet (KdItemsFromRecords).
+// Throws IoError or ImportError as ReadKdMapFile.
+std::vector<std::vector<std::string>> ReadKdMapRecords(const std::string& path);
+
 }  // namespace nilara

@@ -556,3 +556,121 @@ void PaintWrightMap(QPainter& painter, const QRectF& area, const WrightMapData& 
 }
 
 }  // namespace nilara
+
+namespace nilara {
+
+namespace {
+
+// The KKM as the teacher typed it: "75", "72,5".
+QString KkmText(double kkm, char separator) {
+    std::string text = FormatShortest(kkm);
+    std::replace(text.begin(), text.end(), '.', separator);
+    return Q(text);
+}
+
+// The daya serap plot inside `area`: 0 to 100 up, one slot per KD across;
+// the right-hand side keeps the legend and the KDs' names.
+Frame KdFrame(const QRectF& area, size_t bars) {
+    const QRectF plot(area.left() + 80, area.top() + 40, area.width() - 80 - 250,
+                      area.height() - 40 - 60);
+    return Frame{plot, 0, static_cast<double>(std::max<size_t>(bars, 1)), 0, 100};
+}
+
+}  // namespace
+
+KdChartLayout LayOutKdChart(const QRectF& area, const KdChartData& data, char separator) {
+    const Frame f = KdFrame(area, data.Bars.size());
+    KdChartLayout layout;
+    layout.plot = f.plot;
+    // A bar takes most of its slot, but stays a bar when there are few KDs.
+    const double slot = f.X(1) - f.X(0);
+    const double width = std::min(slot * 0.7, 90.0);
+    for (size_t i = 0; i < data.Bars.size(); ++i) {
+        const std::optional<double>& percent = data.Bars[i].Percent;
+        const double middle = f.X(static_cast<double>(i) + 0.5);
+        layout.bars.push_back(percent ? QRectF(QPointF(middle - width / 2, f.Y(*percent)),
+                                               QPointF(middle + width / 2, f.Y(0)))
+                                      : QRectF());
+        layout.values.push_back(percent ? Number(*percent, 2, separator) : QStringLiteral("-"));
+    }
+    layout.kkmY = f.Y(std::clamp(data.Kkm, 0.0, 100.0));
+    layout.kkmLabel = QStringLiteral("KKM ") + KkmText(data.Kkm, separator);
+    return layout;
+}
+
+void PaintKdChart(QPainter& painter, const QRectF& area, const KdChartData& data, char separator) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(area, Qt::white);
+    Title(painter, area, QStringLiteral("Daya Serap per KD"));
+    if (data.Bars.empty()) {
+        painter.setFont(Sized(painter, 10));
+        painter.drawText(area, Qt::AlignCenter, QStringLiteral("Kisi-kisi belum memuat KD."));
+        painter.restore();
+        return;
+    }
+    const Frame f = KdFrame(area, data.Bars.size());
+    const KdChartLayout layout = LayOutKdChart(area, data, separator);
+    Axes(painter, f, 1, 10, QStringLiteral("Kompetensi dasar (KD)"),
+         QStringLiteral("Daya serap (%)"), separator, false);
+    // A KD below the KKM in the warning colour, as its cell in the table.
+    const double slot = f.X(1) - f.X(0);
+    painter.setFont(Sized(painter, 8));
+    const QFontMetricsF metrics(painter.font());
+    for (size_t i = 0; i < data.Bars.size(); ++i) {
+        const KdChartBar& bar = data.Bars[i];
+        const double middle = f.X(static_cast<double>(i) + 0.5);
+        const bool below = bar.Percent && *bar.Percent < data.Kkm;
+        if (!layout.bars[i].isNull()) {
+            painter.setPen(QPen(Qt::white, 1));
+            painter.setBrush(below ? kWarn : kBar);
+            painter.drawRect(layout.bars[i]);
+        }
+        painter.setPen(kInk);
+        const double top = layout.bars[i].isNull() ? f.Y(0) : layout.bars[i].top();
+        // A value wider than its slot is left to the table.
+        if (metrics.horizontalAdvance(layout.values[i]) <= slot)
+            painter.drawText(QRectF(middle - slot / 2, top - 16, slot, 14),
+                             Qt::AlignHCenter | Qt::AlignBottom, layout.values[i]);
+        painter.drawText(QRectF(middle - slot / 2, f.plot.bottom() + 5, slot, 16), Qt::AlignCenter,
+                         metrics.elidedText(Q(bar.Kode), Qt::ElideRight, slot));
+    }
+    // The KKM across every bar, its label above the line's right end.
+    const QPen kkmPen(kMean, 2, Qt::DashLine);
+    painter.setPen(kkmPen);
+    painter.drawLine(QPointF(f.plot.left(), layout.kkmY), QPointF(f.plot.right(), layout.kkmY));
+    painter.setFont(Sized(painter, 9, true));
+    const QFontMetricsF bold(painter.font());
+    const double labelWidth = bold.horizontalAdvance(layout.kkmLabel) + 8;
+    const QRectF label(f.plot.right() - labelWidth - 2, layout.kkmY - 18, labelWidth, 16);
+    painter.fillRect(label, QColor(255, 255, 255, 220));
+    painter.setPen(kMean.darker(120));
+    painter.drawText(label, Qt::AlignCenter, layout.kkmLabel);
+
+    Legend(painter, QPointF(f.plot.right() + 16, f.plot.top()),
+           {{QStringLiteral("Daya serap \u2265 KKM"), QPen(), kBar},
+            {QStringLiteral("Daya serap < KKM"), QPen(), kWarn},
+            {layout.kkmLabel, kkmPen}});
+    // The KDs' names, as many as the height holds.
+    const double listTop = f.plot.top() + 70;
+    const double rowHeight =
+        std::min(16.0, (f.plot.bottom() - listTop - 18) / static_cast<double>(data.Bars.size()));
+    painter.setFont(Sized(painter, 8.5, true));
+    painter.setPen(kInk);
+    painter.drawText(QRectF(f.plot.right() + 16, listTop, 230, 16), Qt::AlignLeft,
+                     QStringLiteral("KD"));
+    painter.setFont(Sized(painter, std::max(5.0, std::min(8.5, rowHeight * 0.6))));
+    const QFontMetricsF names(painter.font());
+    double y = listTop + 18;
+    for (const KdChartBar& bar : data.Bars) {
+        QString text = Q(bar.Kode);
+        if (!bar.Nama.empty()) text += QStringLiteral("  ") + Q(bar.Nama);
+        painter.drawText(QRectF(f.plot.right() + 16, y, 230, rowHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         names.elidedText(text, Qt::ElideRight, 226));
+        y += rowHeight;
+    }
+    painter.restore();
+}
+
+}  // namespace nilara

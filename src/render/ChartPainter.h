@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ChartData.h"
+#include "core/KdChart.h"
 #include "core/WrightMap.h"
 
 namespace nilara {
@@ -22,6 +23,21 @@ void PaintOptionPlot(QPainter& painter, const QRectF& area, const OptionPlotData
                      char decimalSeparator);
 void PaintWrightMap(QPainter& painter, const QRectF& area, const WrightMapData& data,
                     char decimalSeparator);
+
+void PaintKdChart(QPainter& painter, const QRectF& area, const KdChartData& data,
+                  char decimalSeparator);
+
+// Where the daya serap chart drawn in `area` puts its bars and the KKM line:
+// each KD's bar (a null rectangle for a KD without a daya serap) with its
+// value written above it, the line's height and its label ("KKM 75").
+struct KdChartLayout {
+    QRectF plot;
+    std::vector<QRectF> bars;
+    std::vector<QString> values;  // "66,67"; "-" without a daya serap
+    double kkmY = 0;
+    QString kkmLabel;
+};
+KdChartLayout LayOutKdChart(const QRectF& area, const KdChartData& data, char decimalSeparator);
 
 // The item numbers of the map drawn in `area` with `painter`'s device: one
 // label for each spot, the items that share a p and a D listed together

@@ -148,6 +148,10 @@ ChartPaint ChartWindow::CurrentPaint() const {
             return [this, separator](QPainter& p, const QRectF& r) {
                 PaintWrightMap(p, r, chart_.WrightMap(), separator);
             };
+        case ChartKind::DayaSerap:
+            return [this, separator](QPainter& p, const QRectF& r) {
+                PaintKdChart(p, r, chart_.DayaSerap(), separator);
+            };
         case ChartKind::OptionPlots:
             break;
     }

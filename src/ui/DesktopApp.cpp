@@ -38,8 +38,8 @@ DesktopApp::DesktopApp(std::vector<std::string> arguments)
     for (ResultView* view : {static_cast<ResultView*>(&results.AnalisisKd),
                              static_cast<ResultView*>(&results.KetuntasanSiswa)})
         Results[view] = std::make_unique<ResultWindow>(*view, Prompts, &Main);
-    for (TFGrafik* chart :
-         {&results.GrafikSkor, &results.PetaButir, &results.GrafikPilihan, &results.PetaWright})
+    for (TFGrafik* chart : {&results.GrafikSkor, &results.PetaButir, &results.GrafikPilihan,
+                            &results.PetaWright, &results.GrafikDayaSerap})
         Charts[chart] = std::make_unique<ChartWindow>(*chart, Prompts, &Main);
     Prompts.ChartWindowOf = [this](const TFGrafik& chart) { return Charts.at(&chart).get(); };
     Logic.Utama.WriteReportPdf = [this](const std::string& path, Progress& progress) {

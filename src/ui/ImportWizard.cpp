@@ -18,6 +18,7 @@
 #include "import/PresetRegistry.h"
 #include "ui/Colors.h"
 #include "ui/GridView.h"
+#include "ui/ImportKdFields.h"
 #include "ui/Panels.h"
 #include "ui/PetaPaketDialog.h"
 #include "views/DialogMessages.h"
@@ -115,6 +116,7 @@ ImportWizard::ImportWizard(TFImporData& logic, QWidget* parent) : QDialog(parent
     invalid_->setObjectName(QStringLiteral("IsianTidakSah"));
     invalid_->addItems({QStringLiteral("Tolak dan tunjukkan"), QStringLiteral("Anggap kosong")});
     form->addRow(QStringLiteral("Isian tidak sah"), invalid_);
+    kd_ = new ImportKdFields(logic_, form, choices_, [this] { Show(); });
     auto* legend = new QLabel(QStringLiteral(
         "Kuning: baris kunci\nBiru: kolom nama\nHijau: kolom jawaban\nMerah: isian bermasalah"));
     form->addRow(legend);
@@ -309,6 +311,8 @@ void ImportWizard::Show() {
     // The map's problems after the cells' (whose lines find their cell).
     for (const std::string& problem : logic_.MapProblems)
         problems_->addItem(QStringLiteral("Peta paket: ") + QString::fromStdString(problem));
+    for (const std::string& problem : logic_.KdProblems)
+        problems_->addItem(QString::fromStdString(problem));
     QString status;
     if (logic_.Path.empty())
         status = QStringLiteral("Pilih berkas jawaban: lembar kerja (XLSX, ODS) atau teks (CSV).");

@@ -23,6 +23,7 @@ class TFImporData;
 namespace nilara::ui {
 
 class GridView;
+class ImportKdFields;
 
 class ImportWizard : public QDialog {
     Q_OBJECT
@@ -38,6 +39,8 @@ class ImportWizard : public QDialog {
     // Reads the map of several pakets (empty: one paket) and shows what the
     // import then finds (tests call it directly).
     void SetMapFile(const QString& path);
+    // The kisi-kisi's map file and KKM.
+    ImportKdFields* KdFields() const { return kd_; }
     GridView* Preview() const { return preview_; }
     QListWidget* Problems() const { return problems_; }
     QPushButton* OpenButton() const { return open_; }
@@ -72,6 +75,7 @@ class ImportWizard : public QDialog {
     QLineEdit* map_;
     QLineEdit* fixed_;
     QComboBox* invalid_;
+    ImportKdFields* kd_;
     GridView* preview_;
     QLabel* status_;
     QListWidget* summary_;

@@ -56,6 +56,10 @@ inline constexpr const char* kImporIsianTidakSah =
 inline constexpr const char* kImporSaranIsian =
     "Sel itu ditandai merah. Perbaiki di file aslinya, atau tekan \"Anggap Kosong\" agar "
     "isian yang tidak sah dianggap jawaban kosong.";
+// The kisi-kisi chosen in the wizard does not fit the answers.
+inline constexpr const char* kImporPetaKdSalah =
+    "Peta KD atau KKM bermasalah (lihat daftar masalah): perbaiki, atau kosongkan pilihan "
+    "peta KD.";
 
 // Raw data editor.
 inline constexpr const char* kDataSalah =

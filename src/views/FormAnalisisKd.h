@@ -1,7 +1,10 @@
 // TFAnalisisKd: per KD of the project's kisi-kisi its items, the mean and
 // SD of the KD score, the class's daya serap, KR-20 and the share of
 // subjects who reached the KKM; a daya serap below the KKM is marked.
+// "Grafik Daya Serap" opens the same figures as a chart.
 #pragma once
+
+#include <functional>
 
 #include "views/ResultView.h"
 
@@ -29,6 +32,13 @@ class TFAnalisisKd : public ResultView {
     std::vector<TextGrid*> Grids() override { return {&SG}; }
     const ResultTable* TableOf(const TextGrid& grid) const override;
     CellStyle Style(const TextGrid& grid, int col, int row) const override;
+
+    // "Grafik Daya Serap": the chart window, which the main window opens.
+    std::function<void()> OpenChart;
+    ExtraButtonSpec ExtraButton() const override { return {"Grafik Daya Serap"}; }
+    void ExtraButtonClicked() override {
+        if (OpenChart) OpenChart();
+    }
 
   private:
     KdBoard& board_;

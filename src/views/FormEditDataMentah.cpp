@@ -495,7 +495,9 @@ bool TFEditDatamEntah::RunImport(const std::string& startPath) {
     if (!prompts_.ShowImportWizard(importer_)) return false;
     session_.TakeImported(importer_.Imported(), importer_.Report.Texts, importer_.Options.Forms,
                           importer_.ImportedPakets());
+    session_.TakeImportedKdMap(importer_.KdRows, importer_.Kkm);
     importer_.Clear();
+    importer_.ForgetKd();
     LoadGridFromData();
     UpdateCaption();
     return true;

@@ -31,6 +31,8 @@ std::string TFGrafik::Caption() const {
             return "Grafik Pilihan Jawaban";
         case ChartKind::WrightMap:
             return "Peta Wright";
+        case ChartKind::DayaSerap:
+            return "Grafik Daya Serap per KD";
     }
     return {};
 }
@@ -44,9 +46,15 @@ void TFGrafik::Refresh() {
     map_ = {};
     plots_.clear();
     wright_ = {};
+    dayaSerap_ = {};
     if (kind_ == ChartKind::WrightMap) {
         const RaschResult* rasch = RaschSource ? RaschSource() : nullptr;
         if (rasch) wright_ = BuildWrightMap(*rasch);
+        return;
+    }
+    if (kind_ == ChartKind::DayaSerap) {
+        const KdResult* kd = KdSource ? KdSource() : nullptr;
+        if (kd) dayaSerap_ = BuildKdChart(*kd);
         return;
     }
     board_.Refresh();
@@ -63,6 +71,7 @@ void TFGrafik::Refresh() {
             AddOptionTexts(plots_, texts_);
             break;
         case ChartKind::WrightMap:
+        case ChartKind::DayaSerap:
             break;
     }
 }

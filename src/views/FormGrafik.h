@@ -10,10 +10,12 @@
 
 #include "core/ChartData.h"
 #include "core/ChartKinds.h"
+#include "core/KdChart.h"
 #include "core/WrightMap.h"
 
 namespace nilara {
 
+class KdResult;
 class StatisticsBoard;
 class TDataMentah;
 class TDataSkor;
@@ -40,9 +42,13 @@ class TFGrafik {
     const DDMapData& DDMap() const { return map_; }
     const std::vector<OptionPlotData>& OptionPlots() const { return plots_; }
     const WrightMapData& WrightMap() const { return wright_; }
+    const KdChartData& DayaSerap() const { return dayaSerap_; }
 
     // Where the Wright map takes its Rasch fit from (null: none to show).
     std::function<const RaschResult*()> RaschSource;
+    // Where the daya serap chart takes the sub-scores per KD from (null:
+    // none to show).
+    std::function<const KdResult*()> KdSource;
 
     // The option plots' paging: the item shown (0-based), "Butir 3 dari 40".
     int Page() const { return page_; }
@@ -73,6 +79,7 @@ class TFGrafik {
     DDMapData map_;
     std::vector<OptionPlotData> plots_;
     WrightMapData wright_;
+    KdChartData dayaSerap_;
     int page_ = 0;
 };
 

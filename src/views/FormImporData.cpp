@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <tuple>
 #include <utility>
 
 #include "core/DataMentah.h"
@@ -14,7 +15,9 @@
 #include "import/AnswerCoding.h"
 #include "import/CellGrid.h"
 #include "import/FormMapReader.h"
+#include "import/KdMapFile.h"
 #include "import/LayoutFinder.h"
+#include "views/DialogMessages.h"
 #include "views/ImportPass.h"
 
 namespace nilara {
@@ -56,6 +59,7 @@ void TFImporData::Clear() {
     Preview.SetColCount(2);
     Preview.SetRowCount(2);
     ClearGridCells(Preview);
+    CheckKd();
 }
 
 bool TFImporData::LongToRead(const std::string& path) const {
@@ -163,6 +167,81 @@ std::vector<std::string> TFImporData::DataPakets(int& items) const {
     return pakets;
 }
 
+bool TFImporData::SetKdMapFile(const std::string& path) {
+    auto before = std::make_tuple(KdMapPath, kdRecords_, kdReadProblem_);
+    KdMapPath = path;
+    kdRecords_.clear();
+    kdReadProblem_.clear();
+    if (!path.empty()) {
+        try {
+            kdRecords_ = ReadKdMapRecords(path);
+        } catch (const NilaraError& e) {
+            kdReadProblem_ = ShownMessage(e.what());
+        }
+    }
+    try {
+        RecheckKd();
+    } catch (const Cancelled&) {
+        std::tie(KdMapPath, kdRecords_, kdReadProblem_) = std::move(before);
+        throw;
+    }
+    return KdProblems.empty();
+}
+
+bool TFImporData::SetKkm(const std::string& typed) {
+    std::string before = std::exchange(EKkm, typed);
+    try {
+        RecheckKd();
+    } catch (const Cancelled&) {
+        EKkm = std::move(before);
+        throw;
+    }
+    return KdProblems.empty();
+}
+
+void TFImporData::RecheckKd() {
+    // A map that fixes a refused import lets it through: the answers are
+    // coded again (behind the progress dialog when large).
+    if (cells_)
+        Apply();
+    else
+        CheckKd();
+}
+
+void TFImporData::ForgetKd() {
+    KdMapPath.clear();
+    EKkm.clear();
+    kdRecords_.clear();
+    kdReadProblem_.clear();
+    CheckKd();
+}
+
+void TFImporData::CheckKd() {
+    KdProblems.clear();
+    KdRows.clear();
+    Kkm = kDefaultKkm;
+    if (!kdReadProblem_.empty()) KdProblems.push_back(kdReadProblem_);
+    if (EKkm.find_first_not_of(" \t") != std::string::npos) {
+        try {
+            Kkm = ParseTypedKkm(EKkm);
+        } catch (const NilaraError& e) {
+            KdProblems.push_back(ShownMessage(e.what()));
+        }
+    }
+    // The rows name items: checked against the answers once there are some.
+    if (imported_ && !KdMapPath.empty() && kdReadProblem_.empty()) {
+        try {
+            KdRows = KdItemsFromRecords(kdRecords_, imported_->JumButir);
+        } catch (const NilaraError& e) {
+            KdProblems.push_back(ShownMessage(e.what()));
+        }
+    }
+    if (KdProblems.empty() || !imported_) return;
+    imported_.reset();
+    pakets_.clear();
+    Error = msg::kImporPetaKdSalah;
+}
+
 void TFImporData::Apply() {
     if (!cells_) return;
     ImportPass pass;
@@ -186,6 +265,7 @@ void TFImporData::Take(ImportPass&& pass) {
     Error = std::move(pass.Error);
     RejectedCell = std::move(pass.RejectedCell);
     needsKey_ = pass.NeedsKey;
+    CheckKd();
     FillPreview();
 }
 

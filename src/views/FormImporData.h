@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PetaKd.h"
 #include "core/Progress.h"
 #include "core/TextGrid.h"
 #include "import/ImportLayout.h"
@@ -85,6 +86,23 @@ class TFImporData {
     // delimiter follows it).
     char DecimalSeparator() const;
 
+    // The kisi-kisi kept with the answers, as nilara-cli import --kd --kkm
+    // keeps it: the map file's table, read when it is chosen (empty: none),
+    // and the KKM as typed (blank: the default), both checked with each
+    // import against its items. KdProblems names what they cannot take in
+    // the command line's words (the typed KKM in the kisi-kisi dialog's);
+    // nothing is imported until they are fixed or left out. After a
+    // finished import KdRows and Kkm are what the project keeps.
+    bool SetKdMapFile(const std::string& path);
+    bool SetKkm(const std::string& typed);
+    // After an import was taken: the next one starts without a kisi-kisi.
+    void ForgetKd();
+    std::string KdMapPath;
+    std::string EKkm;
+    std::vector<std::string> KdProblems;
+    std::vector<KdItem> KdRows;
+    double Kkm = kDefaultKkm;
+
     // What the last Apply found.
     bool HasCells() const { return cells_ != nullptr; }
     bool Ready() const { return imported_ != nullptr; }
@@ -117,6 +135,8 @@ class TFImporData {
     // Options.Forms from `read` (or its problems into MapProblems), then the
     // answers coded again; a Batal while coding leaves the map as it was.
     bool SetMap(const std::string& path, const std::function<FormMap()>& read);
+    void CheckKd();
+    void RecheckKd();
 
     const TGlobal& global_;
     std::unique_ptr<CellGrid> cells_;
@@ -125,6 +145,8 @@ class TFImporData {
     bool needsKey_ = false;
     std::vector<long long> previewRows_;             // 0-based sheet row of each preview row
     std::vector<std::pair<int, int>> problemCells_;  // preview column and row
+    std::vector<std::vector<std::string>> kdRecords_;
+    std::string kdReadProblem_;  // the map file could not be read
 };
 
 }  // namespace nilara

@@ -48,14 +48,7 @@ void TFKisiKisi::Ok() {
                            Rows[i].Kd, Rows[i].Nama});
     }
     std::vector<KdItem> map = KdItemsFromRecords(records, raw_.JumButir);
-    std::string kkmText = EKkm;
-    std::replace(kkmText.begin(), kkmText.end(), ',', '.');
-    double kkm = 0;
-    try {
-        kkm = ParseKkm(kkmText);
-    } catch (const InputError&) {
-        throw InputError(FormatMessage(msg::kKkmOutOfRange, EKkm));
-    }
+    const double kkm = ParseTypedKkm(EKkm);
     if (SameMap(map, map_.Baris) && kkm == map_.Kkm) return;
     map_.Baris = std::move(map);
     map_.Kkm = kkm;

@@ -121,6 +121,7 @@ TFUtama::TFUtama(const TDataMentah& raw, ProjectSession& session, DesktopPrompts
     // Each subject's sheet in their paket's numbering opens from the window
     // of the figures per paket, the one window a project with pakets has.
     windows_.AnalisisPaket.OpenSheets = [this] { ShowView(windows_.LembarJawaban); };
+    windows_.AnalisisKd.OpenChart = [this] { ShowChart(windows_.GrafikDayaSerap); };
 }
 
 void TFUtama::Run(const std::function<void()>& command) {

@@ -56,11 +56,18 @@ ResultWindows::ResultWindows(AppObjects& app, UserPrompts& prompts)
       LembarJawaban(Context(app, MemoCetak, prompts, runner_), app.Mentah, app.PaketSoal, app.Skor),
       Kd(runner_, app.Global),
       AnalisisKd(Context(app, MemoCetak, prompts, runner_), Kd),
-      KetuntasanSiswa(Context(app, MemoCetak, prompts, runner_), Kd) {
+      KetuntasanSiswa(Context(app, MemoCetak, prompts, runner_), Kd),
+      GrafikDayaSerap(ChartKind::DayaSerap, app.Global, Statistics, app.Skor, app.Mentah,
+                      app.TeksPilihan, prompts) {
     // The map shows the Rasch window's fit, brought up to date first.
     PetaWright.RaschSource = [this]() -> const RaschResult* {
         AnalisisRasch.UpdateView();
         return AnalisisRasch.Run() ? &AnalisisRasch.Run()->Result : nullptr;
+    };
+    // The figures the KD window shows; computed here only when it has none.
+    GrafikDayaSerap.KdSource = [this] {
+        if (!Kd.Result()) Kd.Refresh();
+        return Kd.Result();
     };
 }
 

@@ -101,6 +101,8 @@ class ResultWindows {
     KdBoard Kd;
     TFAnalisisKd AnalisisKd;
     TFKetuntasanSiswa KetuntasanSiswa;
+    // The daya serap per KD as "Analisis per KD" shows it, opened from there.
+    TFGrafik GrafikDayaSerap;
 
     // A project was just opened ("Baca File yg Ada"): the score windows show
     // the scores as the file stored them, nothing is computed.

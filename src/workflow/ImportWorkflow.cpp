@@ -24,6 +24,12 @@ void TakeImportedAnswers(AppObjects& app, TDataMentah& imported,
     app.Global.FileName = msg::kDefaultFileName;
 }
 
+void TakeImportedKdMap(AppObjects& app, std::vector<KdItem> rows, double kkm) {
+    app.PetaKd.Baris = std::move(rows);
+    app.PetaKd.Kkm = kkm;
+    if (!app.PetaKd.Empty()) app.PetaKd.MarkChanged();
+}
+
 ImportReport ImportAnswers(AppObjects& app, const std::string& path, const ImportOptions& options,
                            Progress& progress) {
     // Throws (Cancelled too) before anything changes.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PetaKd.h"
 #include "core/Progress.h"
 #include "import/ImportOptions.h"
 #include "import/ImportReport.h"
@@ -27,6 +28,11 @@ void TakeImportedAnswers(AppObjects& app, TDataMentah& imported,
                          std::vector<std::vector<std::string>> texts = {},
                          const std::optional<FormMap>& forms = std::nullopt,
                          std::vector<uint16_t> pakets = {});
+
+// The kisi-kisi given with the answers just taken (nilara-cli import --kd
+// --kkm, the import wizard), its rows checked against them already: kept
+// as the project's map and KKM.
+void TakeImportedKdMap(AppObjects& app, std::vector<KdItem> rows, double kkm);
 
 // Replaces the raw answers with those imported from `path`, all or nothing:
 // on any error nothing changes. The data then stand under the default file

@@ -1,6 +1,9 @@
 #include "workflow/KdWorkflow.h"
 
+#include "core/Errors.h"
 #include "core/ItemRules.h"
+#include "core/Messages.h"
+#include "core/NumberText.h"
 #include "workflow/AppObjects.h"
 
 namespace nilara {
@@ -18,6 +21,12 @@ KdResult RunKdScores(AppObjects& app, const std::vector<KdItem>& map, double kkm
         input.Rules[k].Credited = counting.Of(k) == ItemStatus::Credit;
     }
     return ComputeKdScores(app.Skor.Snapshot(), app.Mentah.JumButir, map, kkm, input);
+}
+
+KdResult ProjectKdScores(AppObjects& app) {
+    if (app.PetaKd.Baris.empty())
+        throw InputError(FormatMessage(msg::kKdTanpaPeta, app.Global.FileName));
+    return RunKdScores(app, app.PetaKd.Baris, app.PetaKd.Kkm);
 }
 
 }  // namespace nilara

@@ -15,4 +15,8 @@ class AppObjects;
 // and none is credited. Errors propagate.
 KdResult RunKdScores(AppObjects& app, const std::vector<KdItem>& map, double kkm);
 
+// The same with the project's own map and KKM, for its charts; throws
+// InputError when the project has no map.
+KdResult ProjectKdScores(AppObjects& app);
+
 }  // namespace nilara

@@ -91,6 +91,10 @@ void ProjectSession::TakeImported(TDataMentah& imported,
     TakeImportedAnswers(app_, imported, std::move(texts), forms, std::move(pakets));
 }
 
+void ProjectSession::TakeImportedKdMap(std::vector<KdItem> rows, double kkm) {
+    nilara::TakeImportedKdMap(app_, std::move(rows), kkm);
+}
+
 bool ProjectSession::HasPakets() const {
     return !app_.PaketSoal.Empty();
 }

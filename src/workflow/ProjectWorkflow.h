@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/FormMap.h"
+#include "core/PetaKd.h"
 #include "core/Progress.h"
 #include "storage/SaveLoadEngine.h"
 #include "workflow/RecentFiles.h"
@@ -105,6 +106,8 @@ class ProjectSession {
     void TakeImported(TDataMentah& imported, std::vector<std::vector<std::string>> texts = {},
                       const std::optional<FormMap>& forms = std::nullopt,
                       std::vector<uint16_t> pakets = {});
+    // The kisi-kisi imported with them.
+    void TakeImportedKdMap(std::vector<KdItem> rows, double kkm);
 
     const std::string& FileName() const;
     bool HasUnsavedChanges() const;

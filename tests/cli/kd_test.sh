@@ -176,5 +176,26 @@ expect_status 2 "no KD table without a map" "$cli" export p.nlr --table ketuntas
   --format csv -o n.csv
 grep -q 'unknown table: ketuntasan-siswa' err || fail "message: $(head -n 1 err)"
 
+# The daya serap chart's data are the KD table's figures and the KKM; a
+# project without a map has no such chart, and no data file is written.
+expect_status 0 "chart --kind kd --data" "$cli" chart q.nlr --kind kd --data serap.json
+python3 - <<'PY' || fail "chart data against stats"
+import json
+chart, stats = json.load(open("serap.json")), json.load(open("stored.json"))["subscores"]
+assert chart["kd_chart_kkm"] == {"kkm": 65}, chart["kd_chart_kkm"]
+assert [(b["code"], b["name"], b["mean_percent"]) for b in chart["kd_chart"]] == \
+    [(k["code"], k["name"], k["mean_percent"]) for k in stats["kd"]], chart["kd_chart"]
+PY
+expect_status 1 "chart --kind kd without a map" "$cli" chart p.nlr --kind kd --data none.json
+grep -q 'Proyek p.nlr belum memuat peta KD' err || fail "message: $(head -n 1 err)"
+[ -e none.json ] && fail "chart data written without a map"
+if [ -x "$(dirname "$cli")/nilara-chart" ]; then
+  expect_status 0 "chart --kind kd" "$cli" chart q.nlr --kind kd --decimal-separator , -o serap.svg
+  grep -q '>KKM 65<' serap.svg || fail "chart: no KKM line label"
+  grep -q '>[0-9]*,[0-9][0-9]<' serap.svg || fail "chart: no daya serap with a decimal comma"
+  expect_status 1 "chart --kind kd without a map, drawn" "$cli" chart p.nlr --kind kd -o none.png
+  [ -e none.png ] && fail "chart drawn without a map"
+fi
+
 [ "$failures" -eq 0 ] && echo "kd: all passed"
 exit $((failures > 0))

@@ -124,7 +124,7 @@ done <<'TABLE'
 2 | cli chart | nilara-chart: chart needs a project file
 2 | cli chart a.nlr b.nlr | nilara-chart: chart takes one project file
 2 | cli chart a.nlr | nilara-chart: chart needs --kind
-2 | cli chart a.nlr --kind pie | nilara-chart: --kind is histogram, dd or options
+2 | cli chart a.nlr --kind pie | nilara-chart: --kind is histogram, dd, options or kd
 2 | cli chart a.nlr --kind dd | nilara-chart: chart needs -o OUT
 2 | cli chart a.nlr --kind dd --item 2 -o x.png | nilara-chart: --item goes with --kind options
 2 | cli chart a.nlr --item 0 | nilara-chart: --item takes an item number from 1

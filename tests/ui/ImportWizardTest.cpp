@@ -5,11 +5,14 @@
 // comes in through its map in master order, a broken map named in the
 // problem list; a map typed in the wizard's table is checked the same way
 // and saved as a map file to be used again; "Lembar Jawaban Siswa" shows a
-// chosen student's sheet in their paket's numbering.
+// chosen student's sheet in their paket's numbering;
+// a kisi-kisi comes in with the answers as nilara-cli import
+// --kd --kkm brings it, a broken one refused with the command line's message.
 #include <QAbstractItemModel>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -20,11 +23,13 @@
 #include "import/FormMapReader.h"
 #include "ui/DesktopApp.h"
 #include "ui/GridView.h"
+#include "ui/ImportKdFields.h"
 #include "ui/ImportWizard.h"
 #include "ui/PetaPaketDialog.h"
 #include "ui/PreviewWindow.h"
 #include "views/FormEditDataMentah.h"
 #include "workflow/ImportWorkflow.h"
+#include "workflow/ProjectWorkflow.h"
 
 using namespace nilara;
 using namespace nilara::ui;
@@ -38,7 +43,37 @@ class ImportWizardTest : public QObject {
     void threePaketsThroughTheirMap();
     void aMapTypedInItsTable();
     void eachSheetInItsPaketsNumbering();
+    void aKisiKisiComesInWithTheAnswersAndABrokenOneIsRefused();
 };
+
+namespace {
+
+QString WriteText(const QTemporaryDir& dir, const QString& name, const QByteArray& text) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) return {};
+    return path;
+}
+
+// nilara-cli import's exit status, with what it wrote to standard error.
+std::pair<int, QString> CliImport(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(NILARA_CLI),
+                  QStringList{QStringLiteral("import"), QStringLiteral("--quiet")} + arguments);
+    if (!process.waitForFinished(60000)) return {-1, {}};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError()).trimmed()};
+}
+
+// The project's kisi-kisi section as saved.
+QByteArray KdSection(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray text = file.readAll();
+    const qsizetype from = text.indexOf("<Peta_KD>"), to = text.indexOf("</Peta_KD>");
+    return from < 0 || to < from ? QByteArray() : text.mid(from, to - from);
+}
+
+}  // namespace
 
 void ImportWizardTest::fromAFileToTheEditor() {
     const QString csv = QStringLiteral(NILARA_TEST_DATA "/import/sheet-kunci-atas.csv");
@@ -347,6 +382,90 @@ void ImportWizardTest::eachSheetInItsPaketsNumbering() {
                 [&](QWidget* w) { Click(FindByText(w, QStringLiteral("Kembali Ke Menu Utama"))); });
     QTimer::singleShot(0, [&] { app.Logic.Utama.Click(MenuEntry::AnalisisPaket); });
     NILARA_VERIFY_SCRIPT(script);
+}
+
+void ImportWizardTest::aKisiKisiComesInWithTheAnswersAndABrokenOneIsRefused() {
+    // Six items.
+    const QString csv = QStringLiteral(NILARA_TEST_DATA "/import/sheet-kunci-atas.csv");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString good = WriteText(dir, QStringLiteral("kisi.csv"),
+                                   "butir;kd;nama\n1;3.1;Bilangan\n2;3.1;\n5;3.2;Aljabar\n");
+    // Each broken kisi-kisi, its KKM as typed, and the message the wizard
+    // lists: nilara-cli import --kd names a broken map in the same words.
+    const struct {
+        QString map, kkm, message;
+    } broken[] = {
+        {WriteText(dir, QStringLiteral("luar.csv"), "butir,kd\n1,A\n7,B\n"), QString(),
+         QStringLiteral("Peta KD baris 3: butir \"7\" tidak ada (soal punya 6 butir)")},
+        {WriteText(dir, QStringLiteral("ganda.csv"), "butir,kd\n1,A\n1,B\n"), QString(),
+         QStringLiteral("Peta KD baris 3: butir 1 sudah dipetakan di baris 2.")},
+        {WriteText(dir, QStringLiteral("judul.csv"), "no,kode\n1,A\n"), QString(),
+         QStringLiteral("Peta KD: baris pertama harus berisi judul kolom butir,kd,nama (atau "
+                        "item,kd,name)")},
+        {good, QStringLiteral("120"), QStringLiteral("KKM harus berupa angka 0 sampai 100: 120.")},
+    };
+    for (const auto& c : broken) {
+        if (!c.kkm.isEmpty()) continue;
+        const auto [status, said] =
+            CliImport({csv, QStringLiteral("-o"), dir.filePath(QStringLiteral("x.nlr")),
+                       QStringLiteral("--kd"), c.map});
+        QCOMPARE(status, 1);
+        QCOMPARE(said, c.message);
+    }
+    DesktopApp app({});
+    app.Main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app.Main));
+    const TFImporData& wizard = app.Logic.Importer;
+    const QString kkm = QStringLiteral("72") +
+                        QChar::fromLatin1(app.Objects.Global.DecimalSeparator) +
+                        QStringLiteral("5");
+
+    ModalScript script;
+    script.When("wizard", IsA<ImportWizard>(), [&](QWidget* w) {
+        auto* dialog = static_cast<ImportWizard*>(w);
+        const auto problems = [&] {
+            QStringList lines;
+            for (int i = 0; i < dialog->Problems()->count(); ++i)
+                lines << dialog->Problems()->item(i)->text();
+            return lines;
+        };
+        for (const auto& c : broken) {
+            dialog->KdFields()->SetMapFile(c.map);
+            dialog->KdFields()->SetKkm(c.kkm);
+            script.Expect(problems().contains(c.message), problems().join(QLatin1Char('|')));
+            script.Expect(!wizard.Ready() && !dialog->OpenButton()->isEnabled(),
+                          QStringLiteral("imported despite: ") + c.message);
+        }
+        dialog->KdFields()->SetMapFile(good);
+        dialog->KdFields()->SetKkm(kkm);
+        script.Expect(
+            wizard.Ready() && wizard.KdProblems.empty() && dialog->OpenButton()->isEnabled(),
+            QString::fromStdString("not ready: " + wizard.Error));
+        dialog->OpenButton()->click();
+    });
+    script.When("editor", Is(app.Editor.get()), [](QWidget* w) { w->close(); });
+    QTimer::singleShot(0, [&] { app.Logic.Utama.ImporData(csv.toStdString()); });
+    NILARA_VERIFY_SCRIPT(script);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+
+    const TPetaKd& map = app.Objects.PetaKd;
+    QCOMPARE(map.Kkm, 72.5);
+    QCOMPARE(map.Baris.size(), size_t(3));
+    QCOMPARE(map.Baris[2].Butir, 5);
+    QCOMPARE(map.Baris[2].Nama, std::string("Aljabar"));
+    // Saved, the section nilara-cli import --kd --kkm writes.
+    const QString saved = dir.filePath(QStringLiteral("desktop.nlr"));
+    const QString cli = dir.filePath(QStringLiteral("cli.nlr"));
+    SaveProjectTo(app.Objects, saved.toStdString());
+    QCOMPARE(CliImport({csv, QStringLiteral("-o"), cli, QStringLiteral("--kd"), good,
+                        QStringLiteral("--kkm"), QStringLiteral("72.5")})
+                 .first,
+             0);
+    QVERIFY(KdSection(saved).contains("<KKM>72.5</KKM>"));
+    QCOMPARE(KdSection(saved), KdSection(cli));
+    // The next import starts without a kisi-kisi.
+    QVERIFY(wizard.KdMapPath.empty() && wizard.EKkm.empty());
 }
 
 QTEST_MAIN(ImportWizardTest)

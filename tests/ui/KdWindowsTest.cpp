@@ -1,15 +1,22 @@
 // The KD windows on screen: "Ketuntasan Siswa" sorted from its order box
-// with the cells below the KKM red, and "Kisi-kisi / KD..." refusing a
-// broken map with its message and keeping a good one.
+// with the cells below the KKM red, "Kisi-kisi / KD..." refusing a broken
+// map with its message and keeping a good one, and the daya serap chart:
+// its bars and KKM line where the figures put them, opened from "Analisis
+// per KD" and saved with the user's decimal separator.
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QImage>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "UiTestSupport.h"
+#include "render/ChartPainter.h"
+#include "ui/ChartWindow.h"
 #include "ui/Colors.h"
 #include "ui/DesktopApp.h"
 #include "ui/GridView.h"
@@ -54,6 +61,9 @@ class KdWindowsTest : public QObject {
   private slots:
     void ketuntasanSortsFromItsBoxAndColoursTheCellsBelowTheKkm();
     void kisiKisiRefusesABrokenMapAndKeepsAGoodOne();
+    void theChartStandsEachBarAtItsDayaSerapAndDrawsTheKkmLine_data();
+    void theChartStandsEachBarAtItsDayaSerapAndDrawsTheKkmLine();
+    void analisisPerKdOpensTheChartAndItIsSavedWithTheUsersSeparator();
 };
 
 void KdWindowsTest::ketuntasanSortsFromItsBoxAndColoursTheCellsBelowTheKkm() {
@@ -144,6 +154,125 @@ void KdWindowsTest::kisiKisiRefusesABrokenMapAndKeepsAGoodOne() {
     QCOMPARE(app.Objects.PetaKd.Baris[0].Butir, 2);
     QCOMPARE(app.Objects.PetaKd.Baris[0].Nama, std::string("Bilangan"));
     QVERIFY(app.Logic.Session.HasUnsavedChanges());
+}
+
+void KdWindowsTest::theChartStandsEachBarAtItsDayaSerapAndDrawsTheKkmLine_data() {
+    QTest::addColumn<char>("separator");
+    QTest::newRow("comma") << ',';
+    QTest::newRow("point") << '.';
+}
+
+void KdWindowsTest::theChartStandsEachBarAtItsDayaSerapAndDrawsTheKkmLine() {
+    QFETCH(char, separator);
+    const QString sep(QChar::fromLatin1(separator));
+    KdChartData data;
+    data.Kkm = 72.5;
+    // 3.3 has no item that counts: no bar.
+    data.Bars = {{"3.1", "Bilangan", 100.0},
+                 {"3.2", "", 50.0},
+                 {"3.3", "", std::nullopt},
+                 {"3.4", "Aljabar", 0.0}};
+    QImage image(900, 560, QImage::Format_RGB32);
+    const QRectF area(image.rect());
+    const KdChartLayout layout = LayOutKdChart(area, data, separator);
+    const QRectF& plot = layout.plot;
+    QVERIFY(area.contains(plot) && plot.height() > 100);
+
+    QCOMPARE(layout.bars.size(), size_t(4));
+    QVERIFY(layout.bars[2].isNull());
+    const double percents[] = {100, 50, 0, 0};
+    double right = plot.left();
+    for (const size_t i : {size_t(0), size_t(1), size_t(3)}) {
+        const QRectF& bar = layout.bars[i];
+        QCOMPARE(bar.bottom(), plot.bottom());
+        QCOMPARE(bar.height(), plot.height() * percents[i] / 100);
+        QCOMPARE(bar.width(), layout.bars[0].width());
+        // Left to right in the map's order, each in its quarter of the plot.
+        QVERIFY(bar.left() >= right && bar.right() <= plot.right());
+        QCOMPARE(bar.center().x(), plot.left() + plot.width() * (static_cast<double>(i) + 0.5) / 4);
+        right = bar.right();
+    }
+    QCOMPARE(layout.kkmY, plot.bottom() - plot.height() * 0.725);
+    QCOMPARE(layout.kkmLabel, QStringLiteral("KKM 72") + sep + QStringLiteral("5"));
+    QCOMPARE(layout.values,
+             (std::vector<QString>{QStringLiteral("100") + sep + QStringLiteral("00"),
+                                   QStringLiteral("50") + sep + QStringLiteral("00"),
+                                   QStringLiteral("-"),
+                                   QStringLiteral("0") + sep + QStringLiteral("00")}));
+
+    // Painted: a bar at or above the KKM in the bars' blue, one below it in
+    // the warning orange, the line across the plot in red.
+    {
+        QPainter painter(&image);
+        PaintKdChart(painter, area, data, separator);
+    }
+    const auto at = [&](QPointF point) { return image.pixel(point.toPoint()) & 0xFFFFFF; };
+    QCOMPARE(at(QPointF(layout.bars[0].center().x(), layout.bars[0].bottom() - 20)), 0x4a6fa5u);
+    QCOMPARE(at(layout.bars[1].center()), 0xe67e22u);
+    const auto redOnRow = [&](int y) {
+        int red = 0;
+        for (int x = static_cast<int>(plot.left()); x < static_cast<int>(plot.right()); ++x) {
+            const QColor c(image.pixel(x, y));
+            red += c.red() > 150 && c.green() < 110 && c.blue() < 110;
+        }
+        return red;
+    };
+    // The 2 px line covers the row it is centred on whole, whichever that is.
+    const int line = static_cast<int>(layout.kkmY);
+    const int onLine = std::max(redOnRow(line - 1), std::max(redOnRow(line), redOnRow(line + 1)));
+    QVERIFY2(onLine > plot.width() * 0.4, qPrintable(QString::number(onLine)));
+    QCOMPARE(redOnRow(line + 12), 0);
+}
+
+void KdWindowsTest::analisisPerKdOpensTheChartAndItIsSavedWithTheUsersSeparator() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kd.nlr"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(Project()) > 0);
+    file.close();
+    DesktopApp app({S(path)});
+    QVERIFY(OpenShown(app));
+    app.Objects.PetaKd.Baris = {{1, "3.1", "Bilangan"}, {2, "3.1", ""}, {3, "3.2", "Aljabar"}};
+    app.Objects.PetaKd.Kkm = 60;
+    const char separator = app.Objects.Global.DecimalSeparator;
+    if (qgetenv("NILARA_EXPECT_LOCALE") == "id_ID.UTF-8") QCOMPARE(separator, ',');
+    const QString sep(QChar::fromLatin1(separator));
+
+    ResultWindow* window = app.WindowOf(app.Logic.Results.AnalisisKd);
+    ChartWindow* chart = app.Charts.at(&app.Logic.Results.GrafikDayaSerap).get();
+    const QString svg = dir.filePath(QStringLiteral("serap.svg"));
+    ModalScript script;
+    script.When("analisis per KD", Is(window),
+                [&](QWidget* w) { Click(FindByText(w, QStringLiteral("Grafik Daya Serap"))); });
+    script.When("the chart", Is(chart), [&](QWidget* w) {
+        // 3.1: items 1 and 2, 5 right of 8; 3.2: item 3, 2 right of 4.
+        const KdChartData& data = chart->Chart().DayaSerap();
+        script.Expect(data.Bars.size() == 2 && data.Bars[0].Percent == 62.5 &&
+                          data.Bars[1].Percent == 50.0 && data.Kkm == 60,
+                      QStringLiteral("chart data"));
+        Click(FindByText(w, QStringLiteral("Simpan Gambar...")));
+    });
+    script.When("picture dialog", IsA<QFileDialog>(), [&](QWidget* w) {
+        auto* dialog = static_cast<QFileDialog*>(w);
+        const QString offered = dialog->selectedFiles().value(0);
+        script.Expect(offered.endsWith(QStringLiteral("/kd-daya-serap-kd.png")), offered);
+        ChooseFile(dialog, svg);
+    });
+    script.When("picture written", IsA<QMessageBox>(),
+                [](QWidget* w) { static_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click(); });
+    script.When("the chart: back", Is(chart),
+                [](QWidget* w) { Click(FindByText(w, QStringLiteral("Kembali Ke Menu Utama"))); });
+    script.When("analisis per KD again", Is(window), [](QWidget* w) { w->close(); });
+    QTimer::singleShot(0, [&] { Click(app.Main.Entry(MenuEntry::AnalisisKd)); });
+    NILARA_VERIFY_SCRIPT(script);
+
+    QFile saved(svg);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(saved.readAll());
+    for (const QString& shown : {QStringLiteral("Daya Serap per KD"), QStringLiteral("KKM 60"),
+                                 QStringLiteral("62") + sep + QStringLiteral("50"),
+                                 QStringLiteral("50") + sep + QStringLiteral("00")})
+        QVERIFY2(text.contains(QLatin1Char('>') + shown + QLatin1Char('<')), qPrintable(shown));
 }
 
 QTEST_MAIN(KdWindowsTest)
