@@ -82,7 +82,9 @@ std::unique_ptr<RowBatch> ReadPlainJawabanRows(std::string_view text, size_t row
             return nullptr;
         batch->rows_.Add(plainName ? name : CleanNameView(name, nameBuffer),
                          plainAnswers ? answers : XmlCharsOnlyView(answers, answerBuffer));
-        ++taken;
+        // Room for the whole run like its first row: columns that grew step
+        // by step would have the fresh pages of every step cleared.
+        if (++taken == 1) batch->rows_.ReserveLike(batch->rows_, rows, text.size());
     }
     if (taken != rows) return nullptr;
     return batch;

@@ -108,7 +108,9 @@ std::unique_ptr<RowBatch> ReadPlainSkorRows(std::string_view text, size_t rows) 
             !PlainInteger(salah, score.JumSalah) || !PlainInteger(blank, score.JumBlank))
             return nullptr;
         batch->rows_.Add(score);
-        ++taken;
+        // Room for the whole run like its first row: columns that grew step
+        // by step would have the fresh pages of every step cleared.
+        if (++taken == 1) batch->rows_.ReserveLike(batch->rows_, rows, text.size());
     }
     if (taken != rows) return nullptr;
     return batch;
