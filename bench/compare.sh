@@ -7,7 +7,7 @@
 #     with a check that both found the same mean, SD, split-half r,
 #     Spearman-Brown and first item's difficulty (target: ratio >= 8); the
 #     peer runs without OPENBLAS_CORETYPE and OPENBLAS_L2_SIZE, and the BLAS
-#     library it loads is named;
+#     library it loads is named, with the kernel an OpenBLAS picked;
 #   - `nilara-cli json` (every subject's row written out) against the
 #     `nilara-bench all` median (target: within 1.3 times);
 #   - load MB/s of the never-scored file and of the same file saved after
@@ -97,6 +97,22 @@ fi
 blas=$("${peer[@]}" -c 'import numpy; numpy.ones((2, 2)) @ numpy.ones((2, 2)); print(open("/proc/self/maps").read())' |
     grep -o '/[^ ]*blas[^ ]*\.so[^ ]*' | sort -u | tr '\n' ' ')
 echo "the peer's BLAS: ${blas:-none loaded}"
+# The kernel an OpenBLAS picked for this processor (a reference BLAS has none).
+kernel=$("${peer[@]}" - <<'EOF_KERNEL'
+import ctypes, numpy
+numpy.ones((2, 2)) @ numpy.ones((2, 2))
+names = []
+for path in sorted({l.split()[-1] for l in open("/proc/self/maps") if "blas" in l and ".so" in l}):
+    try:
+        corename = ctypes.CDLL(path).openblas_get_corename
+    except (OSError, AttributeError):
+        continue
+    corename.restype = ctypes.c_char_p
+    names.append(corename().decode())
+print(" ".join(names) or "none (not an OpenBLAS)")
+EOF_KERNEL
+)
+echo "the peer's BLAS kernel: $kernel"
 check=$("$build/nilara-bench" all "$project" | sed -n 's/^check //p')
 echo "check $check" >>"$log"
 /usr/bin/python3 - "$scratch/peer.json" "$check" <<'EOF'

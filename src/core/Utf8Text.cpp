@@ -54,7 +54,16 @@ std::string_view Trim(std::string_view text, std::string_view blanks) {
 size_t FindInvalidUtf8(std::string_view text) {
     char32_t cp;
     for (size_t i = 0; i < text.size();) {
-        // Eight ASCII bytes at a time: a project file is almost all ASCII.
+        // Thirty-two ASCII bytes at a time, else eight: a project file is
+        // almost all ASCII.
+        std::uint64_t words[4];
+        if (i + sizeof words <= text.size()) {
+            std::memcpy(words, text.data() + i, sizeof words);
+            if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080u) == 0) {
+                i += sizeof words;
+                continue;
+            }
+        }
         std::uint64_t word;
         if (i + sizeof word <= text.size()) {
             std::memcpy(&word, text.data() + i, sizeof word);

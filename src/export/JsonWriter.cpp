@@ -1,27 +1,67 @@
 #include "export/JsonWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "core/Utf8Text.h"
 
 namespace nilara {
 
+namespace {
+
+// A writer with a file hands its text on in pieces of about this size.
+constexpr size_t kFlushSize = size_t{1} << 20;
+
+// Printable ASCII but the quote and the backslash: text that goes out as it is. Eight bytes
+// at a time: names and item scores are a million strings each.
+bool IsPlainJson(std::string_view text) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr uint64_t kHigh = 0x8080808080808080ULL;
+    // Any byte of v below n (n <= 0x80): exact as to whether there is one.
+    const auto hasBelow = [](uint64_t v, uint64_t n) { return (v - kOnes * n) & ~v & kHigh; };
+    uint64_t bad = 0;
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t v;
+        std::memcpy(&v, text.data() + i, sizeof v);
+        bad |= (v & kHigh) | hasBelow(v, 0x20) | hasBelow(v ^ (kOnes * '"'), 1) |
+               hasBelow(v ^ (kOnes * '\\'), 1);
+    }
+    for (; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        bad |= (b < 0x20) | (b >= 0x80) | (b == '"') | (b == '\\');
+    }
+    return bad == 0;
+}
+
+}  // namespace
+
+void JsonWriter::Grow(size_t bytes) {
+    if (out_) Flush();
+    if (buffer_.size() - used_ >= bytes) return;
+    buffer_.resize(std::max({buffer_.size() * 2, used_ + bytes, kFlushSize}));
+}
+
 void JsonWriter::Raw(std::string_view text) {
-    buffer_.append(text);
-    if (buffer_.size() > (1 << 20)) Flush();
+    char* at = Room(text.size());
+    if (!text.empty()) std::memcpy(at, text.data(), text.size());
+    used_ += text.size();
 }
 
 void JsonWriter::Elements(const JsonWriter& aside) {
-    if (aside.buffer_.empty()) return;
+    if (aside.used_ == 0) return;
     BeforeValue();
+    const std::string_view text(aside.buffer_.data(), aside.used_);
     if (!out_) {
-        Raw(aside.buffer_);
+        Raw(text);
         return;
     }
     // Straight out after what came before, without a copy.
     Flush();
-    std::fwrite(aside.buffer_.data(), 1, aside.buffer_.size(), out_);
+    std::fwrite(text.data(), 1, text.size(), out_);
 }
 
 void JsonWriter::BeforeValue() {
@@ -30,7 +70,7 @@ void JsonWriter::BeforeValue() {
         return;
     }
     if (!first_.empty()) {
-        if (!first_.back()) buffer_ += ',';
+        if (!first_.back()) Put(',');
         first_.back() = false;
     }
 }
@@ -60,7 +100,7 @@ void JsonWriter::EndArray() {
 void JsonWriter::Key(std::string_view key) {
     BeforeValue();
     WriteString(key);
-    buffer_ += ':';
+    Put(':');
     afterKey_ = true;
 }
 
@@ -70,21 +110,18 @@ void JsonWriter::String(std::string_view text) {
 }
 
 void JsonWriter::WriteString(std::string_view text) {
-    std::string& out = buffer_;
-    out += '"';
     // Names, keys and answers are nearly always printable ASCII with nothing
-    // to escape; that is checked without an early exit, so it is vectorised.
-    bool plain = true;
-    for (const char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        plain &= (static_cast<unsigned char>(b - 0x20) < 0x60) & (b != '"') & (b != '\\');
-    }
-    if (plain) {
-        out.append(text);
-        out += '"';
-        if (out.size() > (1 << 20)) Flush();
+    // to escape.
+    if (IsPlainJson(text)) {
+        char* at = Room(text.size() + 2);
+        *at = '"';
+        if (!text.empty()) std::memcpy(at + 1, text.data(), text.size());
+        at[text.size() + 1] = '"';
+        used_ += text.size() + 2;
         return;
     }
+    std::string out;
+    out += '"';
     for (size_t i = 0; i < text.size();) {
         // A run of printable ASCII that needs no escape goes out at once:
         // names and answers are nearly always only that.
@@ -137,7 +174,7 @@ void JsonWriter::WriteString(std::string_view text) {
         ++i;
     }
     out += '"';
-    if (out.size() > (1 << 20)) Flush();
+    Raw(out);
 }
 
 void JsonWriter::Number(double value) {
@@ -146,22 +183,24 @@ void JsonWriter::Number(double value) {
         Raw("null");
         return;
     }
-    char text[64];
+    constexpr size_t kMaxLength = 64;
+    char* text = Room(kMaxLength);
     // A whole number of fewer than six digits (scores, counts) has its digits
     // as its shortest form; they are found without the search for one.
     const bool whole = value > -1e5 && value < 1e5 && value == std::trunc(value) &&
                        !(value == 0 && std::signbit(value));
     const auto result = whole
-                            ? std::to_chars(text, text + sizeof text, static_cast<long long>(value))
-                            : std::to_chars(text, text + sizeof text, value);
-    Raw(std::string_view(text, result.ptr - text));
+                            ? std::to_chars(text, text + kMaxLength, static_cast<long long>(value))
+                            : std::to_chars(text, text + kMaxLength, value);
+    used_ += static_cast<size_t>(result.ptr - text);
 }
 
 void JsonWriter::Integer(long long value) {
     BeforeValue();
-    char text[24];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    Raw(std::string_view(text, result.ptr - text));
+    constexpr size_t kMaxLength = 24;
+    char* text = Room(kMaxLength);
+    const auto result = std::to_chars(text, text + kMaxLength, value);
+    used_ += static_cast<size_t>(result.ptr - text);
 }
 
 void JsonWriter::Bool(bool value) {
@@ -174,10 +213,16 @@ void JsonWriter::Null() {
     Raw("null");
 }
 
+void JsonWriter::Restart() {
+    used_ = 0;
+    first_.assign(1, true);
+    afterKey_ = false;
+}
+
 bool JsonWriter::Flush() {
-    if (out_ && !buffer_.empty()) {
-        const bool ok = std::fwrite(buffer_.data(), 1, buffer_.size(), out_) == buffer_.size();
-        buffer_.clear();
+    if (out_ && used_ > 0) {
+        const bool ok = std::fwrite(buffer_.data(), 1, used_, out_) == used_;
+        used_ = 0;
         return ok;
     }
     return true;

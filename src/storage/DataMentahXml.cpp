@@ -1,6 +1,8 @@
 #include "storage/DataMentahXml.h"
 
 #include "core/DataMentah.h"
+#include "core/Utf8Text.h"
+#include "storage/PlainRows.h"
 #include "storage/RowReader.h"
 #include "storage/XmlValue.h"
 #include "storage/XmlWriter.h"
@@ -65,6 +67,27 @@ void ReadSection(const pugi::xml_node& root, TDataMentah& raw) {
 
 std::unique_ptr<RowBatch> ReadJawabanRows(const std::vector<pugi::xml_node>& elements) {
     return ReadRowBatch<TDataMentah>(elements, ReadRow);
+}
+
+std::unique_ptr<RowBatch> ReadPlainJawabanRows(std::string_view text, size_t rows) {
+    auto batch = std::make_unique<ColumnBatch<TDataMentah>>();
+    PlainRowText row(text);
+    std::string_view name, answers;
+    bool plainName = false, plainAnswers = false;
+    std::string nameBuffer, answerBuffer;
+    size_t taken = 0;
+    while (!row.AtEnd()) {
+        if (!row.Open("Subyek") || !row.Field("Nama", name, &plainName) ||
+            !row.Field("Jwb", answers, &plainAnswers) || !row.Close("Subyek"))
+            return nullptr;
+        batch->rows_.Add(plainName ? name : CleanNameView(name, nameBuffer),
+                         plainAnswers ? answers : XmlCharsOnlyView(answers, answerBuffer));
+        // Room for the whole run like its first row: columns that grew step
+        // by step would have the fresh pages of every step cleared.
+        if (++taken == 1) batch->rows_.ReserveLike(batch->rows_, rows, text.size());
+    }
+    if (taken != rows) return nullptr;
+    return batch;
 }
 
 }  // namespace nilara

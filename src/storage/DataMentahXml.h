@@ -2,8 +2,10 @@
 // and read back into a fresh object.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <pugixml.hpp>
+#include <string_view>
 #include <vector>
 
 namespace nilara {
@@ -21,5 +23,8 @@ void ReadSection(const pugi::xml_node& root, TDataMentah& fresh);
 int ReadValues(const pugi::xml_node& root, TDataMentah& fresh);
 // The rows of a run of the section's row elements (any thread may read).
 std::unique_ptr<RowBatch> ReadJawabanRows(const std::vector<pugi::xml_node>& elements);
+// The same from the text of a run of `rows` rows written as this program
+// writes them; none for a run in another shape, which the parser reads.
+std::unique_ptr<RowBatch> ReadPlainJawabanRows(std::string_view text, size_t rows);
 
 }  // namespace nilara

@@ -1,6 +1,8 @@
 #include "storage/DataSkorXml.h"
 
 #include "core/DataSkor.h"
+#include "core/Utf8Text.h"
+#include "storage/PlainRows.h"
 #include "storage/RowReader.h"
 #include "storage/XmlValue.h"
 #include "storage/XmlWriter.h"
@@ -82,6 +84,36 @@ void ReadSection(const pugi::xml_node& root, TDataSkor& scores) {
 
 std::unique_ptr<RowBatch> ReadSkorRows(const std::vector<pugi::xml_node>& elements) {
     return ReadRowBatch<TDataSkor>(elements, ReadRow);
+}
+
+std::unique_ptr<RowBatch> ReadPlainSkorRows(std::string_view text, size_t rows) {
+    auto batch = std::make_unique<ColumnBatch<TDataSkor>>();
+    PlainRowText row(text);
+    std::string_view name, marks, akhir, dibobot, urutan, betul, salah, blank;
+    bool plainName = false, plainMarks = false;
+    std::string nameBuffer, markBuffer;
+    size_t taken = 0;
+    while (!row.AtEnd()) {
+        if (!row.Open("Subyek") || !row.Field("Nama", name, &plainName) ||
+            !row.Field("SkorButir", marks, &plainMarks) || !row.Field("SkorAkhir", akhir) ||
+            !row.Field("SkorDibobot", dibobot) || !row.Field("UrutanAwal", urutan) ||
+            !row.Field("JumBetul", betul) || !row.Field("JumSalah", salah) ||
+            !row.Field("JumBlank", blank) || !row.Close("Subyek"))
+            return nullptr;
+        SubjectScore score;
+        score.Nama = plainName ? name : CleanNameView(name, nameBuffer);
+        score.SkorButir = plainMarks ? marks : XmlCharsOnlyView(marks, markBuffer);
+        if (!PlainDouble(akhir, score.SkorAkhir) || !PlainDouble(dibobot, score.SkorDibobot) ||
+            !PlainInteger(urutan, score.UrutanAwal) || !PlainInteger(betul, score.JumBetul) ||
+            !PlainInteger(salah, score.JumSalah) || !PlainInteger(blank, score.JumBlank))
+            return nullptr;
+        batch->rows_.Add(score);
+        // Room for the whole run like its first row: columns that grew step
+        // by step would have the fresh pages of every step cleared.
+        if (++taken == 1) batch->rows_.ReserveLike(batch->rows_, rows, text.size());
+    }
+    if (taken != rows) return nullptr;
+    return batch;
 }
 
 }  // namespace nilara

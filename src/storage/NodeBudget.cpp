@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "core/Errors.h"
@@ -140,6 +141,32 @@ size_t After(std::string_view text, size_t from, std::string_view end) {
     return at == std::string_view::npos ? text.size() : at + end.size();
 }
 
+// "<name>" (or "</name>") at `at`, which then moves past it.
+bool TakeTag(std::string_view doc, size_t& at, std::string_view name, bool closing) {
+    const size_t length = name.size() + (closing ? 3 : 2);
+    if (doc.size() - at < length || doc[at] != '<' || (closing && doc[at + 1] != '/')) return false;
+    if (doc.compare(at + (closing ? 2 : 1), name.size(), name) != 0 || doc[at + length - 1] != '>')
+        return false;
+    at += length;
+    return true;
+}
+
+// Where a row that begins at `at` ends (just past its '>') when it is whole
+// in `doc` and written as the program writes it: "<Subyek>", then each of
+// `fields` in that order as "<field>text</field>", then "</Subyek>". npos
+// for anything else.
+template <size_t N>
+size_t PlainRowEnd(std::string_view doc, size_t at, const char* const (&fields)[N]) {
+    if (!TakeTag(doc, at, "Subyek", false)) return std::string_view::npos;
+    for (const char* field : fields) {
+        if (!TakeTag(doc, at, field, false)) return std::string_view::npos;
+        at = doc.find('<', at);
+        if (at == std::string_view::npos || !TakeTag(doc, at, field, true))
+            return std::string_view::npos;
+    }
+    return TakeTag(doc, at, "Subyek", true) ? at : std::string_view::npos;
+}
+
 }  // namespace
 
 void NodeScanner::Note(Event::Type type, NodeKind kind, size_t at) {
@@ -167,6 +194,28 @@ size_t NodeScanner::Scan(std::string_view doc, size_t from, bool atEnd) {
             if (!blank && (unreadDepth_ > 0 || stack_.back().hasChild)) ++counts_.unread;
             i = end;
             continue;
+        }
+        // A row of a list as the program writes it, in one step: its tags
+        // one by one would count the row and each of its fields as read,
+        // with text only inside the fields, and note its beginning and end.
+        if (unreadDepth_ == 0 &&
+            (stack_.back().kind == Kind::MentahList || stack_.back().kind == Kind::SkorList)) {
+            Frame& list = stack_.back();
+            const bool mentah = list.kind == Kind::MentahList;
+            const size_t end =
+                mentah ? PlainRowEnd(doc, i, kMentahRowNames) : PlainRowEnd(doc, i, kSkorRowNames);
+            if (end != std::string_view::npos) {
+                list.hasChild = true;
+                list.rowsStarted = true;
+                const size_t fields =
+                    mentah ? std::size(kMentahRowNames) : std::size(kSkorRowNames);
+                counts_.read += 1 + static_cast<long long>(fields);
+                const Kind row = mentah ? Kind::MentahRow : Kind::SkorRow;
+                Note(Event::Begin, row, i);
+                Note(Event::End, row, end);
+                i = end;
+                continue;
+            }
         }
         // The character after '<' tells the kinds of markup apart, so most
         // tags cost no string comparison.

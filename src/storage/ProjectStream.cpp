@@ -65,6 +65,11 @@ struct Run {
 };
 
 void ReadRun(Run& run) {
+    if (run.section->readPlainRows) {
+        run.result = run.section->readPlainRows(
+            std::string_view(run.block.get() + run.begin, run.end - run.begin), run.rows);
+        if (run.result) return;
+    }
     // The rows as element content: blanks between rows are no text node, so
     // the run parses as its rows alone.
     pugi::xml_document document;

@@ -19,6 +19,7 @@
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "storage/NodeBudget.h"
@@ -29,6 +30,10 @@ class Progress;
 class TData;
 class RowBatch;
 
+// The rows of the text of a run of `rows` row elements, or none when the
+// text is in a shape left to the parser.
+using PlainRowsReader = std::unique_ptr<RowBatch> (*)(std::string_view text, size_t rows);
+
 struct StreamedSection {
     NodeKind list;  // the kind of its row list, as NodeScanner tells them
     TData* fresh;
@@ -38,6 +43,9 @@ struct StreamedSection {
     // The rows of a run of row elements (called on any thread); none for a
     // section without rows, which is read with the rest at the end.
     std::function<std::unique_ptr<RowBatch>(const std::vector<pugi::xml_node>& elements)> readRows;
+    // The same from the run's text when it is written as this program writes
+    // it (none: the parser reads it); optional.
+    PlainRowsReader readPlainRows = nullptr;
 };
 
 // The size of the blocks a file is read in.

@@ -78,22 +78,24 @@ class RowBatch {
     virtual void AppendTo(TData& fresh, size_t rows, size_t bytes) = 0;
 };
 
-// A RowBatch of `readRow` over `elements`, in an `Object`'s column set
-// (Object::List()).
+// Rows in an `Object`'s column set (Object::List()).
+template <class Object>
+class ColumnBatch : public RowBatch {
+  public:
+    using Columns = std::remove_cvref_t<decltype(std::declval<Object&>().List())>;
+    void AppendTo(TData& fresh, size_t rows, size_t bytes) override {
+        Columns& list = static_cast<Object&>(fresh).List();
+        if (list.Count() == 0) list.ReserveLike(rows_, rows, bytes);
+        list.Append(rows_);
+    }
+    Columns rows_;
+};
+
+// A RowBatch of `readRow` over `elements`.
 template <class Object, class ReadRow>
 std::unique_ptr<RowBatch> ReadRowBatch(const std::vector<pugi::xml_node>& elements,
                                        ReadRow readRow) {
-    using Columns = std::remove_cvref_t<decltype(std::declval<Object&>().List())>;
-    class Rows : public RowBatch {
-      public:
-        void AppendTo(TData& fresh, size_t rows, size_t bytes) override {
-            Columns& list = static_cast<Object&>(fresh).List();
-            if (list.Count() == 0) list.ReserveLike(rows_, rows, bytes);
-            list.Append(rows_);
-        }
-        Columns rows_;
-    };
-    auto batch = std::make_unique<Rows>();
+    auto batch = std::make_unique<ColumnBatch<Object>>();
     for (const pugi::xml_node& element : elements) readRow(element, batch->rows_);
     return batch;
 }

@@ -47,7 +47,8 @@ void TSaveLoadEngine::Register(TDataMentah& raw) {
          NodeKind::MentahList, ReadJawabanRows,
          [](const pugi::xml_node& root, TData& fresh) {
              return ReadValues(root, static_cast<TDataMentah&>(fresh));
-         }});
+         },
+         ReadPlainJawabanRows});
 }
 
 void TSaveLoadEngine::Register(TDataSkor& scores) {
@@ -58,7 +59,8 @@ void TSaveLoadEngine::Register(TDataSkor& scores) {
          NodeKind::SkorList, ReadSkorRows,
          [](const pugi::xml_node& root, TData& fresh) {
              return ReadValues(root, static_cast<TDataSkor&>(fresh));
-         }});
+         },
+         ReadPlainSkorRows});
 }
 
 void TSaveLoadEngine::Register(TKopLaporan& kop) {
@@ -168,8 +170,8 @@ bool TSaveLoadEngine::ReadInBlocks(const std::string& path, size_t block,
                                    Progress& progress) const {
     std::vector<StreamedSection> streamed;
     for (size_t i = 0; i < sections_.size(); ++i)
-        streamed.push_back(
-            {sections_[i].list, fresh[i].get(), sections_[i].readValues, sections_[i].readRows});
+        streamed.push_back({sections_[i].list, fresh[i].get(), sections_[i].readValues,
+                            sections_[i].readRows, sections_[i].readPlainRows});
     return StreamProject(path, streamed, block, progress);
 }
 

@@ -12,6 +12,7 @@
 #include "core/Data.h"  // LoadedProject owns its objects
 #include "core/Progress.h"
 #include "storage/NodeBudget.h"
+#include "storage/ProjectStream.h"
 
 namespace nilara {
 
@@ -83,6 +84,7 @@ class TSaveLoadEngine {
         NodeKind list;
         std::function<std::unique_ptr<RowBatch>(const std::vector<pugi::xml_node>&)> readRows;
         std::function<int(const pugi::xml_node& root, TData& fresh)> readValues;
+        PlainRowsReader readPlainRows = nullptr;
     };
     void Add(Section section);
     // Fresh objects for a load, one per section.

@@ -25,10 +25,11 @@ TEST(Utf8Text, FindsTheFirstInvalidByte) {
         {"\xff", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(FindInvalidUtf8(c.text), c.invalid) << c.text;
-    // Long ASCII runs are skipped a word at a time: a bad byte, or a valid
-    // character across a word's edge, at every place within and past a word.
-    for (size_t at = 0; at < 20; ++at) {
-        std::string text(24, 'a');
+    // Long ASCII runs are skipped a few words at a time: a bad byte, or a
+    // valid character across a word's edge, at every place within and past
+    // a run of words.
+    for (size_t at = 0; at < 76; ++at) {
+        std::string text(80, 'a');
         text[at] = '\xff';
         EXPECT_EQ(FindInvalidUtf8(text), at) << at;
         text.replace(at, 1, "\xe2\x82\xac");

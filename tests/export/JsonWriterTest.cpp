@@ -49,6 +49,28 @@ TEST(JsonWriter, EscapesWhatJsonCannotHoldAndKeepsTheRest) {
     for (const auto& c : cases) EXPECT_EQ(Written(c.text), c.json) << c.text;
 }
 
+// Long text is checked several bytes at a time: every byte to escape, and
+// the plain bytes at the edges of the plain range, at every place of a text
+// longer than a few words.
+TEST(JsonWriter, EscapesWhereverTheByteFallsInALongText) {
+    const struct {
+        std::string_view byte, json;
+    } cases[] = {
+        {"\"", "\\\""},           {"\\", "\\\\"}, {std::string_view("\0", 1), "\\u0000"},
+        {"\x1F", "\\u001f"},      {"\n", "\\n"},  {"\xE9", "\\ufffd"},
+        {"\xC3\xA9", "\xC3\xA9"}, {" ", " "},     {"~", "~"},
+        {"\x7F", "\x7F"},
+    };
+    for (const auto& c : cases) {
+        for (size_t at = 0; at < 24; ++at) {
+            const std::string before(at, 'a'), after(24 - at, 'b');
+            EXPECT_EQ(Written(before + std::string(c.byte) + after),
+                      "\"" + before + std::string(c.json) + after + "\"")
+                << c.json << " at " << at;
+        }
+    }
+}
+
 // Numbers in their shortest round-trip form, whole ones too, on both sides
 // of the length where the exponent form gets shorter.
 TEST(JsonWriter, NumbersInShortestForm) {
