@@ -177,9 +177,11 @@ class GridPrint : public GridWatcher {
         const size_t field = width > 0 ? static_cast<size_t>(width) : 0;
         // A text no longer in bytes than the field is padded to it.
         if (text.size() <= field) return static_cast<int>(field) + 2;
-        size_t length = CharCount(text);
-        if (shorten && length > field) length = CharCount(ShortenText(text, width));
-        return static_cast<int>(std::max(length, field)) + 2;
+        const size_t length = CharCount(text);
+        if (length <= field) return static_cast<int>(field) + 2;
+        // ShortenText keeps width - 3 characters and "...", or "..." alone.
+        if (shorten) return std::max(width, 3) + 2;
+        return static_cast<int>(length) + 2;
     }
 
     // The line of block `block` of a row with these cells, in `buffer`.

@@ -76,7 +76,7 @@ TEST(GridBlocks, LinesStayThoseWrittenWhenTheGridChangesOrGoes) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (shortenPaged ? ", shortened" : ", whole"));
             std::unique_ptr<TextGrid> grid = GeneratedGrid();
-            const std::vector<int> widths = {5, 12, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
+            const std::vector<int> widths = {5, 12, 2, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
             // Two reports of one grid, one after other lines.
             ReportText first, second;
             second.Add("judul");
@@ -85,9 +85,11 @@ TEST(GridBlocks, LinesStayThoseWrittenWhenTheGridChangesOrGoes) {
             const std::vector<std::string> before = LinesOf(first);
             // Two blocks: columns 2-9 and 10-13 after the first two.
             ASSERT_EQ(first.Count(), 2 * (5000 + 2));
-            // The first block's line is 7 + 14 + 8 * 6 characters; a cell of
-            // nine characters in a column of four adds five unless shortened.
-            EXPECT_EQ(first.WidestLine(), shortenPaged ? 69 : 74);
+            // The first block's line is 7 + 14 + 4 + 7 * 6 characters. A cell
+            // of nine characters adds seven in the column of two, five in one
+            // of four; shortened, it is "..." in the column of two (one more)
+            // and four characters in the others.
+            EXPECT_EQ(first.WidestLine(), shortenPaged ? 68 : 74);
             EXPECT_EQ(first.WidestLine(), WidestOf(before));
 
             c.change(grid);
