@@ -121,8 +121,8 @@ int Report(const std::vector<std::string>& args) {
     const ReportText& report = windows.MemoCetak.MCetak;
     if (!pdf.empty()) {
         // The text as printed here, then the charts: drawn by nilara-chart.
-        std::string text;
-        for (int i = 0; i < report.Count(); ++i) (text += report.Line(i)) += '\n';
+        std::string text, buffer;
+        for (int i = 0; i < report.Count(); ++i) (text += report.Line(i, buffer)) += '\n';
         return RunChartHelper("nilara-cli report --pdf",
                               {file, "--report", "--decimal-separator",
                                std::string(1, app.Global.DecimalSeparator), "-o", pdf},
@@ -132,8 +132,9 @@ int Report(const std::vector<std::string>& args) {
         windows.MemoCetak.CetakKeFile(prompts);
         return kOk;
     }
+    std::string buffer;
     for (int i = 0; i < report.Count(); ++i) {
-        const std::string_view line = report.Line(i);
+        const std::string_view line = report.Line(i, buffer);
         std::fwrite(line.data(), 1, line.size(), stdout);
         std::fputc('\n', stdout);
     }

@@ -26,8 +26,9 @@ bool WriteTables(std::FILE* out, const std::vector<ResultTable>& tables, bool js
 
 bool WriteReportLines(std::FILE* out, const ReportText& report) {
     bool ok = true;
+    std::string buffer;
     for (int i = 0; i < report.Count(); ++i) {
-        const std::string_view line = report.Line(i);
+        const std::string_view line = report.Line(i, buffer);
         ok = std::fwrite(line.data(), 1, line.size(), out) == line.size() && ok;
         ok = std::fputc('\n', out) != EOF && ok;
     }

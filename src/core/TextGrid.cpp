@@ -115,9 +115,27 @@ TextGrid::TextGrid(int colCount, int rowCount) : colCount_(std::max(colCount, 0)
     colWidths_.assign(colCount_, -1);
 }
 
+TextGrid::~TextGrid() {
+    Changing();
+}
+
+void TextGrid::Watchers::Tell() {
+    // A watcher may read the grid and stops watching: the list is emptied
+    // first.
+    std::vector<GridWatcher*> told;
+    told.swap(list);
+    for (GridWatcher* watcher : told) watcher->BeforeGridChange();
+}
+
+void TextGrid::Unwatch(GridWatcher* watcher) const {
+    auto& list = watchers_.list;
+    list.erase(std::remove(list.begin(), list.end(), watcher), list.end());
+}
+
 void TextGrid::SetColCount(int count) {
     count = std::max(count, 0);
     if (count == colCount_) return;
+    Changing();
     if (count < colCount_) {
         for (auto& row : rows_) TruncateRow(row, count);
         sourceEnd_ = std::min(sourceEnd_, count);
@@ -130,6 +148,7 @@ void TextGrid::SetColCount(int count) {
 void TextGrid::SetRowCount(int count) {
     count = std::max(count, 0);
     if (count == RowCount()) return;
+    Changing();
     rows_.resize(count);
     if (static_cast<size_t>(count) * 4 < rows_.capacity()) rows_.shrink_to_fit();
     if (!sourceRows_.empty()) sourceRows_.resize(count, kOwnRow);
@@ -184,6 +203,7 @@ void TextGrid::RowCells(int row, std::vector<std::string_view>& cells) const {
 
 void TextGrid::SetCell(int col, int row, std::string_view text) {
     if (col < 0 || col >= colCount_ || row < 0 || row >= RowCount()) return;
+    Changing();
     if (col >= sourceCol_ && Sourced(row)) OwnRow(row);
     std::string& packed = rows_[row];
     const int present = CellsIn(packed);
@@ -204,6 +224,7 @@ void TextGrid::SetCell(int col, int row, std::string_view text) {
 
 void TextGrid::SetCells(int row, int startCol, const std::vector<std::string_view>& cells) {
     if (row < 0 || row >= RowCount() || startCol < 0 || startCol >= colCount_) return;
+    Changing();
     const bool wholeRow = startCol == 0 && cells.size() >= static_cast<size_t>(colCount_);
     if (Sourced(row)) {
         if (wholeRow)
@@ -264,6 +285,7 @@ void TextGrid::EndUpdate() {
 
 void TextGrid::ClearRow(int row) {
     if (row < 0 || row >= RowCount() || (rows_[row].empty() && !Sourced(row))) return;
+    Changing();
     if (Sourced(row)) sourceRows_[row] = kOwnRow;
     rows_[row].clear();
     Changed();
@@ -271,6 +293,7 @@ void TextGrid::ClearRow(int row) {
 
 void TextGrid::InsertRow(int row) {
     row = std::clamp(row, 0, RowCount());
+    Changing();
     rows_.insert(rows_.begin() + row, std::string());
     if (!sourceRows_.empty()) sourceRows_.insert(sourceRows_.begin() + row, kOwnRow);
     Changed();
@@ -278,6 +301,7 @@ void TextGrid::InsertRow(int row) {
 
 void TextGrid::DeleteRow(int row) {
     if (row < 0 || row >= RowCount()) return;
+    Changing();
     rows_.erase(rows_.begin() + row);
     if (!sourceRows_.empty()) sourceRows_.erase(sourceRows_.begin() + row);
     Changed();
@@ -295,6 +319,7 @@ void TextGrid::OwnRow(int row) {
 
 void TextGrid::SetRowSource(std::shared_ptr<const GridRowSource> source, int firstCol, int firstRow,
                             int count) {
+    Changing();
     firstRow = std::clamp(firstRow, 0, RowCount());
     count = source ? std::clamp(count, 0, RowCount() - firstRow) : 0;
     for (size_t r = 0; r < sourceRows_.size(); ++r)
@@ -320,6 +345,7 @@ void TextGrid::SetRowSource(std::shared_ptr<const GridRowSource> source, int fir
 
 void TextGrid::DropRowSource() {
     if (!source_) return;
+    Changing();
     std::vector<uint32_t>().swap(sourceRows_);
     source_.reset();
     Changed();

@@ -28,6 +28,16 @@ class GridRowSource {
     virtual void Cells(size_t index, int first, std::vector<std::string_view>& cells) const = 0;
 };
 
+// Told before a grid's cells change (or the grid goes), while they are
+// still as they were: what reads them later keeps its own copy then.
+class GridWatcher {
+  public:
+    virtual void BeforeGridChange() = 0;
+
+  protected:
+    ~GridWatcher() = default;
+};
+
 class TextGrid {
   public:
     // Called once per change: with the cell's column and row for a single
@@ -36,6 +46,13 @@ class TextGrid {
     using ChangeListener = std::function<void(int col, int row)>;
 
     TextGrid(int colCount = 5, int rowCount = 5);
+    // The watchers hear of a grid's end, of its cells replaced by an
+    // assignment and of a move out of it; a copy starts without watchers.
+    ~TextGrid();
+    TextGrid(const TextGrid&) = default;
+    TextGrid(TextGrid&&) noexcept = default;
+    TextGrid& operator=(const TextGrid&) = default;
+    TextGrid& operator=(TextGrid&&) noexcept = default;
 
     int ColCount() const { return colCount_; }
     int RowCount() const { return static_cast<int>(rows_.size()); }
@@ -87,12 +104,39 @@ class TextGrid {
     // The rows still reading from the source empty the cells it gave them.
     void DropRowSource();
     const GridRowSource* RowSource() const { return source_.get(); }
+
+    // A watcher hears once, before the next change of any cell, of the row
+    // or column count, or the grid's end; then it is no longer watching.
+    // Watching changes nothing the grid shows.
+    void Watch(GridWatcher* watcher) const { watchers_.list.push_back(watcher); }
+    void Unwatch(GridWatcher* watcher) const;
     // The source row that row `row` reads from, or -1 when it holds its cells.
     long long SourceRow(int row) const {
         return Sourced(row) ? static_cast<long long>(sourceRows_[row]) : -1;
     }
 
   private:
+    // Declared first, so that an assignment tells the watchers before any
+    // cell of this grid is replaced.
+    struct Watchers {
+        Watchers() = default;
+        Watchers(const Watchers&) {}
+        Watchers(Watchers&& other) noexcept { other.Tell(); }
+        Watchers& operator=(const Watchers&) {
+            Tell();
+            return *this;
+        }
+        Watchers& operator=(Watchers&& other) noexcept {
+            Tell();
+            other.Tell();
+            return *this;
+        }
+        ~Watchers() = default;
+        void Tell();
+        std::vector<GridWatcher*> list;
+    };
+    mutable Watchers watchers_;
+
     static constexpr uint32_t kOwnRow = UINT32_MAX;
     bool Sourced(int row) const {
         return row >= 0 && static_cast<size_t>(row) < sourceRows_.size() &&
@@ -100,6 +144,10 @@ class TextGrid {
     }
     // A row reading from the source takes its cells as its own.
     void OwnRow(int row);
+    // Before a change of what the grid shows.
+    void Changing() {
+        if (!watchers_.list.empty()) watchers_.Tell();
+    }
     void Changed(int col = -1, int row = -1);
 
     int colCount_;

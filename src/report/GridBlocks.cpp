@@ -70,62 +70,178 @@ char* WriteCell(char* out, std::string_view text, int width, bool shorten) {
     return out;
 }
 
+// A grid's printed copy: the blocks of columns and each column's width,
+// and each block's lines made from the grid's rows when they are read.
+// Before the grid changes, every block's lines are made and kept.
+class GridPrint : public GridWatcher {
+  public:
+    GridPrint(const TextGrid& grid, const std::vector<int>& widths, int lastRepeated,
+              bool shortenPaged)
+        : grid_(&grid), rows_(grid.RowCount()), shortenPaged_(shortenPaged) {
+        const int cols = grid.ColCount();
+        repeatedEnd_ = std::min(lastRepeated, cols - 1);  // last repeated column present
+        int repeatedTotal = 0;
+        for (int c = 0; c <= repeatedEnd_; ++c) repeatedTotal += WidthOf(widths, c);
+        // The blocks depend only on the widths, so every row stops at the
+        // same column. The first block is always written, even when it holds
+        // only the repeated columns; a block that takes no paged column ends
+        // the report.
+        for (int first = lastRepeated + 1;;) {
+            int total = repeatedTotal;
+            int end = first;
+            while (end < cols && total <= kBlockWidthLimit) {
+                ++end;
+                if (end < cols) total += WidthOf(widths, end);
+            }
+            blocks_.emplace_back(first, end);
+            if (end >= cols || end == first) break;
+            first = end;
+        }
+        width_.resize(std::max(cols, 0));
+        for (int c = 0; c < cols; ++c) {
+            width_[c] = WidthOf(widths, c);
+            cellsRoom_ += CellRoom(width_[c]);
+        }
+    }
+    ~GridPrint() {
+        if (grid_) grid_->Unwatch(this);
+    }
+    GridPrint(const GridPrint&) = delete;
+    GridPrint& operator=(const GridPrint&) = delete;
+
+    size_t Blocks() const { return blocks_.size(); }
+    int Rows() const { return rows_; }
+
+    // From now on the lines are made when read, until the grid changes.
+    void Watch() { grid_->Watch(this); }
+
+    // Every block's lines made and kept, each block in its own text.
+    void Keep() {
+        kept_.clear();
+        kept_.resize(blocks_.size());
+        std::vector<std::string_view> cells;
+        std::string buffer;
+        for (int r = 0; r < rows_; ++r) {
+            grid_->RowCells(r, cells);
+            for (size_t b = 0; b < blocks_.size(); ++b) kept_[b].Add(Format(cells, b, buffer));
+        }
+        grid_ = nullptr;
+    }
+    // A kept block's text, taken over (by a report that never reads the
+    // grid later).
+    ReportText TakeKept(size_t block) { return std::move(kept_[block]); }
+
+    void BeforeGridChange() override { Keep(); }
+
+    std::string_view Line(size_t block, int row, std::string& buffer) const {
+        if (!grid_) return kept_[block].Line(row, buffer);
+        // A row's cells are looked up once per line: one vector per thread
+        // keeps its storage from line to line.
+        thread_local std::vector<std::string_view> cells;
+        grid_->RowCells(row, cells);
+        return Format(cells, block, buffer);
+    }
+
+    // The characters of each block's longest line, found once for all.
+    int Widest(size_t block) const {
+        if (widest_.empty()) {
+            widest_.assign(blocks_.size(), 0);
+            if (!grid_) {
+                for (size_t b = 0; b < blocks_.size(); ++b) widest_[b] = kept_[b].WidestLine();
+            } else {
+                std::vector<std::string_view> cells;
+                std::vector<int> shown(width_.size());
+                for (int r = 0; r < rows_; ++r) {
+                    grid_->RowCells(r, cells);
+                    for (size_t c = 0; c < width_.size(); ++c)
+                        shown[c] =
+                            ShownLength(cells[c], width_[c],
+                                        shortenPaged_ || static_cast<int>(c) <= repeatedEnd_);
+                    int repeated = 0;
+                    for (int c = 0; c <= repeatedEnd_; ++c) repeated += shown[c];
+                    for (size_t b = 0; b < blocks_.size(); ++b) {
+                        int line = repeated;
+                        for (int c = blocks_[b].first; c < blocks_[b].second; ++c) line += shown[c];
+                        widest_[b] = std::max(widest_[b], line);
+                    }
+                }
+            }
+        }
+        return widest_[block];
+    }
+
+  private:
+    // " " + text right-aligned in the width + " ", in characters, as
+    // WriteCell writes it.
+    static int ShownLength(std::string_view text, int width, bool shorten) {
+        const size_t field = width > 0 ? static_cast<size_t>(width) : 0;
+        // A text no longer in bytes than the field is padded to it.
+        if (text.size() <= field) return static_cast<int>(field) + 2;
+        const size_t length = CharCount(text);
+        if (length <= field) return static_cast<int>(field) + 2;
+        // ShortenText keeps width - 3 characters and "...", or "..." alone.
+        if (shorten) return std::max(width, 3) + 2;
+        return static_cast<int>(length) + 2;
+    }
+
+    // The line of block `block` of a row with these cells, in `buffer`.
+    std::string_view Format(const std::vector<std::string_view>& cells, size_t block,
+                            std::string& buffer) const {
+        size_t room = cellsRoom_;
+        for (const std::string_view text : cells) room += text.size();
+        if (buffer.size() < room) buffer.resize(std::max(room, buffer.size() * 2));
+        char* const start = buffer.data();
+        char* out = start;
+        for (int c = 0; c <= repeatedEnd_; ++c) out = WriteCell(out, cells[c], width_[c], true);
+        for (int c = blocks_[block].first; c < blocks_[block].second; ++c)
+            out = WriteCell(out, cells[c], width_[c], shortenPaged_);
+        return std::string_view(start, static_cast<size_t>(out - start));
+    }
+
+    const TextGrid* grid_;
+    int rows_;
+    bool shortenPaged_;
+    int repeatedEnd_ = -1;
+    std::vector<std::pair<int, int>> blocks_;  // [first, end) of the paged columns
+    std::vector<int> width_;
+    size_t cellsRoom_ = 0;
+    std::vector<ReportText> kept_;
+    mutable std::vector<int> widest_;
+};
+
+// The lines of one block of a grid's printed copy.
+class GridBlockLines : public LineSource {
+  public:
+    GridBlockLines(std::shared_ptr<GridPrint> print, size_t block)
+        : print_(std::move(print)), block_(block) {}
+    int Count() const override { return print_->Rows(); }
+    std::string_view Line(int index, std::string& buffer) const override {
+        return print_->Line(block_, index, buffer);
+    }
+    int Widest() const override { return print_->Widest(block_); }
+
+  private:
+    std::shared_ptr<GridPrint> print_;
+    size_t block_;
+};
+
 }  // namespace
 
 void WriteGridBlocks(const TextGrid& grid, const std::vector<int>& widths, int lastRepeated,
                      bool shortenPaged, ReportText& memo) {
-    const int cols = grid.ColCount();
-    const int repeatedEnd = std::min(lastRepeated, cols - 1);  // last repeated column present
-    int repeatedTotal = 0;
-    for (int c = 0; c <= repeatedEnd; ++c) repeatedTotal += WidthOf(widths, c);
-
-    // The blocks depend only on the widths, so every row stops at the same
-    // column. The first block is always written, even when it holds only the
-    // repeated columns; a block that takes no paged column ends the report.
-    std::vector<std::pair<int, int>> blocks;  // [first, end) of the paged columns
-    for (int first = lastRepeated + 1;;) {
-        int total = repeatedTotal;
-        int end = first;
-        while (end < cols && total <= kBlockWidthLimit) {
-            ++end;
-            if (end < cols) total += WidthOf(widths, end);
-        }
-        blocks.emplace_back(first, end);
-        if (end >= cols || end == first) break;
-        first = end;
-    }
-
-    // Each row is read once and gives one line to every block. The repeated
-    // columns open the row's buffer, written once; each block writes its
-    // cells after them. Each block's lines go into their own text, which the
-    // report then takes over without copying.
-    std::vector<int> width(std::max(cols, 0));
-    size_t cellsRoom = 0;
-    for (int c = 0; c < cols; ++c) {
-        width[c] = WidthOf(widths, c);
-        cellsRoom += CellRoom(width[c]);
-    }
-    std::vector<ReportText> blockLines(blocks.size());
-    std::vector<std::string_view> cells;
-    std::string buffer;
-    for (int r = 0; r < grid.RowCount(); ++r) {
-        grid.RowCells(r, cells);
-        size_t room = cellsRoom;
-        for (const std::string_view text : cells) room += text.size();
-        if (buffer.size() < room) buffer.resize(std::max(room, buffer.size() * 2));
-        char* const start = buffer.data();
-        char* repeatedEndAt = start;
-        for (int c = 0; c <= repeatedEnd; ++c)
-            repeatedEndAt = WriteCell(repeatedEndAt, cells[c], width[c], true);
-        for (size_t b = 0; b < blocks.size(); ++b) {
-            char* out = repeatedEndAt;
-            for (int c = blocks[b].first; c < blocks[b].second; ++c)
-                out = WriteCell(out, cells[c], width[c], shortenPaged);
-            blockLines[b].Add(std::string_view(start, static_cast<size_t>(out - start)));
-        }
-    }
-    for (ReportText& lines : blockLines) {
-        memo.Add(std::move(lines));
+    auto print = std::make_shared<GridPrint>(grid, widths, lastRepeated, shortenPaged);
+    // The lines of a grid whose rows read from elsewhere (the editor's
+    // answers), which it is not told of changing, are made at once.
+    const bool atOnce = grid.RowSource() != nullptr;
+    if (atOnce)
+        print->Keep();
+    else
+        print->Watch();
+    for (size_t b = 0; b < print->Blocks(); ++b) {
+        if (atOnce)
+            memo.Add(print->TakeKept(b));
+        else
+            memo.Add(std::make_shared<GridBlockLines>(print, b));
         memo.Add("");
         memo.Add("");
     }

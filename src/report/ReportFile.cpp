@@ -74,8 +74,9 @@ void AppendReportToFile(const std::string& path, const ReportText& report) {
         close(fd);
         throw IoError(FormatMessage(msg::kCannotOpenReportFile, {path, std::strerror(error)}));
     }
+    std::string buffer;
     for (int i = 0; i < report.Count(); ++i) {
-        const std::string_view line = report.Line(i);
+        const std::string_view line = report.Line(i, buffer);
         if (std::fwrite(line.data(), 1, line.size(), file) != line.size() ||
             std::fwrite("\r\n", 1, 2, file) != 2)
             throw fail(errno ? errno : EIO);

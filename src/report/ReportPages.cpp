@@ -1,6 +1,7 @@
 #include "report/ReportPages.h"
 
 #include <algorithm>
+#include <string>
 
 #include "report/ReportText.h"
 
@@ -8,7 +9,8 @@ namespace nilara {
 
 int LinesToKeepTogether(const ReportText& text, int index, int pageLines) {
     const int count = text.Count();
-    auto empty = [&](int i) { return text.Line(i).empty(); };
+    std::string buffer;
+    auto empty = [&](int i) { return text.Line(i, buffer).empty(); };
     if (index < 0 || index >= count || empty(index) || (index > 0 && !empty(index - 1))) return 0;
 
     int start = index;

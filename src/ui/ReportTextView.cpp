@@ -9,7 +9,6 @@
 #include <QScrollBar>
 
 #include "report/ReportText.h"
-#include "report/TextWidth.h"
 #include "ui/Colors.h"
 
 namespace nilara::ui {
@@ -41,14 +40,7 @@ int ReportTextView::LineAt(int y) const {
 }
 
 void ReportTextView::Reload() {
-    widestLine_ = 0;
-    for (int i = 0; i < text_.Count(); ++i) {
-        // A line has no more characters than bytes: only a line longer in
-        // bytes than the widest so far is counted.
-        const std::string_view line = text_.Line(i);
-        if (line.size() > static_cast<size_t>(widestLine_))
-            widestLine_ = std::max<int>(widestLine_, static_cast<int>(CharCount(line)));
-    }
+    widestLine_ = text_.WidestLine();
     anchor_ = cursor_ = 0;
     selecting_ = false;
     verticalScrollBar()->setValue(0);
@@ -81,11 +73,12 @@ void ReportTextView::paintEvent(QPaintEvent*) {
     const int first = verticalScrollBar()->value();
     const int x = 4 - horizontalScrollBar()->value();
     const QPalette& colors = palette();
+    std::string buffer;
     for (int i = first, y = 0; i < text_.Count() && y < viewport()->height(); ++i, y += height) {
         const bool selected = selecting_ && i >= SelectionFirst() && i <= SelectionLast();
         if (selected) painter.fillRect(0, y, viewport()->width(), height, colors.highlight());
         painter.setPen(selected ? colors.highlightedText().color() : QColor(Qt::black));
-        const std::string_view line = text_.Line(i);
+        const std::string_view line = text_.Line(i, buffer);
         painter.drawText(x, y + ascent,
                          QString::fromUtf8(line.data(), static_cast<int>(line.size())));
     }
@@ -102,8 +95,9 @@ void ReportTextView::SelectAll() {
 void ReportTextView::CopySelection() const {
     if (!selecting_ || text_.Count() == 0) return;
     QString copied;
+    std::string buffer;
     for (int i = SelectionFirst(); i <= SelectionLast(); ++i) {
-        const std::string_view line = text_.Line(i);
+        const std::string_view line = text_.Line(i, buffer);
         copied += QString::fromUtf8(line.data(), static_cast<int>(line.size()));
         copied += QLatin1Char('\n');
     }

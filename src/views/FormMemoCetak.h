@@ -31,8 +31,11 @@ class TdmCetak {
 
     void First() { RowIndex = 0; }
     bool Eof() const { return !SourceMemo || RowIndex >= SourceMemo->Count(); }
-    // The current line; moves on to the next.
-    std::string_view GetRow() { return SourceMemo->Line(RowIndex++); }
+    // The current line (valid until the next call); moves on to the next.
+    std::string_view GetRow() { return SourceMemo->Line(RowIndex++, row_); }
+
+  private:
+    std::string row_;
 };
 
 }  // namespace nilara

@@ -71,6 +71,12 @@ ResultWindows::ResultWindows(AppObjects& app, UserPrompts& prompts)
     };
 }
 
+ResultWindows::~ResultWindows() {
+    // The preview's lists read the views' grids, which go first: it is
+    // emptied before, so that they need not keep a copy on the way out.
+    MemoCetak.MCetak.Clear();
+}
+
 void ResultWindows::ProjectOpened() {
     Skor.FillGrid();
     SkorDibobot.FillGrid();

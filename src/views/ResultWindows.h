@@ -56,6 +56,9 @@ class ResultWindows {
   public:
     // Hands each view the objects it shows and the workflows it runs.
     ResultWindows(AppObjects& app, UserPrompts& prompts);
+    ~ResultWindows();
+    ResultWindows(const ResultWindows&) = delete;
+    ResultWindows& operator=(const ResultWindows&) = delete;
 
     // Members are created in this order and destroyed in reverse: the
     // preview and the weight dialog before the views that keep references

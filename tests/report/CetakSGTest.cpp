@@ -22,7 +22,7 @@ std::string Sp(int n) {
 
 std::vector<std::string> LinesOf(const ReportText& text) {
     std::vector<std::string> lines;
-    for (int i = 0; i < text.Count(); ++i) lines.emplace_back(text.Line(i));
+    for (int i = 0; i < text.Count(); ++i) lines.emplace_back(text.LineText(i));
     return lines;
 }
 

@@ -2,17 +2,20 @@
 // boundaries and when blocks written apart are joined.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "report/ReportText.h"
+#include "report/TextWidth.h"
 
 namespace nilara {
 namespace {
 
 void ExpectLines(const ReportText& text, const std::vector<std::string>& expected) {
     ASSERT_EQ(text.Count(), static_cast<int>(expected.size()));
-    for (int i = 0; i < text.Count(); ++i) ASSERT_EQ(text.Line(i), expected[i]) << "line " << i;
+    for (int i = 0; i < text.Count(); ++i) ASSERT_EQ(text.LineText(i), expected[i]) << "line " << i;
 }
 
 // Adds a line to the text and to the expected lines.
@@ -47,8 +50,8 @@ TEST(ReportText, LinesAroundChunkBoundariesReadBackWhole) {
         ReportText text;
         for (const std::string& line : c.lines) text.Add(line);
         ExpectLines(text, c.lines);
-        EXPECT_EQ(text.Line(-1), "");
-        EXPECT_EQ(text.Line(text.Count()), "");
+        EXPECT_EQ(text.LineText(-1), "");
+        EXPECT_EQ(text.LineText(text.Count()), "");
     }
 }
 
@@ -75,6 +78,64 @@ TEST(ReportText, BlocksTakenOverKeepEveryLineInOrder) {
     copy.Add(text);
     ExpectLines(copy, expected);
     ExpectLines(text, expected);
+}
+
+// Lines kept in a list, handed out as a source of lines made when read.
+class ListedLines : public LineSource {
+  public:
+    explicit ListedLines(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+    int Count() const override { return static_cast<int>(lines_.size()); }
+    std::string_view Line(int index, std::string& buffer) const override {
+        buffer = lines_.at(index);
+        return buffer;
+    }
+    int Widest() const override {
+        int widest = 0;
+        for (const std::string& line : lines_)
+            widest = std::max(widest, static_cast<int>(CharCount(line)));
+        return widest;
+    }
+
+  private:
+    std::vector<std::string> lines_;
+};
+
+TEST(ReportText, SourcesReadInTheirPlaceAmongStoredLines) {
+    ReportText text;
+    std::vector<std::string> expected;
+    // Sources of several line blocks, of one line, and back to back; stored
+    // lines before, between and after them, one long enough for a chunk of
+    // its own.
+    for (const int lines : {9000, 1, 4096, 5000}) {
+        Both(text, expected, "judul " + std::to_string(lines));
+        std::vector<std::string> made;
+        for (int i = 0; i < lines; ++i) made.push_back(std::to_string(i * 7 % 1000));
+        text.Add(std::make_shared<ListedLines>(made));
+        expected.insert(expected.end(), made.begin(), made.end());
+        if (lines == 1) continue;  // the next source follows at once
+        Both(text, expected, lines == 4096 ? std::string(ReportText::kFirstChunk + 3, 'L') : "");
+    }
+    text.Add(std::make_shared<ListedLines>(std::vector<std::string>{}));
+    ExpectLines(text, expected);
+    std::string buffer;
+    EXPECT_EQ(text.Line(text.Count(), buffer), "");
+
+    // The widest line, wherever it is: the long stored one, then a source's.
+    EXPECT_EQ(text.WidestLine(), static_cast<int>(ReportText::kFirstChunk + 3));
+    text.Add(std::make_shared<ListedLines>(
+        std::vector<std::string>{std::string(ReportText::kFirstChunk + 4, 'e')}));
+    EXPECT_EQ(text.WidestLine(), static_cast<int>(ReportText::kFirstChunk + 4));
+    expected.push_back(std::string(ReportText::kFirstChunk + 4, 'e'));
+
+    // Copied and taken over, the source's lines stay in their place.
+    ReportText copy;
+    copy.Add(text);
+    ExpectLines(copy, expected);
+    ReportText joined;
+    joined.Add("erste");
+    joined.Add(std::move(text));
+    expected.insert(expected.begin(), "erste");
+    ExpectLines(joined, expected);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ QString ResultsState(DesktopApp& app) {
                        o.Korelasi.NeedsRecalc, o.Pengecoh.NeedsRecalc})
         out << (stale ? QStringLiteral("stale") : QStringLiteral("current"));
     const ReportText& preview = app.Logic.Results.MemoCetak.MCetak;
-    for (int i = 0; i < preview.Count(); ++i) out << Q(std::string(preview.Line(i)));
+    for (int i = 0; i < preview.Count(); ++i) out << Q(std::string(preview.LineText(i)));
     return out.join(QLatin1Char('\n'));
 }
 

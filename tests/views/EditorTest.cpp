@@ -494,7 +494,7 @@ TEST_F(EditorTest, CetakPrintsTheGridAsTypedInBlocksOfTwelveItems) {
         "",
     };
     Cells lines;
-    for (int i = 0; i < memo.MCetak.Count(); ++i) lines.emplace_back(memo.MCetak.Line(i));
+    for (int i = 0; i < memo.MCetak.Count(); ++i) lines.emplace_back(memo.MCetak.LineText(i));
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(prompts.previews, 1);
     EXPECT_EQ(app.Mentah.Kunci, "");  // printed, not stored

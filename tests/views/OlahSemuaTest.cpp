@@ -71,6 +71,34 @@ TEST(OlahSemuaOtomatis, RunAgainWithoutChangesShowsTheSameText) {
     EXPECT_GT(IndexOf(texts[1], msg::kKeterangan), 0);
 }
 
+TEST(OlahSemuaOtomatis, PreviewOfALargerProjectReadsTheSameAfterEveryGridChanged) {
+    // 3,000 subjects of 40 items: the per-subject lists run to several
+    // thousand lines in blocks of columns, some names shortened.
+    ViewWorld world;
+    std::vector<Subject> subjects;
+    unsigned seed = 12345;
+    for (int s = 0; s < 3000; ++s) {
+        std::string answers;
+        for (int i = 0; i < 40; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            answers += "abcde "[(seed >> 16) % 6];
+        }
+        subjects.push_back(
+            {(s % 9 == 0 ? "Siswa Ñandú Éléonore Prasetyo " : "Siswa ") + std::to_string(s),
+             answers});
+    }
+    world.SetRaw("abcdeabcdeabcdeabcdeabcdeabcdeabcdeabcde", 5, subjects);
+    world.windows.OlahSemuaOtomatis();
+    ASSERT_EQ(world.prompts.previewTexts.size(), 1u);
+    const std::vector<std::string>& shown = world.prompts.previewTexts[0];
+    EXPECT_GT(shown.size(), 4u * 3000u);
+    // The lists are made from the windows' grids when read; once every grid
+    // changed, the preview holds what it showed.
+    for (const ResultWindows::NamedView& named : world.windows.All())
+        for (TextGrid* grid : named.view->Grids()) grid->SetRowCount(1);
+    EXPECT_EQ(world.Preview(), shown);
+}
+
 TEST(OlahSemuaOtomatis, ComputesEachAnalysisOnceAndTheWindowsOnlyShowIt) {
     ViewWorld world;
     SetTenSubjects(world);

@@ -87,7 +87,7 @@ std::string Report(const ResultTable& table, char separator) {
     ReportText lines;
     AddTableReport(table, separator, lines);
     std::string text;
-    for (int i = 0; i < lines.Count(); ++i) text.append(lines.Line(i)).append("\n");
+    for (int i = 0; i < lines.Count(); ++i) text.append(lines.LineText(i)).append("\n");
     return text;
 }
 

@@ -46,7 +46,7 @@ class ScriptedPrompts : public DesktopPrompts {
         ++previews;
         std::vector<std::string> lines;
         if (preview)
-            for (int i = 0; i < preview->Count(); ++i) lines.emplace_back(preview->Line(i));
+            for (int i = 0; i < preview->Count(); ++i) lines.emplace_back(preview->LineText(i));
         previewTexts.push_back(std::move(lines));
     }
     void ShowEditBobot(TFEditBobot& dialog) override {
@@ -217,7 +217,7 @@ struct ViewWorld {
 
     static std::vector<std::string> Lines(const ReportText& text) {
         std::vector<std::string> lines;
-        for (int i = 0; i < text.Count(); ++i) lines.emplace_back(text.Line(i));
+        for (int i = 0; i < text.Count(); ++i) lines.emplace_back(text.LineText(i));
         return lines;
     }
 };
