@@ -374,7 +374,7 @@ void ImportWizardTest::eachSheetInItsPaketsNumbering() {
     script.When("preview", Is(app.Preview.get()), [&](QWidget* w) {
         const ReportText& printed = app.Logic.Results.MemoCetak.MCetak;
         bool named = false;
-        for (int i = 0; i < printed.Count(); ++i) named |= printed.Line(i) == "Nama= Eko";
+        for (int i = 0; i < printed.Count(); ++i) named |= printed.LineText(i) == "Nama= Eko";
         script.Expect(named, QStringLiteral("the printed sheet is not Eko's"));
         Click(FindByText(w, QStringLiteral("Kembali Ke Menu Sebelumnya")));
     });

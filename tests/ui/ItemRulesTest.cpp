@@ -135,7 +135,7 @@ void ItemRulesTest::statistikButirVoidsAnItemAndTheLogUndoesIt() {
     });
     script.When("its printed copy", Is(app.Preview.get()), [&](QWidget* w) {
         const ReportText& text = app.Logic.Results.MemoCetak.MCetak;
-        for (int i = 0; i < text.Count(); ++i) preview << Q(std::string(text.Line(i)));
+        for (int i = 0; i < text.Count(); ++i) preview << Q(text.LineText(i));
         static_cast<QDialog*>(w)->accept();
     });
     script.When("back from the scores", Is(changes), [&](QWidget*) {
