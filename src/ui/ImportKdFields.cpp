@@ -20,7 +20,7 @@ ImportKdFields::ImportKdFields(TFImporData& logic, QFormLayout* form, WizardChoi
     map_->setReadOnly(true);
     map_->setPlaceholderText(QStringLiteral("tanpa kisi-kisi"));
     mapRow->addWidget(map_, 1);
-    auto* choose = new QPushButton(QStringLiteral("Telusuri..."));
+    auto* choose = new QPushButton(QStringLiteral("Pilih..."));
     connect(choose, &QPushButton::clicked, this, &ImportKdFields::ChooseMap);
     mapRow->addWidget(choose);
     auto* clear = new QPushButton(QStringLiteral("Kosongkan"));

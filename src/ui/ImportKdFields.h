@@ -1,4 +1,4 @@
-// The import wizard's kisi-kisi: "Peta KD" (the map file, "Telusuri..." and
+// The import wizard's kisi-kisi: "Peta KD" (the map file, "Pilih..." and
 // "Kosongkan") and "KKM (%)", handed to the wizard's logic, which checks them
 // with each import; `changed` then shows what it found.
 #pragma once
