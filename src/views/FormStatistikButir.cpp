@@ -23,6 +23,16 @@ constexpr int kFlagsWidth = 330;
 std::string Letter(char c) {
     return c ? std::string(1, UpperAscii(c)) : std::string(msg::kNoValue);
 }
+
+// "A/C" for an item right for A or C, as its rule is written.
+std::string KeysText(const std::string& keys) {
+    std::string text;
+    for (const char c : keys) {
+        if (!text.empty()) text.push_back('/');
+        text.push_back(UpperAscii(c));
+    }
+    return text;
+}
 }  // namespace
 
 TFStatistikButir::TFStatistikButir(const ViewContext& context, StatisticsBoard& board,
@@ -38,7 +48,10 @@ void TFStatistikButir::FillGrid() {
     int wrongKeys = 0;
     size_t longestFlags = 0;
     for (size_t i = 0; i < result.Items.size(); ++i) {
-        wrongKeys += result.Items[i].Flags.Has(StatFlag::WrongKey);
+        const ItemStatistics& item = result.Items[i];
+        // The table's key is the first; an item right for several shows them all.
+        if (item.Keys.size() > 1) SG.SetCell(kKey, static_cast<int>(i) + 1, KeysText(item.Keys));
+        wrongKeys += item.Flags.Has(StatFlag::WrongKey);
         longestFlags = std::max(longestFlags, SG.Cell(kFlags, static_cast<int>(i) + 1).size());
     }
     // An item with many flags keeps its whole list on one line (about 7

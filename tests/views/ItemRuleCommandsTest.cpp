@@ -69,6 +69,7 @@ struct CommandCase {
     const char* rule;                    // the item's rule afterwards (RuleText)
     std::vector<double> totals;          // afterwards, raw order
     const char* counted;                 // "Butir Soal =" of Statistik Butir afterwards
+    const char* keyCell;                 // the item's "Kunci" in Statistik Butir afterwards
 };
 
 void PrintTo(const CommandCase& c, std::ostream* out) {
@@ -99,6 +100,7 @@ TEST_P(StatistikButirRuleTest, ChangesTheRuleLogsItAndShowsTheScoresBeforeAndAft
     EXPECT_EQ(world.Totals(), c.totals);
     // Statistik Butir shows the change before the scores' window opens.
     EXPECT_EQ(world.items.LButirSoal, c.counted);
+    EXPECT_EQ(world.items.SG.Cell(1, c.row), c.keyCell);
     ASSERT_EQ(world.prompts.viewsShown, std::vector<ResultView*>{&world.changes});
 
     // The window: each subject's name, old and new total and the change.
@@ -149,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Butir 4 dianulir: semua peserta dianggap benar.",
                                   "credit",
                                   {4, 4, 3, 3, 2},
-                                  "3"},
+                                  "3",
+                                  "D"},
                       CommandCase{"Drop",
                                   Command::Anulir,
                                   4,
@@ -158,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Butir 4 dianulir: tidak dihitung dalam skor dan analisis.",
                                   "drop",
                                   {3, 3, 2, 2, 1},
-                                  "3"},
+                                  "3",
+                                  "D"},
                       CommandCase{"SeveralKeys",
                                   Command::KunciGanda,
                                   1,
@@ -167,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Butir 1: kunci A/C, salah satu dianggap benar.",
                                   "A/C",
                                   {4, 3, 3, 2, 2},
-                                  "4"}),
+                                  "4",
+                                  "A/C"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What is offered, and what the teacher's answers that change nothing do.
