@@ -20,10 +20,11 @@ class StatisticsBoard {
     // Computes the statistics of a test with at least LongWorkCells answers
     // (subjects x items); the desktop puts it behind its progress dialog
     // (DesktopPrompts::RunLong), so a large test does not freeze the window.
-    // A smaller one takes a blink and runs at once, without a dialog.
+    // A smaller one takes a blink and runs at once, without a dialog (the
+    // figures of 1,000,000 x 100 answers take well under a second).
     std::function<void(const std::function<void(Progress&)>& work)> RunLong =
         [](const std::function<void(Progress&)>& work) { work(NoProgress()); };
-    long long LongWorkCells = 2'000'000;
+    long long LongWorkCells = 20'000'000;
 
     // Scores brought up to date first; the figures are computed into a
     // result of their own, taken over only when complete: errors and
