@@ -1,5 +1,7 @@
 #include "views/FormGrafik.h"
 
+#include <exception>
+
 #include "core/Errors.h"
 #include "core/Global.h"
 #include "core/NumberText.h"
@@ -42,6 +44,18 @@ char TFGrafik::DecimalSeparator() const {
 }
 
 void TFGrafik::Refresh() {
+    // The statistics before the chart is emptied: "Batal" on their long
+    // work keeps the chart as it was; another error empties it.
+    std::exception_ptr failure;
+    if (kind_ != ChartKind::WrightMap && kind_ != ChartKind::DayaSerap) {
+        try {
+            board_.Refresh();
+        } catch (const UserCancel&) {
+            throw;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
     histogram_ = {};
     map_ = {};
     plots_.clear();
@@ -57,7 +71,7 @@ void TFGrafik::Refresh() {
         if (kd) dayaSerap_ = BuildKdChart(*kd);
         return;
     }
-    board_.Refresh();
+    if (failure) std::rethrow_exception(failure);
     const StatisticsResult& stats = board_.Result();
     switch (kind_) {
         case ChartKind::Histogram:
@@ -79,6 +93,8 @@ void TFGrafik::Refresh() {
 void TFGrafik::Showing() {
     try {
         Refresh();
+    } catch (const UserCancel&) {
+        throw;  // "Batal" on long work: the window is not opened
     } catch (const NilaraError& e) {
         prompts_.ShowError(e.what());
     }

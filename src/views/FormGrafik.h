@@ -33,9 +33,11 @@ class TFGrafik {
     char DecimalSeparator() const;
 
     // The statistics again and the chart's data from them; an error
-    // propagates and leaves the chart empty.
+    // propagates and leaves the chart empty, "Batal" (Cancelled) leaves it
+    // as it was.
     void Refresh();
-    // Runs when the window is about to be shown: Refresh, an error shown.
+    // Runs when the window is about to be shown: Refresh, an error shown;
+    // "Batal" propagates, so that the window is not opened.
     void Showing();
 
     const HistogramData& Histogram() const { return histogram_; }

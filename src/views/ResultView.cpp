@@ -22,6 +22,8 @@ ResultView::ResultView(const ViewContext& context)
 void ResultView::Showing() {
     try {
         UpdateView();
+    } catch (const UserCancel&) {
+        throw;  // "Batal" on long work: the window is not opened
     } catch (const NilaraError& e) {
         prompts_.ShowError(e.what());
     }

@@ -62,7 +62,8 @@ class ResultView {
     virtual void BuildReport(bool clearFirst) = 0;
 
     // Runs when the window is about to be shown: UpdateView, and when that
-    // fails the error box first; the window opens either way.
+    // fails the error box first; the window opens either way, but for
+    // "Batal" on long work (UserCancel), which propagates.
     void Showing();
     // "Cetak": the report into an emptied preview, then the preview.
     virtual void Cetak();

@@ -30,6 +30,10 @@ class Windows {
         Results.AnalisisRasch.RunLong = [&prompts](const std::function<void(Progress&)>& work) {
             prompts.RunLong(work);
         };
+        // The statistics windows' figures on a large test too.
+        Results.Statistics.RunLong = [&prompts](const std::function<void(Progress&)>& work) {
+            prompts.RunLong(work);
+        };
         // The import wizard's reading and coding of a large file too.
         Importer.RunLong = [&prompts](const std::function<void(Progress&)>& work) {
             prompts.RunLong(work);

@@ -262,8 +262,16 @@ void ChangeWeights(AppObjects& app, int right, int wrong) {
     app.Skor.ApplyWeights(app.Mentah.JumSubyek);
 }
 
-StatisticsResult AnalysisRunner::Statistics(const FlagThresholds& thresholds) {
-    return RunStatistics(app_, thresholds);
+void AnalysisRunner::PrepareStatistics() {
+    nilara::PrepareStatistics(app_);
+}
+
+StatisticsResult AnalysisRunner::PreparedStatistics(const FlagThresholds& thresholds) {
+    return ComputePreparedStatistics(app_, thresholds);
+}
+
+long long AnalysisRunner::ScoreCells() const {
+    return static_cast<long long>(app_.Skor.Count()) * app_.Skor.JumButir;
 }
 
 void AnalysisRunner::ChangeKey(int item, char letter) {

@@ -116,7 +116,12 @@ class AnalysisRunner {
     void ChangeWeights(int right, int wrong) { nilara::ChangeWeights(app_, right, wrong); }
     // The deeper statistics (StatisticsWorkflow.h) and fixing a key
     // (KeyWorkflow.h).
-    StatisticsResult Statistics(const FlagThresholds& thresholds);
+    // In two steps (PrepareStatistics, ComputePreparedStatistics), so that
+    // a window may compute on another thread.
+    void PrepareStatistics();
+    StatisticsResult PreparedStatistics(const FlagThresholds& thresholds);
+    // The answers scored: subjects x items.
+    long long ScoreCells() const;
     void ChangeKey(int item, char letter);
     // An item's rule changed, undone or its voiding taken back, each with
     // the subjects' scores before and after (KeyWorkflow.h).

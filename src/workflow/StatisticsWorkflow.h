@@ -18,6 +18,13 @@ class AppObjects;
 StatisticsResult RunStatistics(AppObjects& app, const FlagThresholds& thresholds = {},
                                Progress& progress = NoProgress());
 
+// RunStatistics in its two steps, for a window that computes on another
+// thread: the first brings the scores, the odd-even reliability and the
+// score order up to date (it changes the project); the second only reads
+// the project so prepared.
+void PrepareStatistics(AppObjects& app);
+StatisticsResult ComputePreparedStatistics(AppObjects& app, const FlagThresholds& thresholds);
+
 // The figures per paket of a project given as several forms (none without
 // pakets), the scores brought up to date first. Errors propagate.
 FormStatistics RunFormStatistics(AppObjects& app, const FlagThresholds& thresholds = {});
