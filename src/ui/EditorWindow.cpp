@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -55,18 +57,29 @@ void EditorGrid::contextMenuEvent(QContextMenuEvent* event) {
     if (byMouse && editor_.MoveTo(col, row)) SyncCursor();
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("MenuKunci"));
-    const std::pair<const char*, void (TFEditDatamEntah::*)()> commands[] = {
-        {msg::kAnulirSoal, &TFEditDatamEntah::AnulirSoal},
-        {msg::kKunciGanda, &TFEditDatamEntah::KunciGanda},
-        {msg::kRiwayatPerubahan, &TFEditDatamEntah::RiwayatPerubahan}};
+    const char* const commands[] = {msg::kAnulirSoal, msg::kKunciGanda, msg::kRiwayatPerubahan};
     std::vector<QAction*> actions;
-    for (const auto& command : commands) actions.push_back(menu.addAction(Q(command.first)));
+    for (const char* command : commands) actions.push_back(menu.addAction(Q(command)));
     const QPoint at = byMouse ? event->pos() : visualRect(index).center();
     event->accept();
-    // The command runs once the menu has closed.
     QAction* chosen = menu.exec(viewport()->mapToGlobal(at));
-    for (size_t i = 0; i < actions.size(); ++i)
-        if (chosen == actions[i]) prompts_.Guard([&] { (editor_.*commands[i].second)(); });
+    const auto found = std::find(actions.begin(), actions.end(), chosen);
+    if (!chosen || found == actions.end()) return;
+    // Run from the event loop once the menu and this event are done: the
+    // command opens dialogs and windows of its own.
+    const auto which = static_cast<int>(found - actions.begin());
+    QTimer::singleShot(0, this, [this, which] { RunKeyRowCommand(which); });
+}
+
+void EditorGrid::RunKeyRowCommand(int which) {
+    prompts_.Guard([this, which] {
+        if (which == 0)
+            editor_.AnulirSoal();
+        else if (which == 1)
+            editor_.KunciGanda();
+        else
+            editor_.RiwayatPerubahan();
+    });
 }
 
 void EditorGrid::keyPressEvent(QKeyEvent* event) {

@@ -37,6 +37,8 @@ class EditorGrid : public GridView {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
+    // One of the key row menu's commands (in the menu's order).
+    void RunKeyRowCommand(int which);
     TFEditDatamEntah& editor_;
     QtPrompts& prompts_;
     bool syncing_ = false;

@@ -209,7 +209,10 @@ void ItemRulesTest::theEditorsKeyRowGivesSeveralKeys() {
         editor->Grid()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(editor->Grid(), Qt::Key_F10, Qt::ShiftModifier);
     });
-    script.When("the letters", IsA<QDialog>(), [&](QWidget* w) {
+    // The command runs once the menu's key event is done: the editor may
+    // still be the modal window on the first poll.
+    const auto letters = [editor](QWidget* w) { return w != editor && qobject_cast<QDialog*>(w); };
+    script.When("the letters", letters, [&](QWidget* w) {
         script.Expect(Question(w).startsWith(QStringLiteral("Butir 2: kunci sekarang B.\n")),
                       Question(w));
         QStringList ticked;
