@@ -24,22 +24,6 @@ QLabel* Question(const std::string& text) {
     return label;
 }
 
-// OK (the default button, so that Enter chooses) and Batal.
-void AddOkBatal(QDialog& dialog, QVBoxLayout* layout) {
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("OK"));
-    auto* cancel = new QPushButton(QStringLiteral("Batal"));
-    ok->setObjectName(QStringLiteral("OK"));
-    cancel->setObjectName(QStringLiteral("Batal"));
-    ok->setDefault(true);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-}
-
 }  // namespace
 
 std::optional<int> AskChoiceDialog(const ChoiceQuestion& question, QWidget* parent) {
@@ -59,7 +43,7 @@ std::optional<int> AskChoiceDialog(const ChoiceQuestion& question, QWidget* pare
     const int rows = std::clamp(list->count(), 2, 12);
     list->setFixedHeight(rows * list->sizeHintForRow(0) + 2 * list->frameWidth() + 4);
     layout->addWidget(list);
-    AddOkBatal(dialog, layout);
+    AddOkBatalRow(dialog, layout);
     dialog.setMinimumWidth(520);
     dialog.adjustSize();
     list->setFocus();
@@ -88,7 +72,7 @@ std::optional<std::string> AskKeyLettersDialog(const KeyLettersQuestion& questio
     }
     row->addStretch();
     layout->addLayout(row);
-    AddOkBatal(dialog, layout);
+    AddOkBatalRow(dialog, layout);
     dialog.setMinimumWidth(460);
     dialog.adjustSize();
     if (!boxes.empty()) boxes.front()->setFocus();

@@ -1,5 +1,7 @@
 #include "ui/Panels.h"
 
+#include <QPushButton>
+
 #include "ui/Colors.h"
 
 namespace nilara::ui {
@@ -61,6 +63,21 @@ QLabel* ValueLabel(QWidget* parent, bool bold) {
     label->setFont(font);
     label->setMinimumWidth(24);  // "XX"; small, so that four pairs fit an 800-pixel screen
     return label;
+}
+
+void AddOkBatalRow(QDialog& dialog, QBoxLayout* layout) {
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    auto* cancel = new QPushButton(QStringLiteral("Batal"));
+    ok->setObjectName(QStringLiteral("OK"));
+    cancel->setObjectName(QStringLiteral("Batal"));
+    ok->setDefault(true);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 }
 
 }  // namespace nilara::ui

@@ -2,6 +2,7 @@
 // with its link buttons, captioned value labels.
 #pragma once
 
+#include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,5 +32,8 @@ QFrame* TitleBar(const QString& title, std::initializer_list<QWidget*> links);
 // A caption label (black) or value label (maroon).
 QLabel* CaptionLabel(const QString& text, QWidget* parent = nullptr);
 QLabel* ValueLabel(QWidget* parent = nullptr, bool bold = false);
+// "OK" (the default button, so that Enter chooses) and "Batal" at the foot of
+// `dialog`'s `layout`, accepting and rejecting it.
+void AddOkBatalRow(QDialog& dialog, QBoxLayout* layout);
 
 }  // namespace nilara::ui

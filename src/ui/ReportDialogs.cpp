@@ -19,22 +19,6 @@ namespace nilara::ui {
 
 namespace {
 
-// "OK" (the default button) and "Batal" at the foot of `dialog`.
-void AddButtons(QDialog& dialog, QVBoxLayout* layout) {
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("OK"));
-    auto* cancel = new QPushButton(QStringLiteral("Batal"));
-    ok->setObjectName(QStringLiteral("OK"));
-    cancel->setObjectName(QStringLiteral("Batal"));
-    ok->setDefault(true);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-}
-
 QLabel* Intro(const QString& text) {
     auto* label = new QLabel(text);
     label->setWordWrap(true);
@@ -61,7 +45,7 @@ bool KopLaporanDialog(TFKopLaporan& logic, QWidget* parent) {
         edits.push_back(edit);
     }
     layout->addLayout(form);
-    AddButtons(dialog, layout);
+    AddOkBatalRow(dialog, layout);
     if (dialog.exec() != QDialog::Accepted) return false;
     for (size_t i = 0; i < edits.size(); ++i)
         logic.*TFKopLaporan::Fields()[i].text = S(edits[i]->text());
@@ -82,7 +66,7 @@ bool PilihLaporanDialog(TFPilihLaporan& logic, QWidget* parent) {
     (logic.Choice == ReportScope::Full ? full : without)->setChecked(true);
     layout->addWidget(full);
     layout->addWidget(without);
-    AddButtons(dialog, layout);
+    AddOkBatalRow(dialog, layout);
     if (dialog.exec() != QDialog::Accepted) return false;
     logic.Choice = full->isChecked() ? ReportScope::Full : ReportScope::WithoutSubjectLists;
     return true;
