@@ -45,14 +45,6 @@ QByteArray Project() {
            "</NILARA>";
 }
 
-bool OpenShown(DesktopApp& app) {
-    ModalScript script;
-    script.When("editor after opening", Is(app.Editor.get()), [](QWidget* w) { w->close(); });
-    app.Main.show();
-    return QTest::qWaitForWindowExposed(&app.Main) &&
-           QTest::qWaitFor([&] { return script.Done(); }, 30000) && script.Errors.isEmpty();
-}
-
 // One column of the before/after window ("Skor Lama", "Skor Baru",
 // "Selisih": 0, 1, 2), top to bottom.
 QStringList Column(ResultWindow* window, int col) {
@@ -89,7 +81,7 @@ void ItemRulesTest::statistikButirVoidsAnItemAndTheLogUndoesIt() {
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(Project()) > 0);
     file.close();
     DesktopApp app({S(path)});
-    QVERIFY(OpenShown(app));
+    QVERIFY(ShowOpened(app));
     ResultWindow* window = app.WindowOf(app.Logic.Results.StatistikButir);
     ResultWindow* changes = app.WindowOf(app.Logic.Results.PerubahanSkor);
     GridView* grid = window->Grids().at(0);
@@ -185,7 +177,7 @@ void ItemRulesTest::theEditorsKeyRowGivesSeveralKeys() {
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(Project()) > 0);
     file.close();
     DesktopApp app({S(path)});
-    QVERIFY(OpenShown(app));
+    QVERIFY(ShowOpened(app));
     EditorWindow* editor = app.Editor.get();
     ResultWindow* changes = app.WindowOf(app.Logic.Results.PerubahanSkor);
     QStringList menuTexts;

@@ -46,14 +46,6 @@ QByteArray Project() {
            "</NILARA>";
 }
 
-bool OpenShown(DesktopApp& app) {
-    ModalScript script;
-    script.When("editor after opening", Is(app.Editor.get()), [](QWidget* w) { w->close(); });
-    app.Main.show();
-    return QTest::qWaitForWindowExposed(&app.Main) &&
-           QTest::qWaitFor([&] { return script.Done(); }, 30000) && script.Errors.isEmpty();
-}
-
 }  // namespace
 
 class KdWindowsTest : public QObject {
@@ -73,7 +65,7 @@ void KdWindowsTest::ketuntasanSortsFromItsBoxAndColoursTheCellsBelowTheKkm() {
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(Project()) > 0);
     file.close();
     DesktopApp app({S(path)});
-    QVERIFY(OpenShown(app));
+    QVERIFY(ShowOpened(app));
     app.Objects.PetaKd.Baris = {{1, "3.1", "Bilangan"}, {2, "3.1", ""}, {3, "3.2", "Aljabar"}};
     app.Objects.PetaKd.Kkm = 60;
     const QString decimal(QChar::fromLatin1(app.Objects.Global.DecimalSeparator));
@@ -124,7 +116,7 @@ void KdWindowsTest::kisiKisiRefusesABrokenMapAndKeepsAGoodOne() {
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(Project()) > 0);
     file.close();
     DesktopApp app({S(path)});
-    QVERIFY(OpenShown(app));
+    QVERIFY(ShowOpened(app));
 
     const auto isKisi = [](QWidget* w) { return w->objectName() == QStringLiteral("KisiKisi"); };
     QTableWidget* table = nullptr;
@@ -231,7 +223,7 @@ void KdWindowsTest::analisisPerKdOpensTheChartAndItIsSavedWithTheUsersSeparator(
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(Project()) > 0);
     file.close();
     DesktopApp app({S(path)});
-    QVERIFY(OpenShown(app));
+    QVERIFY(ShowOpened(app));
     app.Objects.PetaKd.Baris = {{1, "3.1", "Bilangan"}, {2, "3.1", ""}, {3, "3.2", "Aljabar"}};
     app.Objects.PetaKd.Kkm = 60;
     const char separator = app.Objects.Global.DecimalSeparator;

@@ -77,16 +77,9 @@ void Keys(QWidget* window, const QKeySequence& keys) {
     QTest::keySequence(window, keys);
 }
 
-// Shows the main window of a program started with a project: the editor
-// that opening shows is closed again. False when that did not go so.
+// ShowOpened, with the main window then made the active one (keys go to it).
 bool OpenShown(DesktopApp& app) {
-    ModalScript script;
-    script.When("editor after opening", Is(app.Editor.get()), [](QWidget* w) { w->close(); });
-    app.Main.show();
-    if (!QTest::qWaitForWindowExposed(&app.Main) ||
-        !QTest::qWaitFor([&] { return script.Done(); }, 30000))
-        return false;
-    return script.Errors.isEmpty() && Activate(&app.Main);
+    return ShowOpened(app) && Activate(&app.Main);
 }
 
 // The main window's links as Tab should visit them (enabled ones only).

@@ -19,6 +19,7 @@
 #include <deque>
 #include <functional>
 
+#include "ui/DesktopApp.h"
 #include "ui/LinkLabel.h"
 
 namespace nilara::ui::test {
@@ -158,6 +159,16 @@ inline void SaveShot(const QPixmap& pixmap, const QString& name) {
     if (dir.isEmpty()) return;
     QDir().mkpath(QString::fromLocal8Bit(dir));
     pixmap.save(QDir(QString::fromLocal8Bit(dir)).filePath(name + QStringLiteral(".png")), "PNG");
+}
+
+// Shows the main window of `app`, which was started on a project, and closes
+// the editor that opening it shows first; false when either did not happen.
+inline bool ShowOpened(DesktopApp& app) {
+    ModalScript script;
+    script.When("editor after opening", Is(app.Editor.get()), [](QWidget* w) { w->close(); });
+    app.Main.show();
+    return QTest::qWaitForWindowExposed(&app.Main) &&
+           QTest::qWaitFor([&] { return script.Done(); }, 30000) && script.Errors.isEmpty();
 }
 
 }  // namespace nilara::ui::test
